@@ -1,6 +1,6 @@
 // The Limiter, Modular Synth, Multitap and Pan Effects banks (programs 164 to
-// 213). Expected values are typed from the patch sheets, not derived from the
-// bank code.
+// 213). Expected values are typed by hand from the program listings, not
+// derived from the bank code.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -149,8 +149,8 @@ TEST_F(Banks16, CommentsKeepTheirBlanks) {
         EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
 }
 
-// The parts of a factory record that the sheets never name stay as the
-// zeroed table left them: running values, undo block, carried panel states,
+// The parts of a factory record that no program defines stay as the zeroed
+// table left them: running values, undo block, carried panel states,
 // trailer, and every field of a module that is off.
 TEST_F(Banks16, UnnamedFieldsStayZero) {
     for (int n = 164; n <= 213; ++n) {
