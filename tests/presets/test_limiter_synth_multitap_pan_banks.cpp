@@ -39,7 +39,7 @@ bool IsZero(const void* p, size_t n) {
 std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
 
 // The four banks installed at their places in a zeroed table.
-class Banks16 : public ::testing::Test {
+class LimiterToPanBanks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         table = new std::vector<ourSettingsRecord>(kNumPrograms);
@@ -52,7 +52,7 @@ protected:
     static const ourSettingsRecord& P(int n) { return (*table)[n]; }
     static std::vector<ourSettingsRecord>* table;
 };
-std::vector<ourSettingsRecord>* Banks16::table = nullptr;
+std::vector<ourSettingsRecord>* LimiterToPanBanks::table = nullptr;
 
 ::testing::AssertionResult SameFloat(float actual, float expected) {
     if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
@@ -62,7 +62,7 @@ std::vector<ourSettingsRecord>* Banks16::table = nullptr;
 
 // Each bank returns its end, writes only its own records, and writes the
 // same records wherever it starts.
-TEST(Banks16Install, ReturnsEndAndWritesOnlyItsOwnRecords) {
+TEST(LimiterToPanBanksInstall, ReturnsEndAndWritesOnlyItsOwnRecords) {
     for (const Bank& b : kBanks) {
         SCOPED_TRACE(b.category);
         std::vector<ourSettingsRecord> atHome(kNumPrograms);
@@ -82,7 +82,7 @@ TEST(Banks16Install, ReturnsEndAndWritesOnlyItsOwnRecords) {
     }
 }
 
-TEST_F(Banks16, NamesAndCategoriesInOrder) {
+TEST_F(LimiterToPanBanks, NamesAndCategoriesInOrder) {
     const char* names[] = {
         "Limiter Setup",
         "Diminished S/H", "Full-Wave Rectifier", "Infinite Clipper", "Phase Mod Alt Tones",
@@ -111,7 +111,7 @@ TEST_F(Banks16, NamesAndCategoriesInOrder) {
 
 // Every text stays inside its field with its terminator (none of these fills
 // its field), and nothing is written after the terminator.
-TEST_F(Banks16, TextsAreTerminatedWithinTheirFields) {
+TEST_F(LimiterToPanBanks, TextsAreTerminatedWithinTheirFields) {
     auto check = [](const char* field, size_t width, int n, const char* what) {
         const size_t len = FieldTextLen(field, width);
         EXPECT_LT(len, width) << what << " of program " << n;
@@ -127,7 +127,7 @@ TEST_F(Banks16, TextsAreTerminatedWithinTheirFields) {
     }
 }
 
-TEST_F(Banks16, CommentsKeepTheirBlanks) {
+TEST_F(LimiterToPanBanks, CommentsKeepTheirBlanks) {
     struct Case { int program; const char* comment; };
     const Case cases[] = {
         {164, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, "
@@ -152,7 +152,7 @@ TEST_F(Banks16, CommentsKeepTheirBlanks) {
 // The parts of a factory record that no program defines stay as the zeroed
 // table left them: running values, undo block, carried panel states,
 // trailer, and every field of a module that is off.
-TEST_F(Banks16, UnnamedFieldsStayZero) {
+TEST_F(LimiterToPanBanks, UnnamedFieldsStayZero) {
     for (int n = 164; n <= 213; ++n) {
         SCOPED_TRACE(n);
         const ourSettingsRecord& p = P(n);
@@ -207,7 +207,7 @@ TEST_F(Banks16, UnnamedFieldsStayZero) {
 // Which modules are on and how many sliders are linked (always the first
 // ones), for every program; an unlinked slider has no links, no range and no
 // description.
-TEST_F(Banks16, ModulesOnAndLinkedSliders) {
+TEST_F(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
     struct Case { int program; const char* on; int linked; };
     const Case cases[] = {
         {164, "01", 1},       {165, "0127", 7},     {166, "07", 3},       {167, "012456", 3},
@@ -258,7 +258,7 @@ TEST_F(Banks16, ModulesOnAndLinkedSliders) {
 }
 
 // Module rows: source, process, both modulations and both outputs.
-TEST_F(Banks16, ModuleRows) {
+TEST_F(LimiterToPanBanks, ModuleRows) {
     struct Row {
         int program, module;
         int16_t wave, process;
@@ -337,7 +337,7 @@ TEST_F(Banks16, ModuleRows) {
 }
 
 // Process values and times, bit for bit.
-TEST_F(Banks16, ProcessValues) {
+TEST_F(LimiterToPanBanks, ProcessValues) {
     using Field = float (ourSettingsRecord::*)[kNumModules];
     struct Spot { int program, module; Field field; float value; };
     const Spot spots[] = {
@@ -402,7 +402,7 @@ TEST_F(Banks16, ProcessValues) {
 
 // Oscillators: frequency, both unit fields (legacy 0 and 2 kept), note,
 // octave and initial phase.
-TEST_F(Banks16, Oscillators) {
+TEST_F(LimiterToPanBanks, Oscillators) {
     struct Osc { int program, module; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
     const Osc oscs[] = {
         {165, 1, 440, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
@@ -432,7 +432,7 @@ TEST_F(Banks16, Oscillators) {
 
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, terminated by 0.
-TEST_F(Banks16, SliderRows) {
+TEST_F(LimiterToPanBanks, SliderRows) {
     struct Link { int module, field; float scaling; };
     struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const Row rows[] = {
@@ -495,7 +495,7 @@ TEST_F(Banks16, SliderRows) {
 
 // Values that only the prose gives: program 199's pending Ampl/Ring counts
 // and the delay-line length stored in programs 184 to 188.
-TEST_F(Banks16, ProseOnlyValues) {
+TEST_F(LimiterToPanBanks, ProseOnlyValues) {
     const ourSettingsRecord& p199 = P(199);
     EXPECT_EQ(p199.numAmpIns[0][0], 1);
     EXPECT_EQ(p199.numAmpIns[0][1], -30720);
