@@ -53,6 +53,12 @@ namespace vyk {
 constexpr float kMaxSampleRate = 384000.0f;
 constexpr int32_t kMaxBlockFrames = 8192;
 
+// Room a caller gives getParameterDisplayX: a sign, every digit of the
+// largest float and the decimals fit.
+constexpr size_t kFieldTextSize = 48;
+// Host parameter names, labels and displays: at most 31 characters.
+constexpr size_t kHostTextSize = 32;
+
 struct PresetCategory {
     char categoryName[32];
     int32_t first;
@@ -193,7 +199,7 @@ public:
 
     // ---- Module field model ---------------------------------------------
     float getParameterX(int32_t module, int32_t field);
-    void getParameterDisplayX(int32_t module, int32_t field, char* text);
+    void getParameterDisplayX(int32_t module, int32_t field, char* text);  // text: kFieldTextSize bytes
     void setParameterX(int32_t module, int32_t field, float value);
     void MyChgInField(int32_t module, int32_t link, int32_t field, float value);
     void MyChgInField(int32_t link, float value);
@@ -317,6 +323,12 @@ public:
     ourSettingsRecord renderProgram{};
 
 private:
+    // Shared steps of the field model, the sliders and tempo sync.
+    void WriteSliderLinks(int32_t slider);
+    void ApplyProcessDefaults(int32_t module, int16_t oldProcess);
+    void RequestDelayChanged(int32_t module);
+    void SaveSliderForSync(int32_t slider);
+
     StateLock stateLock_;
     std::atomic<std::thread::id> audioThread_{};
     std::atomic<bool> deferredHostRefresh_{false};

@@ -14,4 +14,17 @@ inline int32_t TruncToInt32(double v) {
     return int32_t(v);
 }
 
+// Narrowing into a 16-bit record field, limited to its range.
+inline int16_t ClampToInt16(int64_t v) {
+    if (v > INT16_MAX) return INT16_MAX;
+    if (v < INT16_MIN) return INT16_MIN;
+    return int16_t(v);
+}
+
+// Envelope-follower decay per sample for a time of `tc` samples: the
+// envelope halves over that time; 0.95 for a time of 0.
+inline float EnvFolFract(float tc) {
+    return tc == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(tc)));
+}
+
 }  // namespace vyk

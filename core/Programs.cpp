@@ -46,10 +46,6 @@ const CategoryEntry kLibrary[kNumCategories] = {
     {"Vibrato", LoadVibratoPresets},
 };
 
-bool UsesDelayLines(const ourSettingsRecord& p, int m) {
-    return p.oscOn[m] != 0 && (p.process[m] == kProcDelay || p.process[m] == kProcPitchTrack);
-}
-
 // Copies a record text into a caller's buffer: at most maxChars characters
 // and a terminator, never past the record field.
 void CopyFieldText(char* dst, size_t maxChars, const char* field, size_t width) {
@@ -309,7 +305,7 @@ void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
         p.pitchTrackInt[m] = p.pitchTrackInt[m] * ratio;
         p.pitchTrackLow[m] = TruncToInt32(float(p.pitchTrackLow[m]) * ratio);
         p.pitchTrackHigh[m] = TruncToInt32(float(p.pitchTrackHigh[m]) * ratio);
-        p.envFolFract[m] = p.TC[m] == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(p.TC[m])));
+        p.envFolFract[m] = EnvFolFract(p.TC[m]);
     }
 }
 

@@ -324,6 +324,11 @@ inline size_t FieldTextLen(const char* field, size_t width) {
     return nul ? size_t(static_cast<const char*>(nul) - field) : width;
 }
 
+// Module m owns two delay lines: it is on and delays or tracks pitch.
+inline bool UsesDelayLines(const ourSettingsRecord& p, int m) {
+    return p.oscOn[m] != 0 && (p.process[m] == kProcDelay || p.process[m] == kProcPitchTrack);
+}
+
 // Fills a record with the defaults of an empty program. Writes only the
 // fields an empty program defines; everything else keeps what it held.
 void FillEmptySettings(ourSettingsRecord& rec, int32_t hostRate, int16_t formatFlags);

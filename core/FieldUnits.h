@@ -1,0 +1,45 @@
+// Unit arithmetic shared by the module field model, the sliders and tempo
+// sync: what a record's rate and the instance tempo count as, and the shown
+// forms of a time in samples.
+#pragma once
+
+#include <strings.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/SettingsRecord.h"
+
+namespace vyk {
+
+constexpr float kDefaultRate = 44100.0f;
+constexpr float kDefaultTempo = 120.0f;
+
+// A record without a usable rate counts at 44100, as a host without one does.
+inline float ProgramRate(const ourSettingsRecord& p) { return p.rate > 0 ? float(p.rate) : kDefaultRate; }
+inline int32_t ProgramRateInt(const ourSettingsRecord& p) { return p.rate > 0 ? p.rate : int32_t(kDefaultRate); }
+
+// Every tempo unit uses this; a tempo that is not a positive number is 120.
+inline float EffectiveTempo(float tempo) { return (tempo > 0.0f && std::isfinite(tempo)) ? tempo : kDefaultTempo; }
+
+// A time in samples shown in milliseconds.
+inline float SamplesToMs(const ourSettingsRecord& p, float tc) { return tc * 1000.0f / ProgramRate(p); }
+
+// A time in samples shown as repeats per beat: rate x 60 / (T x TC). A time
+// of 0 would be endless repeats; it shows 0.
+inline float SamplesToTempoMultiple(const ourSettingsRecord& p, float tempo, float tc) {
+    const float beats = tempo * tc;
+    return beats == 0.0f ? 0.0f : ProgramRate(p) * 60.0f / beats;
+}
+
+// The program that sets the instance's limiter threshold.
+inline bool IsLimiterSetup(const ourSettingsRecord& p) { return strncasecmp(p.nameSav, "Limiter Setup", 13) == 0; }
+
+inline bool IsFilterProcess(int32_t process) {
+    return process == kProcLowPass || process == kProcHighPass || process == kProcBandPass;
+}
+
+inline bool IsValidModule(int32_t module) { return uint32_t(module) < uint32_t(kNumModules); }
+inline bool IsValidSlider(int32_t slider) { return uint32_t(slider) < uint32_t(kNumSliders); }
+
+}  // namespace vyk

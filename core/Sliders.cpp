@@ -1,0 +1,528 @@
+// The seven sliders of the current program and the seven host parameters they
+// are: curves between host values and slider values, the link table that
+// carries a slider's value into module fields at the start of each block,
+// Randomize and its undo, link and slider editing, and the host texts.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/AVyk.h"
+#include "core/FieldUnits.h"
+#include "core/Numeric.h"
+
+namespace vyk {
+
+namespace {
+
+// Copies at most the first n characters of src and a terminator.
+void CopyHostText(char* dst, const char* src, size_t n) {
+    if (n > kHostTextSize - 1) n = kHostTextSize - 1;
+    std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
+
+void SetDescription(SettingsPanel& panel, int32_t s, const char* text) {
+    std::snprintf(panel.kDescS[s], kDescLen, "%s", text);
+}
+
+// Position of the last blank of a description, or -1.
+int32_t LastBlank(const char* desc, size_t len) {
+    for (size_t i = len; i > 0; --i)
+        if (desc[i - 1] == ' ') return int32_t(i - 1);
+    return -1;
+}
+
+// The range of a slider made usable: an end that is not a number gives way,
+// and an empty or reversed range opens upward from its minimum.
+void RepairRange(SettingsPanel& panel, int32_t s) {
+    float& lo = panel.sliderMin[s];
+    float& hi = panel.sliderMax[s];
+    if (!std::isfinite(lo)) lo = 0.0f;
+    if (!std::isfinite(hi) || lo >= hi) hi = lo == 0.0f ? 1.0f : lo > 0.0f ? 2.0f * lo : -lo;
+}
+
+// A frequency range end converted between units; false for a pair of units
+// that has no conversion.
+bool ConvertFrequency(int32_t oldUnit, int32_t newUnit, float tempo, float& x, const char** desc) {
+    if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitHz) { x = x * (1.0f / 60.0f); *desc = "Hz"; }
+    else if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitTempo) { x = x / tempo; *desc = "x Host Tempo"; }
+    else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitHz) { x = x * tempo / 60.0f; *desc = "Hz"; }
+    else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitBPM) { x = x * tempo; *desc = "BPM"; }
+    else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitBPM) { x = x * 60.0f; *desc = "BPM"; }
+    else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitTempo) { x = x * 60.0f / tempo; *desc = "x Host Tempo"; }
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- Host parameters ----------------------------------------------------------
+
+void AVyk::setParameter(int32_t index, float value) { setparameter(index, value); }
+
+float AVyk::getParameter(int32_t index) { return getparameter(index); }
+
+void AVyk::getParameterDisplay(int32_t index, char* text) {
+    if (!text) return;
+    std::lock_guard<StateLock> g(stateLock());
+    if (!IsSliderActive(index)) {
+        CopyHostText(text, " ", 1);
+        return;
+    }
+    std::snprintf(text, kHostTextSize, "%.2f", double(currentSettings->panel.sliderCurrent[index]));
+}
+
+// The description is a name, a blank and a unit: the host gets the name
+// before the last blank and the unit after it.
+void AVyk::getParameterName(int32_t index, char* text) {
+    if (!text) return;
+    std::lock_guard<StateLock> g(stateLock());
+    if (!IsSliderActive(index)) {
+        CopyHostText(text, "---", 3);
+        return;
+    }
+    const char* desc = currentSettings->panel.kDescS[index];
+    const size_t len = FieldTextLen(desc, kDescLen);
+    const int32_t blank = LastBlank(desc, len);
+    CopyHostText(text, desc, blank > 0 ? size_t(blank) : len);
+}
+
+void AVyk::getParameterLabel(int32_t index, char* label) {
+    if (!label) return;
+    std::lock_guard<StateLock> g(stateLock());
+    if (!IsSliderActive(index)) {
+        CopyHostText(label, "", 0);
+        return;
+    }
+    const char* desc = currentSettings->panel.kDescS[index];
+    const size_t len = FieldTextLen(desc, kDescLen);
+    const int32_t blank = LastBlank(desc, len);
+    if (blank > 0)
+        CopyHostText(label, desc + blank + 1, len - size_t(blank) - 1);
+    else
+        CopyHostText(label, " ", 1);
+}
+
+// ---- Slider values --------------------------------------------------------------
+
+bool AVyk::IsSliderActive(int32_t slider) {
+    if (!IsValidSlider(slider)) return false;
+    std::lock_guard<StateLock> g(stateLock());
+    return currentSettings->panel.marked[slider][0] != 0;
+}
+
+void AVyk::setparameter(int32_t slider, float value) {
+    // A host value that is not a number moves nothing.
+    if (!IsValidSlider(slider) || !std::isfinite(value)) return;
+    const float x = value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        ourSettingsRecord& p = *currentSettings;
+        if (IsSliderActive(slider)) {
+            const float v = ExpandSliderValue(slider, x);
+            if (std::isfinite(v)) {
+                p.panel.sliderCurrent[slider] = v;
+                sliderChanged[slider] = true;
+            }
+        }
+        // Any slider move in this program sets the threshold from slider 0 at
+        // once; the link write of the next block limits it.
+        if (dsp && p.mod[1][0] == kModModAMod && IsLimiterSetup(p)) {
+            const float amount = 0.01f * p.panel.sliderCurrent[0];
+            if (std::isfinite(amount)) {
+                p.modAmp[1][0] = amount;
+                engineRequests.limiterThresh = amount;
+            }
+        }
+    }
+    if (editorLink) editorLink->setParameter(slider, x);
+}
+
+float AVyk::getparameter(int32_t slider) {
+    if (!IsValidSlider(slider)) return 0.0f;
+    std::lock_guard<StateLock> g(stateLock());
+    if (!IsSliderActive(slider)) return 0.0f;
+    float x = ContractSliderValue(slider, currentSettings->panel.sliderCurrent[slider]);
+    // The host only ever sees 0..1.
+    if (!(x >= 0.0f)) x = 0.0f;
+    if (x > 1.0f) x = 1.0f;
+    return x;
+}
+
+float AVyk::ExpandSliderValue(int32_t slider, float x) {
+    if (!IsValidSlider(slider)) return x;
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    const float lo = panel.sliderMin[slider];
+    const float span = panel.sliderMax[slider] - lo;
+    switch (sliderCurve[slider]) {
+    case kCurveSquare: return lo + span * (x * x);
+    case kCurveCubic: return lo + float(double(span) * std::pow(double(x), 3.0));
+    default: return lo + span * x;
+    }
+}
+
+float AVyk::ContractSliderValue(int32_t slider, float value) {
+    if (!IsValidSlider(slider)) return value;
+    std::lock_guard<StateLock> g(stateLock());
+    const float v = AdjustSliderMinMaxCurrent(slider, value, false);
+    const SettingsPanel& panel = currentSettings->panel;
+    const float lo = panel.sliderMin[slider];
+    const float span = panel.sliderMax[slider] - lo;
+    switch (sliderCurve[slider]) {
+    case kCurveSquare: return std::sqrt(std::fabs(v - lo) / span);
+    case kCurveCubic: return float(std::pow(double((v - lo) / span), 0.3333333333333333));
+    default: return (v - lo) / span;
+    }
+}
+
+float AVyk::AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen) {
+    if (!IsValidSlider(slider)) return value;
+    std::lock_guard<StateLock> g(stateLock());
+    SettingsPanel& panel = currentSettings->panel;
+    RepairRange(panel, slider);
+    float& lo = panel.sliderMin[slider];
+    float& hi = panel.sliderMax[slider];
+    if (widen) {
+        if (lo > value) lo = value;
+        if (value > hi) hi = value;
+        return value;
+    }
+    if (!(value >= lo)) {  // a value that is not a number goes to the minimum
+        panel.sliderCurrent[slider] = lo;
+        return lo;
+    }
+    if (value > hi) {
+        panel.sliderCurrent[slider] = hi;
+        return hi;
+    }
+    return value;
+}
+
+bool AVyk::SetSliderMin(int32_t slider, float value) {
+    if (!IsValidSlider(slider) || !std::isfinite(value)) return false;
+    float normalised;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        SettingsPanel& panel = currentSettings->panel;
+        if (value > panel.sliderMax[slider]) return false;
+        if (value == panel.sliderMin[slider]) return true;
+        panel.sliderMin[slider] = value;
+        if (panel.sliderCurrent[slider] < value) panel.sliderCurrent[slider] = value;
+        normalised = ContractSliderValue(slider, panel.sliderCurrent[slider]);
+    }
+    setParameterAutomated(slider, normalised);
+    return true;
+}
+
+bool AVyk::SetSliderMax(int32_t slider, float value) {
+    if (!IsValidSlider(slider) || !std::isfinite(value)) return false;
+    float normalised;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        SettingsPanel& panel = currentSettings->panel;
+        if (value < panel.sliderMin[slider]) return false;
+        if (value == panel.sliderMax[slider]) return true;
+        panel.sliderMax[slider] = value;
+        if (panel.sliderCurrent[slider] > value) panel.sliderCurrent[slider] = value;
+        normalised = ContractSliderValue(slider, panel.sliderCurrent[slider]);
+    }
+    setParameterAutomated(slider, normalised);
+    return true;
+}
+
+// ---- Block start --------------------------------------------------------------
+
+void AVyk::WriteSliderLinks(int32_t slider) {
+    const SettingsPanel& panel = currentSettings->panel;
+    for (int k = 0; k < kNumLinks; ++k) {
+        const int32_t link = panel.marked[slider][k];
+        if (link == 0) break;
+        if (!IsUsableLink(link)) continue;  // stored, but drives nothing
+        MyChgInField(LinkModule(link), link, LinkX(link), panel.sliderCurrent[slider] * panel.linkScaling[slider][k]);
+    }
+}
+
+// Runs in the audio callback with stateLock already held: no allocation, no
+// output, no other lock.
+void AVyk::UpdateParameters() {
+    std::lock_guard<StateLock> g(stateLock());
+    const ourSettingsRecord& p = *currentSettings;
+    const float tempo = EffectiveTempo(hostTempo);
+    const bool tempoChanged = tempo != lastTempoSeen;
+    if (tempoChanged) lastTempoSeen = tempo;
+
+    for (int s = 0; s < kNumSliders; ++s) {
+        const bool wasChanged = sliderChanged[s];
+        const int32_t master = p.panel.marked[s][0];
+        const bool usable = IsUsableLink(master);
+        const int32_t mm = LinkModule(master);
+        const int32_t mf = LinkX(master);
+        if (tempoChanged && usable && p.oscOn[mm] == 1 &&
+            ((mf == kFieldFreq && p.panel.kHzRptsS[mm] == kFreqUnitTempo) ||
+             (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo)))
+            sliderChanged[s] = true;
+        if (sliderChanged[s]) WriteSliderLinks(s);
+        if (wasChanged && usable) UpdateTempoSyncUndoValues(s, mf, mm);
+        sliderChanged[s] = false;
+    }
+}
+
+// ---- Randomize and undo ----------------------------------------------------------
+
+void AVyk::RandomizeSliders() {
+    for (int s = 0; s < kNumSliders; ++s) {
+        bool randomize = false;
+        {
+            std::lock_guard<StateLock> g(stateLock());
+            const SettingsPanel& panel = currentSettings->panel;
+            for (int k = 0; k < kNumLinks && panel.marked[s][k] != 0; ++k) {
+                const int32_t link = panel.marked[s][k];
+                const int32_t f = LinkX(link);
+                // Output levels keep their value: a random level could blast.
+                if (IsUsableLink(link) && f != kFieldOutAmpL && f != kFieldOutAmpR) randomize = true;
+            }
+            if (randomize) sliderUndoValue[s] = ContractSliderValue(s, panel.sliderCurrent[s]);
+            sliderRandomized[s] = randomize;
+        }
+        if (randomize) setParameterAutomated(s, float(double(std::rand()) * (1.0 / 2147483648.0)));
+    }
+}
+
+void AVyk::UndoParameterChanges() {
+    for (int s = 0; s < kNumSliders; ++s) {
+        float kept;
+        {
+            std::lock_guard<StateLock> g(stateLock());
+            if (!sliderRandomized[s]) continue;
+            kept = sliderUndoValue[s];
+            // Swapped, so a second undo brings the random value back.
+            sliderUndoValue[s] = IsSliderActive(s) ? ContractSliderValue(s, currentSettings->panel.sliderCurrent[s]) : 0.0f;
+        }
+        setParameterAutomated(s, kept);
+    }
+}
+
+// ---- Unit changes of a master field ------------------------------------------------
+
+void AVyk::UpdateSliderValues(int32_t oldUnit, int32_t newUnit, int32_t module, int32_t field) {
+    if (!IsValidModule(module)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    int32_t s = -1;
+    bool isSlave = false, isMaster = false;
+    IsMasterOrSlaveField(module, field, &s, &isSlave, &isMaster);
+    if (!isMaster) return;
+
+    SettingsPanel& panel = currentSettings->panel;
+    const float tempo = EffectiveTempo(hostTempo);
+    const float oldMin = panel.sliderMin[s];
+    const float oldMax = panel.sliderMax[s];
+
+    if (field == kFieldTC) {
+        panel.sliderCurrent[s] = getTC(module);
+        if (oldUnit != newUnit) {
+            // The ends swap: the longest time is the fewest repeats.
+            if (oldUnit == kTimeUnitMs) {
+                panel.sliderMin[s] = tempo * oldMax > 0.0f ? 60.0f / (tempo * oldMax * 0.001f) : 20.0f;
+                panel.sliderMax[s] = tempo * oldMin > 0.0f ? 60.0f / (tempo * oldMin * 0.001f) : 20.0f;
+                SetDescription(panel, s, "x Host Tempo");
+            } else if (oldUnit == kTimeUnitTempo) {
+                const float beatsMax = tempo * oldMax / 60.0f;
+                const float beatsMin = tempo * oldMin / 60.0f;
+                panel.sliderMin[s] = beatsMax == 0.0f ? 10000.0f : 1000.0f / beatsMax;
+                panel.sliderMax[s] = beatsMin == 0.0f ? 10000.0f : 1000.0f / beatsMin;
+                SetDescription(panel, s, "Delay Time ms.");
+            }
+        }
+    } else if (field == kFieldFreq) {
+        panel.sliderCurrent[s] = getFreq(module);
+        float lo = oldMin, hi = oldMax;
+        const char* desc = nullptr;
+        if (oldUnit != newUnit && ConvertFrequency(oldUnit, newUnit, tempo, lo, &desc) &&
+            ConvertFrequency(oldUnit, newUnit, tempo, hi, &desc)) {
+            panel.sliderMin[s] = lo;
+            panel.sliderMax[s] = hi;
+            SetDescription(panel, s, desc);
+        }
+    }
+    // The range grows to hold the value; the value itself is not clamped.
+    AdjustSliderMinMaxCurrent(s, panel.sliderCurrent[s], true);
+}
+
+// ---- Links and sliders ------------------------------------------------------------
+
+int32_t AVyk::getNextEmptyLink(int32_t slider) {
+    if (!IsValidSlider(slider)) return -1;
+    std::lock_guard<StateLock> g(stateLock());
+    for (int k = 0; k < kNumLinks; ++k)
+        if (currentSettings->panel.marked[slider][k] == 0) return k;
+    return -1;
+}
+
+int32_t AVyk::getNextEmptySlider() {
+    std::lock_guard<StateLock> g(stateLock());
+    for (int s = 0; s < kNumSliders; ++s)
+        if (!IsSliderActive(s)) return s;
+    return -1;
+}
+
+int32_t AVyk::getLastSlider() {
+    std::lock_guard<StateLock> g(stateLock());
+    for (int s = 0; s < kNumSliders; ++s)
+        if (!IsSliderActive(s)) return s == 0 ? 0 : s - 1;
+    return kNumSliders - 1;
+}
+
+int32_t AVyk::getSliderFromLink(int32_t link) {
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    for (int s = 0; s < kNumSliders; ++s)
+        for (int k = 0; k < kNumLinks && panel.marked[s][k] != 0; ++k)
+            if (panel.marked[s][k] == link) return s;
+    return -1;
+}
+
+void AVyk::IsMasterOrSlaveField(int32_t module, int32_t field, int32_t* slider, bool* isSlave, bool* isMaster) {
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    const int32_t link = LinkFromField(module, field);
+    int32_t found = -1;
+    bool slave = false, master = false;
+    for (int s = 0; s < kNumSliders && !slave && !master; ++s) {
+        if (panel.marked[s][0] == 0) continue;
+        found = s;
+        if (panel.marked[s][0] == link) {
+            master = true;
+            break;
+        }
+        for (int k = 1; k < kNumLinks && panel.marked[s][k] != 0; ++k)
+            if (panel.marked[s][k] == link) {
+                slave = true;
+                break;
+            }
+    }
+    if (slider) *slider = found;
+    if (isSlave) *isSlave = slave;
+    if (isMaster) *isMaster = master;
+}
+
+void AVyk::markSlider(int32_t slider, int32_t link, float value) {
+    if (!IsValidSlider(slider) || !std::isfinite(value)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    SettingsPanel& panel = currentSettings->panel;
+    panel.marked[slider][0] = ClampToInt16(link);
+    panel.marked[slider][1] = 0;
+    panel.linkScaling[slider][0] = 1.0f;
+    if (value == 0.0f) {
+        panel.sliderMin[slider] = -100.0f;
+        panel.sliderMax[slider] = 100.0f;
+    } else if (value > 0.0f) {
+        panel.sliderMin[slider] = 0.0f;
+        panel.sliderMax[slider] = 2.0f * value;
+    } else {
+        panel.sliderMin[slider] = 2.0f * value;
+        panel.sliderMax[slider] = 0.0f;
+    }
+    panel.sliderCurrent[slider] = value;
+}
+
+const char* AVyk::getDefaultSliderDesc(int32_t module, int32_t field) {
+    if (!IsValidModule(module)) return nullptr;
+    std::lock_guard<StateLock> g(stateLock());
+    const ourSettingsRecord& p = *currentSettings;
+    const int m = module;
+    switch (field) {
+    case kFieldFreq:
+        if (p.fBtn[m] == kFreqUnitBPM) return "BPM";
+        if (p.fBtn[m] == kFreqUnitTempo) return "x Host Tempo";
+        return "Freq Hz";
+    case kFieldPhase:
+        if (p.process[m] == kProcPitchTrack) return "PitchTrk Int ms";
+        if (p.wave[m] == kWaveSineLFO) return "LFO Mod Depth %";
+        return "\xA1 InitPhase";  // the degree sign in the editor's character set
+    case kFieldTC:
+        switch (p.process[m]) {
+        case kProcEnvFollow: return "EnvFol Time ms";
+        case kProcPitchTrack: return "PitchTrk Lo Hz";
+        case kProcQuantizeFrq: return "Quant Semitone";
+        case kProcDCOffset: return "DC Offset %";
+        case kProcPhaseShape: return "Phase Shape %";
+        case kProcRaiseToPwr: return "Raise to power";
+        case kProcDelay:
+            return p.tcBtn[m] == kTimeUnitMs ? "Delay Time ms." : p.tcBtn[m] == kTimeUnitTempo ? "x Host Tempo" : nullptr;
+        case kProcSampHold:
+            return p.tcBtn[m] == kTimeUnitMs ? "S/H Time ms" : p.tcBtn[m] == kTimeUnitTempo ? "S/H x Tempo" : nullptr;
+        case kProcLowPass: return "Lowpass Freq Hz";
+        case kProcHighPass: return "Highpass Freq Hz";
+        case kProcBandPass: return "Bandpass Freq Hz";
+        default: return nullptr;
+        }
+    case kFieldQ:
+        switch (p.process[m]) {
+        case kProcEnvFollow: return "EnvFol Thresh %";
+        case kProcPitchTrack: return "PitchTrk Hi Hz";
+        case kProcLowPass: return "Lowpass Q";
+        case kProcHighPass: return "Highpass Q";
+        case kProcBandPass: return "Bandpass Q";
+        default: return nullptr;
+        }
+    case kFieldModAmpA:
+    case kFieldModAmpB: return "% Mod Amp";
+    case kFieldOutAmpL:
+    case kFieldOutAmpR: return "Output Volume";
+    default: return nullptr;
+    }
+}
+
+void AVyk::DeleteSliderField(int32_t slider, int32_t link) {
+    if (!IsValidSlider(slider)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    if (currentSettings->panel.marked[slider][0] == link)
+        DeleteSliderAndMoveOthersOver(slider);
+    else
+        DeleteLinkAndMoveOthersOver(slider, link);
+}
+
+void AVyk::DeleteLinkAndMoveOthersOver(int32_t slider, int32_t link) {
+    if (!IsValidSlider(slider)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    int16_t* links = currentSettings->panel.marked[slider];
+    float* scaling = currentSettings->panel.linkScaling[slider];
+    int k = 0;
+    while (k < kNumLinks && links[k] != 0 && links[k] != link) ++k;
+    if (k == kNumLinks || links[k] == 0) return;  // not in the list
+    for (; k < kNumLinks - 1; ++k) {
+        links[k] = links[k + 1];
+        scaling[k] = scaling[k + 1];
+        if (links[k] == 0) break;
+    }
+    links[kNumLinks - 1] = 0;
+    scaling[kNumLinks - 1] = 0.0f;
+}
+
+// The slider table moves up; what the instance keeps per slider number
+// (curves, marks, tempo-sync saves, MIDI controllers) stays where it is.
+void AVyk::DeleteSliderAndMoveOthersOver(int32_t slider) {
+    if (!IsValidSlider(slider)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    SettingsPanel& panel = currentSettings->panel;
+    std::memset(panel.marked[slider], 0, sizeof panel.marked[slider]);
+    panel.kDescS[slider][0] = 0;
+    for (int j = slider + 1; j < kNumSliders && panel.marked[j][0] != 0; ++j) {
+        std::memcpy(panel.marked[j - 1], panel.marked[j], sizeof panel.marked[j]);
+        std::memcpy(panel.linkScaling[j - 1], panel.linkScaling[j], sizeof panel.linkScaling[j]);
+        panel.sliderMin[j - 1] = panel.sliderMin[j];
+        panel.sliderMax[j - 1] = panel.sliderMax[j];
+        panel.sliderCurrent[j - 1] = panel.sliderCurrent[j];
+        std::memcpy(panel.kDescS[j - 1], panel.kDescS[j], kDescLen);
+        for (int k = 0; k < kNumLinks && panel.marked[j][k] != 0; ++k) panel.marked[j][k] = 0;
+    }
+}
+
+void AVyk::KillAllMarkerFields() {
+    std::lock_guard<StateLock> g(stateLock());
+    std::memset(currentSettings->panel.marked, 0, sizeof currentSettings->panel.marked);
+}
+
+}  // namespace vyk

@@ -1,0 +1,173 @@
+// Tempo sync: slow oscillators and long delay and hold times of the current
+// program locked to power-of-two multiples of the beat, shown in multiples of
+// the tempo; switching it off gives back the units, slider ranges and
+// descriptions from before. The record keeps the module saves (they travel
+// in chunks); the slider saves belong to the instance.
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "core/AVyk.h"
+#include "core/FieldUnits.h"
+#include "core/Numeric.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr int32_t kTimeInfoFlags = 0x0E00;  // position in quarters, tempo, bar start
+
+bool IsTempoSource(int16_t wave) { return (wave >= kWaveSine && wave <= kWaveSaw) || wave == kWaveSineLFO; }
+
+// A slider save holds a value unless it is the marker for none (compared as
+// an integer, as it has always been).
+bool HoldsValue(float saved) { return TruncToInt32(saved) != int32_t(kSyncSavedNone); }
+
+bool HoldsDescription(const char* saved) {
+    return std::memcmp(saved, kSyncSavedDescNone, sizeof kSyncSavedDescNone) != 0;
+}
+
+}  // namespace
+
+bool AVyk::getTempoSync() {
+    std::lock_guard<StateLock> g(stateLock());
+    return tempoSyncOn;
+}
+
+float AVyk::getHostTempo() {
+    std::lock_guard<StateLock> g(stateLock());
+    return EffectiveTempo(hostTempo);
+}
+
+void AVyk::updateHostTempo() {
+    float tempo = kDefaultTempo;
+    if (const vst::VstTimeInfo* info = getTimeInfo(kTimeInfoFlags)) {
+        const double t = info->tempo;
+        if (t > 0.0 && t <= double(FLT_MAX)) tempo = float(t);
+    }
+    std::lock_guard<StateLock> g(stateLock());
+    hostTempo = tempo;
+}
+
+void AVyk::quantize(float* frequency, float* multiple, float f) {
+    std::lock_guard<StateLock> g(stateLock());
+    const float tempo = EffectiveTempo(hostTempo);
+    const float beats = f * 60.0f / tempo;
+    double b = beats;
+    if (!(b > 0.0)) b = 0.1;
+    // Nearest power of two, halves to the even exponent.
+    const double q = std::pow(2.0, std::nearbyint(std::log(b) / std::log(2.0)));
+    if (multiple) *multiple = float(q);
+    if (frequency) *frequency = float(q) * tempo * (1.0f / 60.0f);
+}
+
+void AVyk::SaveSliderForSync(int32_t s) {
+    const SettingsPanel& panel = currentSettings->panel;
+    syncSavedMin[s] = panel.sliderMin[s];
+    syncSavedMax[s] = panel.sliderMax[s];
+    syncSavedCurrent[s] = panel.sliderCurrent[s];
+    std::memcpy(syncSavedDesc[s], panel.kDescS[s], kDescLen);
+}
+
+void AVyk::TempoSync() {
+    std::lock_guard<StateLock> g(stateLock());
+    ourSettingsRecord& p = *currentSettings;
+    const float rate = ProgramRate(p);
+    tempoSyncOn = true;
+    for (int s = 0; s < kNumSliders; ++s) {
+        syncSavedMin[s] = syncSavedMax[s] = syncSavedCurrent[s] = kSyncSavedNone;
+        std::memcpy(syncSavedDesc[s], kSyncSavedDescNone, sizeof kSyncSavedDescNone);
+    }
+
+    // The value that decides whether a field syncs: its own, or, for a
+    // slave, the one of its master's module.
+    auto reference = [&](const float* values, int m, int32_t field, int32_t* slider, bool* isMaster) {
+        bool isSlave = false;
+        IsMasterOrSlaveField(m, field, slider, &isSlave, isMaster);
+        if (isSlave) {
+            const int32_t master = p.panel.marked[*slider][0];
+            if (IsUsableLink(master)) return values[LinkModule(master)];
+        }
+        return values[m];
+    };
+
+    for (int m = 0; m < kNumModules; ++m) {
+        p.freqUndo[m] = kUndoNone;
+        p.tcUndo[m] = kUndoNone;
+        p.tcBtnUndo[m] = kUndoNone16;
+        if (p.oscOn[m] == 0) continue;
+
+        int32_t s = -1;
+        bool isMaster = false;
+        if (IsTempoSource(p.wave[m]) && reference(p.freq, m, kFieldFreq, &s, &isMaster) <= 20.0f) {
+            p.freqUndo[m] = p.freq[m];
+            p.fBtnUndo[m] = p.fBtn[m];
+            if (isMaster) SaveSliderForSync(s);
+            p.fBtn[m] = kFreqUnitTempo;
+            quantize(&p.freq[m], nullptr, p.freq[m]);
+            UpdateSliderValues(p.panel.kHzRptsS[m], kFreqUnitTempo, m, kFieldFreq);
+            p.panel.kHzRptsS[m] = kFreqUnitTempo;
+        }
+
+        if ((p.process[m] == kProcDelay || p.process[m] == kProcSampHold) &&
+            reference(p.TC, m, kFieldTC, &s, &isMaster) >= rate * 0.05f) {
+            if (isMaster) SaveSliderForSync(s);
+            p.tcBtnUndo[m] = p.tcBtn[m];
+            p.tcUndo[m] = p.TC[m];
+            p.tcBtn[m] = kTimeUnitTempo;
+            const float repeats = p.TC[m] == 0.0f ? rate : rate / p.TC[m];
+            float synced;
+            quantize(&synced, nullptr, repeats);
+            p.TC[m] = synced == 0.0f ? rate : rate / synced;
+            if (p.process[m] == kProcDelay) RequestDelayChanged(m);
+            UpdateSliderValues(p.tcBtnUndo[m], kTimeUnitTempo, m, kFieldTC);
+        }
+    }
+}
+
+void AVyk::TempoSyncUndo() {
+    std::lock_guard<StateLock> g(stateLock());
+    ourSettingsRecord& p = *currentSettings;
+    tempoSyncOn = false;
+    for (int m = 0; m < kNumModules; ++m) {
+        if (p.oscOn[m] == 0) continue;
+        if (p.freqUndo[m] != kUndoNone) p.freq[m] = p.freqUndo[m];
+        if (p.fBtnUndo[m] != kUndoNone16) p.fBtn[m] = p.panel.kHzRptsS[m] = p.fBtnUndo[m];
+        if (p.tcUndo[m] != kUndoNone) {
+            p.TC[m] = p.tcUndo[m];
+            if (p.process[m] == kProcDelay) RequestDelayChanged(m);
+        }
+        if (p.tcBtnUndo[m] != kUndoNone16) p.tcBtn[m] = p.tcBtnUndo[m];
+    }
+    SettingsPanel& panel = p.panel;
+    for (int s = 0; s < kNumSliders; ++s) {
+        if (HoldsValue(syncSavedMin[s])) panel.sliderMin[s] = syncSavedMin[s];
+        if (HoldsValue(syncSavedMax[s])) panel.sliderMax[s] = syncSavedMax[s];
+        if (HoldsValue(syncSavedCurrent[s])) panel.sliderCurrent[s] = syncSavedCurrent[s];
+        if (HoldsDescription(syncSavedDesc[s])) std::memcpy(panel.kDescS[s], syncSavedDesc[s], kDescLen);
+        // Every slider writes its links again, so the fields follow the
+        // sliders from the next block on.
+        if (panel.marked[s][0] != 0) WriteSliderLinks(s);
+    }
+}
+
+void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
+    if (!IsValidSlider(s) || !IsValidModule(m)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    if (!tempoSyncOn || !HoldsValue(syncSavedCurrent[s])) return;
+    ourSettingsRecord& p = *currentSettings;
+    // Changes made while synced survive switching sync off, in the unit the
+    // field had before.
+    if (field == kFieldFreq) {
+        if (p.fBtnUndo[m] == kFreqUnitHz) syncSavedCurrent[s] = p.freq[m];
+        else if (p.fBtnUndo[m] == kFreqUnitBPM) syncSavedCurrent[s] = 60.0f * p.freq[m];
+        p.freqUndo[m] = p.freq[m];
+    } else if (field == kFieldTC) {
+        syncSavedCurrent[s] = p.tcBtnUndo[m] == kTimeUnitMs
+                                  ? SamplesToMs(p, p.TC[m])
+                                  : SamplesToTempoMultiple(p, EffectiveTempo(hostTempo), p.TC[m]);
+        p.tcUndo[m] = p.TC[m];
+    }
+}
+
+}  // namespace vyk
