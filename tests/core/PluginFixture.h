@@ -16,6 +16,8 @@ struct FakeHost {
     std::string vendor = "Test Host";
     int updateDisplayCalls = 0;
     std::vector<std::pair<int32_t, float>> automation;
+    bool answersTime = false;
+    vst::VstTimeInfo timeInfo{};
 
     static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
                              float opt);
@@ -38,6 +40,8 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
     case vst::audioMasterAutomate:
         if (h) h->automation.emplace_back(index, opt);
         return 1;
+    case vst::audioMasterGetTime:
+        return (h && h->answersTime) ? reinterpret_cast<intptr_t>(&h->timeInfo) : 0;
     default: return 0;
     }
 }
@@ -68,6 +72,56 @@ struct Plugin {
     }
     AVyk* operator->() { return fx.get(); }
     ourSettingsRecord& program() { return *fx->currentSettings; }
+
+    // The current program turned into an empty program at 44100 Hz: only
+    // module 0 on, Left In to both outputs, no sliders.
+    ourSettingsRecord& blank() {
+        std::lock_guard<StateLock> g(fx->stateLock());
+        ourSettingsRecord& r = program();
+        std::memset(&r, 0, sizeof r);
+        FillEmptySettings(r, 44100, kFormatFlags);
+        for (int m = 0; m < kNumModules; ++m) {
+            r.tcBtn[m] = kTimeUnitMs;
+            r.panel.kHzRptsS[m] = kFreqUnitHz;
+            r.freqUndo[m] = r.tcUndo[m] = kUndoNone;
+            r.fBtnUndo[m] = r.tcBtnUndo[m] = kUndoNone16;
+        }
+        r.maxDelaySamples = 1;
+        std::snprintf(r.nameSav, sizeof r.nameSav, "Test");
+        return r;
+    }
+
+    // The factory program "Limiter Setup" (164 once the whole library is in).
+    int32_t limiterSetup() { return fx->presetCategories[10].first; }
+
+    // One audio block of silence on this thread.
+    void block(int32_t frames = 64) {
+        const size_t n = frames > 0 ? size_t(frames) : 1;
+        std::vector<float> in(n, 0.0f), outL(n, 0.0f), outR(n, 0.0f);
+        float* ins[2] = {in.data(), in.data()};
+        float* outs[2] = {outL.data(), outR.data()};
+        fx->processReplacing(ins, outs, frames);
+    }
 };
+
+// A slider of the current program: its links (master first) with their
+// factors, range, value and description.
+struct SliderSpec {
+    std::vector<std::pair<int32_t, float>> links;
+    float min, max, current;
+    const char* desc;
+};
+
+inline void SetSlider(ourSettingsRecord& r, int s, const SliderSpec& spec) {
+    std::memset(r.panel.marked[s], 0, sizeof r.panel.marked[s]);
+    for (size_t k = 0; k < spec.links.size(); ++k) {
+        r.panel.marked[s][k] = int16_t(spec.links[k].first);
+        r.panel.linkScaling[s][k] = spec.links[k].second;
+    }
+    r.panel.sliderMin[s] = spec.min;
+    r.panel.sliderMax[s] = spec.max;
+    r.panel.sliderCurrent[s] = spec.current;
+    std::snprintf(r.panel.kDescS[s], kDescLen, "%s", spec.desc);
+}
 
 }  // namespace vyk::test
