@@ -309,6 +309,23 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
     }
 }
 
+// A slider's value, times each link's factor, into every linked field.
+// It lives apart from its callers (UpdateParameters, TempoSyncUndo) on
+// purpose: GCC 12.2 at -O1 and above drops calls to it when it can see its
+// body from the calling unit (a loop-optimiser fault, verified with objdump).
+void AVyk::WriteSliderLinks(int32_t slider) {
+    if (!IsValidSlider(slider)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    const float current = panel.sliderCurrent[slider];
+    for (int k = 0; k < kNumLinks; ++k) {
+        const int32_t link = panel.marked[slider][k];
+        if (link == 0) break;
+        if (!IsUsableLink(link)) continue;  // stored, but drives nothing
+        MyChgInField(LinkModule(link), link, LinkX(link), current * panel.linkScaling[slider][k]);
+    }
+}
+
 void AVyk::ApplyProcessDefaults(int32_t m, int16_t oldProcess) {
     ourSettingsRecord& p = *currentSettings;
     const float rate = ProgramRate(p);

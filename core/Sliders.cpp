@@ -234,16 +234,6 @@ bool AVyk::SetSliderMax(int32_t slider, float value) {
 
 // ---- Block start --------------------------------------------------------------
 
-void AVyk::WriteSliderLinks(int32_t slider) {
-    const SettingsPanel& panel = currentSettings->panel;
-    for (int k = 0; k < kNumLinks; ++k) {
-        const int32_t link = panel.marked[slider][k];
-        if (link == 0) break;
-        if (!IsUsableLink(link)) continue;  // stored, but drives nothing
-        MyChgInField(LinkModule(link), link, LinkX(link), panel.sliderCurrent[slider] * panel.linkScaling[slider][k]);
-    }
-}
-
 // Runs in the audio callback with stateLock already held: no allocation, no
 // output, no other lock.
 void AVyk::UpdateParameters() {

@@ -74,9 +74,14 @@ struct Plugin {
     ourSettingsRecord& program() { return *fx->currentSettings; }
 
     // The current program turned into an empty program at 44100 Hz: only
-    // module 0 on, Left In to both outputs, no sliders.
+    // module 0 on, Left In to both outputs, no sliders; the per-slider state
+    // as normalising it would leave it.
     ourSettingsRecord& blank() {
         std::lock_guard<StateLock> g(fx->stateLock());
+        for (int s = 0; s < kNumSliders; ++s) {
+            fx->sliderCurve[s] = kCurveLinear;
+            fx->sliderChanged[s] = fx->sliderRandomized[s] = false;
+        }
         ourSettingsRecord& r = program();
         std::memset(&r, 0, sizeof r);
         FillEmptySettings(r, 44100, kFormatFlags);
