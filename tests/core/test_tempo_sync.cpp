@@ -1,0 +1,376 @@
+// Tempo sync: quantising to powers of two of the beat, syncing and giving
+// back oscillator frequencies, delay and hold times and the sliders on them,
+// edits while synced, normalisation with the switch on, and the tempo that
+// belongs to each instance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "tests/core/PluginFixture.h"
+
+using namespace vyk;
+using namespace vyk::test;
+
+namespace {
+
+constexpr int M = 2;
+
+void SetTempo(Plugin& p, float tempo) {
+    std::lock_guard<StateLock> g(p->stateLock());
+    p->hostTempo = tempo;
+}
+
+struct QuantizeCase {
+    float tempo, f;
+    float multiple, frequency;
+};
+
+TEST(TempoSync, QuantizeToPowersOfTwoOfTheBeat) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const QuantizeCase cases[] = {
+        {120, 5, 2, 4},              // 2.5 beats
+        {120, 0.75f, 0.5f, 1},       // 0.375 beats
+        {120, 0, 0.125f, 0.25f},     // no beats: 0.1
+        {120, -3, 0.125f, 0.25f},
+        {120, nan, 0.125f, 0.25f},
+        {120, 3.3333333f, 2, 4},     // 300 ms repeats
+        {120, 2.8284f, 1, 2},        // just below the geometric middle of 1 and 2 beats
+        {120, 2.8286f, 2, 4},        // just above it
+        {120, 1000, 512, 1024},
+        {90, 3, 2, 3},
+        {0, 5, 2, 4},                // a tempo that is no tempo counts as 120
+        {-40, 5, 2, 4},
+    };
+    Plugin p;
+    for (const QuantizeCase& c : cases) {
+        SetTempo(p, c.tempo);
+        float frequency = -1, multiple = -1;
+        p->quantize(&frequency, &multiple, c.f);
+        EXPECT_EQ(multiple, c.multiple) << c.tempo << " " << c.f;
+        EXPECT_FLOAT_EQ(frequency, c.frequency) << c.tempo << " " << c.f;
+    }
+    SetTempo(p, 120);
+    float frequency = 0;
+    p->quantize(&frequency, nullptr, 5);
+    EXPECT_EQ(frequency, 4.0f);
+}
+
+struct OscCase {
+    const char* what;
+    int16_t on, wave, unit;
+    float freq;
+    float synced;
+    int16_t shownUnit;
+    const char* text;
+};
+
+TEST(TempoSync, OscillatorFrequenciesSyncAndComeBack) {
+    const OscCase cases[] = {
+        {"sine 5 Hz", 1, kWaveSine, kFreqUnitHz, 5, 4, kFreqUnitTempo, "2.00"},
+        {"sine 0.75 Hz", 1, kWaveSine, kFreqUnitHz, 0.75f, 1, kFreqUnitTempo, "0.50"},
+        {"sine 0 Hz", 1, kWaveSine, kFreqUnitHz, 0, 0.25f, kFreqUnitTempo, "0.12"},
+        {"triangle 20 Hz", 1, kWaveTriangle, kFreqUnitHz, 20, 16, kFreqUnitTempo, "8.00"},
+        {"saw in BPM", 1, kWaveSaw, kFreqUnitBPM, 2, 2, kFreqUnitTempo, "1.00"},
+        {"sine 25 Hz stays", 1, kWaveSine, kFreqUnitHz, 25, 25, kFreqUnitHz, "25.00"},
+        {"noise stays", 1, kWaveNoise, kFreqUnitHz, 5, 5, kFreqUnitHz, "5.00"},
+        {"module off stays", 0, kWaveSine, kFreqUnitHz, 5, 5, kFreqUnitHz, "5.00"},
+    };
+    Plugin p;
+    for (const OscCase& c : cases) {
+        ourSettingsRecord& r = p.blank();
+        r.oscOn[M] = c.on;
+        r.wave[M] = c.wave;
+        r.freq[M] = c.freq;
+        r.fBtn[M] = r.panel.kHzRptsS[M] = c.unit;
+        p->TempoSync();
+        EXPECT_TRUE(p->getTempoSync());
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.freq[M], c.synced);
+        EXPECT_EQ(r.fBtn[M], c.shownUnit);
+        EXPECT_EQ(r.panel.kHzRptsS[M], c.shownUnit);
+        char text[kFieldTextSize];
+        p->getParameterDisplayX(M, kFieldFreq, text);
+        EXPECT_STREQ(text, c.text);
+
+        p->TempoSyncUndo();
+        EXPECT_FALSE(p->getTempoSync());
+        EXPECT_EQ(r.freq[M], c.freq);
+        EXPECT_EQ(r.fBtn[M], c.unit);
+        EXPECT_EQ(r.panel.kHzRptsS[M], c.unit);
+    }
+
+    // A Sine LFO syncs its rate; its 40 ms delay is too short to sync.
+    ourSettingsRecord& r = p.blank();
+    r.oscOn[M] = 1;
+    p->setParameterX(M, kFieldWave, kWaveSineLFO);
+    p->TempoSync();
+    EXPECT_EQ(r.freq[M], 8.0f);
+    EXPECT_EQ(r.TC[M], 1764.0f);
+    EXPECT_EQ(r.tcBtn[M], kTimeUnitMs);
+    EXPECT_EQ(r.tcUndo[M], kUndoNone);
+}
+
+struct TimeCase {
+    const char* what;
+    int16_t process;
+    float tc;
+    float synced;
+    int16_t unit;
+    const char* text;
+    bool delayChanged;
+};
+
+TEST(TempoSync, DelayAndHoldTimesSyncAndComeBack) {
+    const TimeCase cases[] = {
+        {"delay 300 ms", kProcDelay, 13230, 11025, kTimeUnitTempo, "2.0", true},
+        {"delay 50 ms", kProcDelay, 2205, 2756.25f, kTimeUnitTempo, "8.0", true},
+        {"hold 300 ms", kProcSampHold, 13230, 11025, kTimeUnitTempo, "2.0", false},
+        {"delay 40 ms stays", kProcDelay, 1764, 1764, kTimeUnitMs, "40.0", false},
+        {"env follower stays", kProcEnvFollow, 13230, 13230, kTimeUnitMs, "300.0", false},
+    };
+    Plugin p;
+    for (const TimeCase& c : cases) {
+        ourSettingsRecord& r = p.blank();
+        r.oscOn[M] = 1;
+        r.process[M] = c.process;
+        r.TC[M] = c.tc;
+        p->CheckMaxDelayLimit();
+        p->engineRequests = EngineRequests{};
+        p->TempoSync();
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(r.TC[M], c.synced);
+        EXPECT_EQ(r.tcBtn[M], c.unit);
+        EXPECT_EQ(p->engineRequests.delayChanged[M], c.delayChanged);
+        char text[kFieldTextSize];
+        p->getParameterDisplayX(M, kFieldTC, text);
+        EXPECT_STREQ(text, c.text);
+
+        p->engineRequests = EngineRequests{};
+        p->TempoSyncUndo();
+        EXPECT_EQ(r.TC[M], c.tc);
+        EXPECT_EQ(r.tcBtn[M], kTimeUnitMs);
+        EXPECT_EQ(p->engineRequests.delayChanged[M], c.delayChanged);
+    }
+}
+
+TEST(TempoSync, SliderRangesAreConvertedAndRestored) {
+    Plugin p;
+    ourSettingsRecord& r = p.blank();
+    r.oscOn[1] = r.oscOn[M] = 1;
+    r.process[M] = kProcDelay;
+    r.TC[M] = 13230;
+    r.wave[1] = kWaveSine;
+    r.freq[1] = 5;
+    p->CheckMaxDelayLimit();
+    SetSlider(r, 0, {{{LinkFromField(M, kFieldTC), 1.0f}}, 100, 1000, 300, "Delay Time ms."});
+    SetSlider(r, 1, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 1, 10, 5, "Freq Hz"});
+    SetSlider(r, 2, {{{LinkFromField(1, kFieldOutAmpL), 1.0f}}, 0, 100, 50, "Output Volume"});
+    const ourSettingsRecord before = r;
+
+    p->TempoSync();
+    EXPECT_FLOAT_EQ(r.panel.sliderMin[0], 0.5f);
+    EXPECT_FLOAT_EQ(r.panel.sliderMax[0], 5.0f);
+    EXPECT_FLOAT_EQ(r.panel.sliderCurrent[0], 2.0f);
+    EXPECT_STREQ(r.panel.kDescS[0], "x Host Tempo");
+    EXPECT_FLOAT_EQ(r.panel.sliderMin[1], 0.5f);
+    EXPECT_FLOAT_EQ(r.panel.sliderMax[1], 5.0f);
+    EXPECT_FLOAT_EQ(r.panel.sliderCurrent[1], 2.0f);
+    EXPECT_STREQ(r.panel.kDescS[1], "x Host Tempo");
+    EXPECT_EQ(p->syncSavedCurrent[0], 300.0f);
+    EXPECT_EQ(p->syncSavedCurrent[1], 5.0f);
+    EXPECT_EQ(p->syncSavedCurrent[2], kSyncSavedNone);  // not synced: nothing kept
+    EXPECT_EQ(std::memcmp(p->syncSavedDesc[2], kSyncSavedDescNone, 8), 0);
+
+    p->TempoSyncUndo();
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(r.panel.sliderMin[s], before.panel.sliderMin[s]) << s;
+        EXPECT_EQ(r.panel.sliderMax[s], before.panel.sliderMax[s]) << s;
+        EXPECT_EQ(r.panel.sliderCurrent[s], before.panel.sliderCurrent[s]) << s;
+        EXPECT_STREQ(r.panel.kDescS[s], before.panel.kDescS[s]) << s;
+    }
+    EXPECT_FLOAT_EQ(r.TC[M], 13230.0f);  // written again from 300 ms
+    EXPECT_EQ(r.freq[1], 5.0f);
+    EXPECT_EQ(r.chanOutAmp[1][0], 0.5f);  // every slider writes its links again
+}
+
+TEST(TempoSync, SlaveLinksFollowTheirMastersModule) {
+    Plugin p;
+    // Master at 30 Hz: its slave at 5 Hz is left alone.
+    ourSettingsRecord& r = p.blank();
+    for (int m : {1, 2}) {
+        r.oscOn[m] = 1;
+        r.wave[m] = kWaveSine;
+    }
+    r.freq[1] = 30;
+    r.freq[2] = 5;
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 0.2f}}, 1, 100, 30, "Freq Hz"});
+    p->TempoSync();
+    EXPECT_EQ(r.freq[1], 30.0f);
+    EXPECT_EQ(r.freq[2], 5.0f);
+
+    // Master at 5 Hz: its slave at 25 Hz goes with it.
+    p.blank();
+    for (int m : {1, 2}) {
+        r.oscOn[m] = 1;
+        r.wave[m] = kWaveSine;
+    }
+    r.freq[1] = 5;
+    r.freq[2] = 25;
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 5.0f}}, 1, 10, 5, "Freq Hz"});
+    p->TempoSync();
+    EXPECT_EQ(r.freq[1], 4.0f);
+    EXPECT_EQ(r.freq[2], 32.0f);
+    EXPECT_EQ(r.fBtn[2], kFreqUnitTempo);
+    EXPECT_EQ(p->syncSavedCurrent[0], 5.0f);  // the slider is saved once, for its master
+
+    // Times the same way: a 40 ms slave of a 300 ms master syncs.
+    p.blank();
+    for (int m : {1, 2}) {
+        r.oscOn[m] = 1;
+        r.process[m] = kProcDelay;
+    }
+    r.TC[1] = 13230;
+    r.TC[2] = 1764;
+    p->CheckMaxDelayLimit();
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(2, kFieldTC), 0.1333f}}, 100, 1000, 300, "Delay Time ms."});
+    p->TempoSync();
+    EXPECT_EQ(r.TC[1], 11025.0f);
+    EXPECT_EQ(r.TC[2], 1378.125f);
+    EXPECT_EQ(r.tcBtn[2], kTimeUnitTempo);
+
+    // A slave behind a master link that points nowhere judges by its own value.
+    p.blank();
+    r.oscOn[2] = 1;
+    r.wave[2] = kWaveSine;
+    r.freq[2] = 5;
+    r.panel.marked[0][0] = 30000;
+    r.panel.marked[0][1] = int16_t(LinkFromField(2, kFieldFreq));
+    p->TempoSync();
+    EXPECT_EQ(r.freq[2], 4.0f);
+}
+
+TEST(TempoSync, EditsWhileSyncedSurviveSwitchingOff) {
+    Plugin p;
+    for (bool withSlider : {true, false}) {
+        SCOPED_TRACE(withSlider);
+        ourSettingsRecord& r = p.blank();
+        r.oscOn[M] = 1;
+        r.wave[M] = kWaveSine;
+        r.freq[M] = 5;
+        if (withSlider) SetSlider(r, 0, {{{LinkFromField(M, kFieldFreq), 1.0f}}, 1, 10, 5, "Freq Hz"});
+        p->TempoSync();
+        p->setParameterX(M, kFieldFreq, 4);  // four times the tempo
+        EXPECT_EQ(r.freq[M], 8.0f);
+        EXPECT_EQ(r.freqUndo[M], withSlider ? 8.0f : 5.0f);
+        p->TempoSyncUndo();
+        EXPECT_EQ(r.freq[M], withSlider ? 8.0f : 5.0f);
+        EXPECT_EQ(r.fBtn[M], kFreqUnitHz);
+        if (withSlider) {
+            EXPECT_EQ(r.panel.sliderCurrent[0], 8.0f);
+        }
+    }
+
+    // A delay time typed in tempo units comes back in ms.
+    ourSettingsRecord& r = p.blank();
+    r.oscOn[M] = 1;
+    r.process[M] = kProcDelay;
+    r.TC[M] = 13230;
+    p->CheckMaxDelayLimit();
+    SetSlider(r, 0, {{{LinkFromField(M, kFieldTC), 1.0f}}, 100, 1000, 300, "Delay Time ms."});
+    p->TempoSync();
+    p->setParameterX(M, kFieldTC, 4);
+    EXPECT_EQ(r.TC[M], 5512.5f);
+    EXPECT_EQ(p->syncSavedCurrent[0], 125.0f);
+    p->TempoSyncUndo();
+    EXPECT_EQ(r.TC[M], 5512.5f);
+    EXPECT_EQ(r.panel.sliderCurrent[0], 125.0f);
+    EXPECT_STREQ(r.panel.kDescS[0], "Delay Time ms.");
+
+    // A host move while synced reaches the saves at the next block.
+    p.blank();
+    r.oscOn[M] = 1;
+    r.wave[M] = kWaveSine;
+    r.freq[M] = 5;
+    SetSlider(r, 0, {{{LinkFromField(M, kFieldFreq), 1.0f}}, 1, 10, 5, "Freq Hz"});
+    p->TempoSync();
+    p->setParameter(0, 1.0f);  // 5 times the tempo
+    p.block();
+    EXPECT_EQ(r.freq[M], 10.0f);
+    EXPECT_EQ(p->syncSavedCurrent[0], 10.0f);
+    p->TempoSyncUndo();
+    EXPECT_EQ(r.freq[M], 10.0f);
+    EXPECT_EQ(r.panel.sliderCurrent[0], 10.0f);
+    EXPECT_EQ(r.panel.sliderMax[0], 10.0f);
+}
+
+TEST(TempoSync, SelectionSyncsTheNewProgramAndLeavesTheOld) {
+    Plugin p;
+    const int32_t a = 300, b = 301;
+    for (int32_t n : {a, b}) {
+        ourSettingsRecord& r = p->programs[n];
+        std::memset(&r, 0, sizeof r);
+        FillEmptySettings(r, 44100, kFormatFlags);
+        r.oscOn[0] = 1;
+        r.wave[0] = kWaveSine;
+        r.fBtn[0] = r.panel.kHzRptsS[0] = kFreqUnitHz;
+    }
+    p->programs[a].freq[0] = 5;
+    p->programs[b].freq[0] = 3;
+    ASSERT_TRUE(p->loadpreset(a));
+    p->TempoSync();
+    EXPECT_EQ(p->programs[a].freq[0], 4.0f);
+    ASSERT_TRUE(p->loadpreset(b));
+    EXPECT_TRUE(p->getTempoSync());
+    EXPECT_EQ(p->programs[b].freq[0], 4.0f);
+    EXPECT_EQ(p->programs[b].freqUndo[0], 3.0f);
+    EXPECT_EQ(p->programs[a].freq[0], 4.0f);
+    EXPECT_EQ(p->programs[a].freqUndo[0], 5.0f);
+    p->TempoSyncUndo();
+    EXPECT_EQ(p->programs[b].freq[0], 3.0f);
+    ASSERT_TRUE(p->loadpreset(a));  // normalising forgets what syncing kept
+    EXPECT_EQ(p->programs[a].freq[0], 4.0f);
+    EXPECT_EQ(p->programs[a].freqUndo[0], kUndoNone);
+}
+
+TEST(TempoSync, EachInstanceHasItsOwnTempo) {
+    Plugin a, b;
+    for (Plugin* p : {&a, &b}) {
+        ourSettingsRecord& r = p->blank();
+        r.oscOn[1] = 1;
+        r.wave[1] = kWaveSine;
+        r.panel.kHzRptsS[1] = kFreqUnitTempo;
+        SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
+        r.freq[1] = 7;
+    }
+    SetTempo(a, 90);
+    EXPECT_EQ(a->getHostTempo(), 90.0f);
+    EXPECT_EQ(b->getHostTempo(), 120.0f);
+    a.block();
+    b.block();
+    EXPECT_EQ(a.program().freq[1], 3.0f);  // rewritten for the new tempo
+    EXPECT_EQ(b.program().freq[1], 7.0f);
+    EXPECT_EQ(a->lastTempoSeen, 90.0f);
+    EXPECT_EQ(b->lastTempoSeen, 120.0f);
+    a.program().freq[1] = 7;
+    a.block();  // the tempo did not change again
+    EXPECT_EQ(a.program().freq[1], 7.0f);
+}
+
+TEST(TempoSync, HostTempoReadsOnlySensibleAnswers) {
+    Plugin p;
+    struct Case { bool answers; double tempo; float expected; };
+    const Case cases[] = {
+        {true, 90, 90}, {true, 0, 120}, {true, -5, 120}, {true, std::nan(""), 120},
+        {true, 1e300, 120}, {false, 90, 120}, {true, 174.5, 174.5f},
+    };
+    for (const Case& c : cases) {
+        p.host.answersTime = c.answers;
+        p.host.timeInfo.tempo = c.tempo;
+        p->updateHostTempo();
+        EXPECT_EQ(p->getHostTempo(), c.expected) << c.tempo;
+    }
+}
+
+}  // namespace
