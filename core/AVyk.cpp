@@ -15,7 +15,12 @@ namespace {
 // Private requests a development host or a test may send through the
 // vendor-specific opcode; no real host uses these codes.
 constexpr int32_t kHookIndex = vst::FourCC('V', 'y', 'k', 'T');
-enum HookCommand : intptr_t { kHookHoldLock = 1, kHookReleaseLock = 2, kHookClipLightCount = 3 };
+enum HookCommand : intptr_t {
+    kHookHoldLock = 1,
+    kHookReleaseLock = 2,
+    kHookClipLightCount = 3,
+    kHookExportProgram = 4,  // writes the current program as bank source to the home folder
+};
 constexpr int32_t effVendorSpecific = 50;
 
 void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
@@ -384,6 +389,9 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
             unlockSettings();
             return 1;
         case kHookClipLightCount: return clipLightCalls_.load(std::memory_order_relaxed);
+        case kHookExportProgram:
+            SavePresetToFile();
+            return 1;
         default: return 0;
         }
     }
