@@ -26,7 +26,7 @@ public:
     static bool Write(const std::string& file, const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(file.c_str(), "wb");
         if (!f) return false;
-        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         return std::fclose(f) == 0 && ok;
     }
     std::vector<std::string> Files() const {
