@@ -323,6 +323,7 @@ void AVykDsp::RenderBlock(float** in, float** out, int32_t numChannels, uint32_t
 }
 
 void AVykDsp::PrecomputeNumMods(int32_t numChannels) {
+    if (!currentSettings || !dspValues) return;
     const ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
     numChannels = std::clamp(numChannels, int32_t(1), int32_t(kNumChannels));

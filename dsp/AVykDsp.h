@@ -45,6 +45,9 @@ public:
     // Fixes the noise sequence (the constructor seeds it with the time).
     void SeedNoise(uint32_t seed) { noise_.Seed(seed); }
 
+    // The engine masks every line access with delayLength - 1 of the block,
+    // which is what the core's delayMask holds whenever its split matches the
+    // program; a line of length 1 thus only ever touches its own sample.
     float* delayPool = nullptr;
     float* amdfScratch = nullptr;
     float* oscBuffer[kNumModules][kNumChannels] = {};
@@ -113,7 +116,7 @@ private:
     void RouteOutput(int m, int c, float x);
     void OutputSample(float** out, int32_t numChannels, uint32_t i, bool replacing);
 
-    void BlockProcessModule(int m, int c, float* buf, uint32_t frames);
+    void BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate);
     void BlockDelay(int m, int c, float* buf, uint32_t frames);
 
     float* bufferStore_ = nullptr;  // one allocation behind oscBuffer

@@ -47,9 +47,11 @@ void RingRead(const float* line, uint32_t length, uint32_t pos, float* dst, uint
 }  // namespace
 
 void AVykDsp::BlockProcessSomeOscs(uint32_t frames, int32_t numChannels, float** inputs, float sampleRate) {
+    if (!currentSettings || !dspValues || !inputs) return;
     const ourSettingsRecord& s = *currentSettings;
     numChannels = std::clamp(numChannels, int32_t(1), int32_t(kNumChannels));
-    (void)sampleRate;  // the block's rate is already in invRate_
+    frames = std::min(frames, uint32_t(std::max(bufferFrames, int32_t(0))));  // never past a buffer
+    const float invRate = 1.0f / sampleRate;
     for (int m = 0; m < kNumModules; ++m) {
         blockMode[m] = 0;
         if (s.oscOn[m] == 0) continue;
@@ -86,12 +88,12 @@ void AVykDsp::BlockProcessSomeOscs(uint32_t frames, int32_t numChannels, float**
         }
         if (blockMode[m] == 0 && s.process[m] != kProcPitchTrack) {
             blockMode[m] = -1;
-            for (int c = 0; c < numChannels; ++c) BlockProcessModule(m, c, oscBuffer[m][c], frames);
+            for (int c = 0; c < numChannels; ++c) BlockProcessModule(m, c, oscBuffer[m][c], frames, invRate);
         }
     }
 }
 
-void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames) {
+void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate) {
     const ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
     const int16_t process = s.process[m];
@@ -133,7 +135,7 @@ void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames) {
     case kProcLowPass:
     case kProcHighPass:
     case kProcBandPass: {
-        FilterCoefs k = ComputeFilterCoefs(process, s.filterFreq[m], s.filterQ[m], invRate_);
+        FilterCoefs k = ComputeFilterCoefs(process, s.filterFreq[m], s.filterQ[m], invRate);
         double& y1 = v.filterHist[m][0][c];
         double& y2 = v.filterHist[m][1][c];
         bool reset = false;

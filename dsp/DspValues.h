@@ -9,8 +9,6 @@
 
 namespace vyk {
 
-struct ourSettingsRecord;
-
 struct DspValues {
     int16_t resetRequest;                              // 1: next block clears the delay memory
     float delayModIn[kNumModules][kNumChannels];       // Delay Mod / S/H Mod (and own Sine LFO) input

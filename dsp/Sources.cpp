@@ -69,7 +69,10 @@ float AVykDsp::SourceSample(int m, int c, uint32_t n) {
 }
 
 float AVykDsp::ComputeFrequencyStuff(int32_t wave, int32_t process, int32_t module, int32_t channel, float phaseScale) {
-    (void)wave;
+    (void)wave;  // every oscillator shares this stage
+    if (!currentSettings || !dspValues || module < 0 || module >= kNumModules || channel < 0 || channel >= kNumChannels) {
+        return 0.0f;
+    }
     ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
     const int m = module;
