@@ -2,7 +2,6 @@
 // from the program sheets, and the bytes a bank must leave zero.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -607,10 +606,11 @@ std::optional<std::pair<float, float>> LinkedField(const ourSettingsRecord& p, i
     }
 }
 
-// The module tables and the slider tables agree: each linked field holds what
-// its slider's current value gives it. The only links without a field to
-// hold are the two to the off module 3 of program 161 and the one to the
-// dry module 7 of program 163.
+// The module tables and the slider tables agree: each linked field holds, bit
+// for bit, what its slider's current value gives it in 32-bit float
+// arithmetic (value x scaling, then the unit factor). The only links without
+// a field to hold are the two to the off module 3 of program 161 and the one
+// to the dry module 7 of program 163.
 TEST(FlangerFMGranularBanks, LinkedFieldsHoldTheirSliderValues) {
     std::set<std::tuple<int, int, int, int32_t>> withoutField;
     for (int n = kFirst; n <= kLast; ++n) {
@@ -627,9 +627,9 @@ TEST(FlangerFMGranularBanks, LinkedFieldsHoldTheirSliderValues) {
                     withoutField.insert({n, s, m, field});
                     continue;
                 }
-                const float tol = 2e-6f * std::max(1.0f, std::fabs(f->second));
-                EXPECT_NEAR(f->first, f->second, tol)
-                    << "program " << n << " slider " << s << " module " << m << " field " << field;
+                ExpectFloat(f->first, f->second,
+                            "program " + std::to_string(n) + " slider " + std::to_string(s) + " module " +
+                                std::to_string(m) + " field " + std::to_string(field));
             }
         }
     }
