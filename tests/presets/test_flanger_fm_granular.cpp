@@ -1,5 +1,5 @@
 // The Flanger, FM and Granular banks: slots, record counts, spot values typed
-// from the program sheets, and the bytes a bank must leave zero.
+// by hand from the program listings, and the bytes a bank must leave zero.
 #include <gtest/gtest.h>
 
 #include <cmath>
