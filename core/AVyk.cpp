@@ -164,10 +164,14 @@ float AVyk::limiterThreshold() {
 // ---- Set-up and host calls around processing ------------------------------
 
 void AVyk::initialize() {
-    std::lock_guard<StateLock> g(stateLock_);
-    if (!dsp) dsp = new AVykDsp(dspValues);
-    CommitToEngine(true);
-    CheckMaxDelayLimit();
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock_);
+        if (!dsp) dsp = new AVykDsp(dspValues);
+        CommitToEngine(true);
+        CheckMaxDelayLimit();
+    }
+    if (locked) unlockSettings();
     reset();
 }
 
@@ -237,6 +241,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
     if (!out[0]) return;
 
     if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) {
+        dryBlocks_.fetch_add(1, std::memory_order_relaxed);
         PassThrough(inputs, outputs, in, out, sampleFrames);
         return;
     }
