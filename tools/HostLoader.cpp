@@ -200,6 +200,7 @@ void HostedPlugin::processReplacing(float** inputs, float** outputs, int32_t fra
 }
 
 void HostedPlugin::process(AudioBlock& block, int32_t frames) const {
+    if (!effect_) return;
     frames = std::clamp(frames, 0, block.capacity());
     const bool replacing = (effect_->flags & vst::effFlagsCanReplacing) && effect_->processReplacing;
     if (!replacing)
@@ -212,6 +213,7 @@ void HostedPlugin::process(AudioBlock& block, int32_t frames) const {
 
 std::vector<std::vector<float>> HostedPlugin::render(const std::vector<std::vector<float>>& input,
                                                      int64_t tailFrames, int32_t block) {
+    if (!effect_) return {};
     const int64_t inFrames = input.empty() ? 0 : int64_t(input[0].size());
     const int64_t total = inFrames + std::max<int64_t>(tailFrames, 0);
     std::vector<std::vector<float>> out(size_t(effect_->numOutputs), std::vector<float>(size_t(total)));
