@@ -6,17 +6,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/InternalHooks.h"
 #include "core/Numeric.h"
 
 namespace vyk {
 
 namespace {
-
-// Private requests a development host or a test may send through the
-// vendor-specific opcode; no real host uses these codes.
-constexpr int32_t kHookIndex = vst::FourCC('V', 'y', 'k', 'T');
-enum HookCommand : intptr_t { kHookHoldLock = 1, kHookReleaseLock = 2, kHookClipLightCount = 3 };
-constexpr int32_t effVendorSpecific = 50;
 
 void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
     std::memcpy(to.accPhase, from.accPhase, sizeof to.accPhase);

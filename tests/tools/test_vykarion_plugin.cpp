@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InternalHooks.h"
 #include "tools/HostLoader.h"
 
 extern char** environ;
@@ -150,6 +151,23 @@ TEST_F(VykarionAsHosted, RendersFiniteAudioOfTheExpectedLength) {
     std::string name;
     EXPECT_TRUE(plugin->programNameIndexed(0, &name));
     EXPECT_FALSE(name.empty());
+}
+
+// While a program switch holds the instance's lock, audio passes through
+// untouched, sample for sample.
+TEST_F(VykarionAsHosted, PassesAudioThroughWhileTheProgramIsBusy) {
+    plugin->resume();
+    std::vector<float> left(2048), right(2048);
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = 0.9f * std::sin(0.013f * float(i));
+        right[i] = float(i % 17) / 17.0f - 0.5f;
+    }
+    ASSERT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookHoldLock), 1);
+    const auto out = plugin->render({left, right}, 0, 512);
+    EXPECT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookReleaseLock), 1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], left);
+    EXPECT_EQ(out[1], right);
 }
 
 int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {
