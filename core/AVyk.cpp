@@ -1,0 +1,399 @@
+#include "core/AVyk.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "core/InternalHooks.h"
+#include "core/Numeric.h"
+
+namespace vyk {
+
+namespace {
+
+void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
+    std::memcpy(to.accPhase, from.accPhase, sizeof to.accPhase);
+    std::memcpy(to.pitch, from.pitch, sizeof to.pitch);
+    std::memcpy(to.numAmpIns, from.numAmpIns, sizeof to.numAmpIns);
+    std::memcpy(to.numFilterPitchIns, from.numFilterPitchIns, sizeof to.numFilterPitchIns);
+    std::memcpy(to.numPitchIns, from.numPitchIns, sizeof to.numPitchIns);
+}
+
+void PassThrough(float** inputs, float** outputs, float* const in[2], float* const out[2], int32_t frames) {
+    if (static_cast<void*>(inputs) == static_cast<void*>(outputs)) return;  // in place: already there
+    for (int c = 0; c < 2; ++c) {
+        if (!out[c]) continue;
+        if (!in[c]) std::memset(out[c], 0, sizeof(float) * size_t(frames));
+        else if (in[c] != out[c]) std::memmove(out[c], in[c], sizeof(float) * size_t(frames));
+    }
+}
+
+bool IsModuleOn(const ourSettingsRecord& p, int m) { return p.oscOn[m] != 0; }
+
+// Module m sends a Mix with a positive amount to a module that is on.
+bool IsMixRoute(const ourSettingsRecord& p, int m, int k) {
+    const int d = p.dest[m][k];
+    return IsModuleOn(p, m) && p.mod[m][k] == kModMix && p.modAmp[m][k] > 0.0f && d >= 0 &&
+           d < kNumModules && IsModuleOn(p, d);
+}
+
+bool ReachesStart(const ourSettingsRecord& p, int start, int at, int depth) {
+    if (depth == kNumModules) return false;
+    for (int k = 0; k < kNumMods; ++k) {
+        if (!IsMixRoute(p, at, k)) continue;
+        const int d = p.dest[at][k];
+        if (d == start || ReachesStart(p, start, d, depth + 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSliders) {
+    settingsMutex.initResult = pthread_mutex_init(&settingsMutex.mutex, nullptr);
+
+    sliderChanged = new bool[kNumSliders]();
+    sliderRandomized = new bool[kNumSliders]();
+    sliderUndoValue = new float[kNumSliders]();
+    sliderCurve = new int32_t[kNumSliders];
+    for (int s = 0; s < kNumSliders; ++s) sliderCurve[s] = kCurveLinear;
+
+    presetCategories = new PresetCategory[kNumCategories]();
+    programs = new ourSettingsRecord[kNumPrograms]();
+    CreatePresets();
+
+    chunkHeader = new ChunkHeader();
+    chunkHeader->magic = kChunkMagic;
+    chunkHeader->chunkVersion = kChunkVersion;
+    chunkHeader->headerSize = sizeof(ChunkHeader);
+    chunkHeader->recordSize = sizeof(ourSettingsRecord);
+    chunkHeader->numMidiMaps = kNumSliders;
+    for (int s = 0; s < kNumSliders; ++s) {
+        chunkHeader->midiCC[s] = kMidiCCNone;
+        chunkHeader->midiChannel[s] = 0;
+    }
+    chunkBuffer = new uint8_t[size_t(bankChunkSize)]();
+
+    dspValues = new DspValues();
+    formatFlags = kFormatFlags;
+    hostRate = int32_t(getsamplerate());
+
+    // The last program is "current" so that selecting program 0 counts as a
+    // change and normalises it.
+    presetIndex = kNumPrograms - 1;
+    currentSettings = &programs[presetIndex];
+    loadpreset(0);
+
+    tailSeconds = 0.0;
+    setInitialDelay(0);
+    UpdateTailSize();
+
+    Learning = false;
+    Learner = -1;
+    std::srand(unsigned(std::time(nullptr)));
+
+    setNumInputs(2);
+    setNumOutputs(2);
+    setUniqueID(kChunkMagic);
+    programsAreChunks(true);
+
+    initialize();
+}
+
+AVyk::~AVyk() {
+    delete dsp;
+    dsp = nullptr;
+    delete[] presetCategories;
+    delete[] programs;
+    delete[] chunkBuffer;
+    delete[] sliderChanged;
+    delete[] sliderRandomized;
+    delete[] sliderUndoValue;
+    delete[] sliderCurve;
+    delete chunkHeader;
+    delete dspValues;
+    delete[] silence_;
+    if (settingsMutex.initResult == 0) pthread_mutex_destroy(&settingsMutex.mutex);
+}
+
+// ---- Locks ------------------------------------------------------------------
+
+bool AVyk::lockSettings() {
+    if (settingsMutex.initResult != 0) return false;
+    pthread_mutex_lock(&settingsMutex.mutex);
+    return true;
+}
+
+void AVyk::unlockSettings() {
+    if (settingsMutex.initResult == 0) pthread_mutex_unlock(&settingsMutex.mutex);
+}
+
+bool AVyk::OnAudioThread() const {
+    return audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
+void AVyk::CommitToEngine(bool wholeProgram) {
+    if (!dsp) return;
+    for (int m = 0; m < kNumModules; ++m) {
+        if (engineRequests.delayChanged[m]) dsp->delayChanged[m] = 1;
+        if (engineRequests.envFolReset[m] && dspValues)
+            for (int c = 0; c < kNumChannels; ++c) dspValues->envFol[m][c] = 0.0f;
+        if (engineRequests.holdReset[m] && dspValues)
+            for (int c = 0; c < kNumChannels; ++c) dspValues->holdCountdown[m][c] = 0.0f;
+        engineRequests.delayChanged[m] = engineRequests.envFolReset[m] = engineRequests.holdReset[m] = false;
+    }
+    dsp->limiterThresh = engineRequests.limiterThresh;
+    dsp->delayMask = engineRequests.delayMask;
+    if (!wholeProgram) CopyRunningValues(renderProgram, *currentSettings);
+    renderProgram = *currentSettings;
+    dsp->currentSettings = &renderProgram;
+}
+
+float AVyk::limiterThreshold() {
+    std::lock_guard<StateLock> g(stateLock_);
+    return engineRequests.limiterThresh;
+}
+
+// ---- Set-up and host calls around processing ------------------------------
+
+void AVyk::initialize() {
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock_);
+        if (!dsp) dsp = new AVykDsp(dspValues);
+        CommitToEngine(true);
+        CheckMaxDelayLimit();
+    }
+    if (locked) unlockSettings();
+    reset();
+}
+
+float AVyk::getsamplerate() const {
+    const float rate = getSampleRate();
+    return (rate > 0.0f && rate <= kMaxSampleRate) ? rate : 44100.0f;
+}
+
+int32_t AVyk::getmaxframesize() const {
+    const int32_t size = getBlockSize();
+    if (size <= 0) return 1024;
+    return size > kMaxBlockFrames ? kMaxBlockFrames : size;
+}
+
+void AVyk::resume() { reset(); }
+
+void AVyk::reset() {
+    // The host does not process while it resumes; the lock makes a host that
+    // does harmless all the same.
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock_);
+        if (dsp) {
+            if (dsp->UpdateBufferSize(getmaxframesize())) dsp->ClearBuffers();
+            dsp->ClearBuffers();
+            if (silenceFrames_ != dsp->bufferFrames) {
+                delete[] silence_;
+                silenceFrames_ = dsp->bufferFrames;
+                silence_ = new float[size_t(silenceFrames_)]();
+            }
+        }
+        DspReset();
+        UpdateSampleRateChange(currentSettings);
+        CommitToEngine(true);
+    }
+    if (locked) unlockSettings();
+    UpdateTailSize();
+}
+
+void AVyk::setBlockSize(int32_t size) {
+    AudioEffectX::setBlockSize(size);
+    const bool locked = lockSettings();
+    CheckMaxFrameSize();
+    if (locked) unlockSettings();
+}
+
+void AVyk::CheckMaxFrameSize() {
+    if (dsp && dsp->UpdateBufferSize(getmaxframesize())) {
+        dsp->ClearBuffers();
+        delete[] silence_;
+        silenceFrames_ = dsp->bufferFrames;
+        silence_ = new float[size_t(silenceFrames_)]();
+    }
+}
+
+// ---- The audio callback -----------------------------------------------------
+
+void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
+    if (sampleFrames <= 0 || !outputs) return;
+    audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+
+    float* in[2] = {inputs ? inputs[0] : nullptr, inputs ? inputs[1] : nullptr};
+    float* out[2] = {outputs[0], outputs[1]};
+    if (!in[1]) in[1] = in[0];
+    if (!out[1]) out[1] = out[0];
+    if (!out[0]) out[0] = out[1];
+    if (!out[0]) return;
+
+    if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) {
+        dryBlocks_.fetch_add(1, std::memory_order_relaxed);
+        PassThrough(inputs, outputs, in, out, sampleFrames);
+        return;
+    }
+
+    if (stateLock_.try_lock()) {
+        UpdateParameters();
+        CommitToEngine(false);
+        stateLock_.unlock();
+    }
+    bool render = dsp && dsp->bufferFrames > 0 && dsp->currentSettings;
+    if (render && !in[0]) {
+        // A host without input buffers: the engine still needs some to read.
+        render = sampleFrames <= silenceFrames_;
+        if (render) {
+            std::memset(silence_, 0, sizeof(float) * size_t(sampleFrames));
+            in[0] = in[1] = silence_;
+        }
+    }
+    if (render)
+        dsp->DoDSPProcessing(in, out, 2, uint32_t(sampleFrames), getsamplerate(), true);
+    else
+        PassThrough(inputs, outputs, in, out, sampleFrames);
+    pthread_mutex_unlock(&settingsMutex.mutex);
+
+    if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 &&
+        dsp->clipShown.load(std::memory_order_relaxed) == 0)
+        setClipLight();
+}
+
+// ---- Clip indicator -----------------------------------------------------
+
+void AVyk::setClipLight() {
+    if (dsp) dsp->clipShown.store(1, std::memory_order_relaxed);
+    clipLightCalls_.fetch_add(1, std::memory_order_relaxed);
+    if (editorLink) editorLink->setClipLight(1);
+}
+
+void AVyk::clearClipLight() {
+    if (dsp) {
+        dsp->clipShown.store(0, std::memory_order_relaxed);
+        dsp->clipped.store(0, std::memory_order_relaxed);
+    }
+    if (editorLink) editorLink->setClipLight(0);
+}
+
+// ---- Tail -------------------------------------------------------------------
+
+bool AVyk::IsThereFeedback() {
+    std::lock_guard<StateLock> g(stateLock_);
+    const ourSettingsRecord& p = *currentSettings;
+    for (int m = 0; m < kNumModules; ++m)
+        if (ReachesStart(p, m, m, 0)) return true;
+    return false;
+}
+
+void AVyk::UpdateTailSize() {
+    std::lock_guard<StateLock> g(stateLock_);
+    const ourSettingsRecord& p = *currentSettings;
+    if (IsThereFeedback()) {
+        tailSeconds = 0.0;
+        return;
+    }
+    for (int m = 0; m < kNumModules; ++m) {
+        if (!IsModuleOn(p, m) || p.wave[m] < kWaveSine || p.wave[m] > kWaveNoise) continue;
+        bool heard = false;
+        for (int c = 0; c < kNumChannels; ++c)
+            heard = heard || (p.chanOutBtn[m][c] != 0 && p.chanOutAmp[m][c] > 0.0f);
+        for (int k = 0; k < kNumMods; ++k) heard = heard || IsMixRoute(p, m, k);
+        if (heard) {
+            tailSeconds = 0.0;
+            return;
+        }
+    }
+    float delaySum = 0.0f;
+    for (int m = 0; m < kNumModules; ++m)
+        if (IsModuleOn(p, m) && p.process[m] == kProcDelay) delaySum += p.TC[m];
+    // A program without a rate of its own counts at the default rate.
+    const float rate = p.rate > 0 ? float(p.rate) : 44100.0f;
+    float seconds = delaySum / rate + 0.5f;
+    if (!(seconds > 1.5f)) seconds = 1.5f;
+    tailSeconds = seconds;
+}
+
+int32_t AVyk::getTailSize() {
+    UpdateTailSize();
+    std::lock_guard<StateLock> g(stateLock_);
+    return TruncToInt32(tailSeconds * double(getsamplerate()));
+}
+
+int32_t AVyk::getGetTailSize() { return getTailSize(); }
+
+// ---- Identity, pins, capabilities -----------------------------------------
+
+bool AVyk::getEffectName(char* name) {
+    std::strcpy(name, "Vykarion");
+    return true;
+}
+
+bool AVyk::getVendorString(char* text) {
+    std::strcpy(text, "Quenlar");
+    return true;
+}
+
+bool AVyk::getProductString(char* text) {
+    std::strcpy(text, "Vykarion");
+    return true;
+}
+
+int32_t AVyk::getVendorVersion() { return 0x00010101; }
+
+int32_t AVyk::getPlugCategory() { return vst::kPlugCategEffect; }
+
+int32_t AVyk::canDo(char* text) {
+    if (!text) return -1;
+    return (std::strcmp(text, "receiveVstEvents") == 0 || std::strcmp(text, "receiveVstMidiEvent") == 0) ? 1 : -1;
+}
+
+static bool FillPin(int32_t index, vst::VstPinProperties* p, const char* kind, const char* shortKind) {
+    if (!p || index < 0 || index > 1) return false;
+    std::snprintf(p->label, sizeof p->label, "Vykarion %s %d", kind, int(index + 1));
+    std::snprintf(p->shortLabel, sizeof p->shortLabel, "%s %d", shortKind, int(index + 1));
+    p->flags = vst::kVstPinIsActive | vst::kVstPinIsStereo;
+    return true;
+}
+
+bool AVyk::getInputProperties(int32_t index, vst::VstPinProperties* p) { return FillPin(index, p, "input", "in"); }
+
+bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) {
+    return FillPin(index, p, "output", "out");
+}
+
+// ---- Dispatcher -------------------------------------------------------------
+
+intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
+    RunDeferredHostWork();
+    if (opcode == effVendorSpecific && index == kHookIndex) {
+        switch (value) {
+        case kHookHoldLock:
+            if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) return 0;
+            hookLockHolder_.store(std::this_thread::get_id());
+            return 1;
+        case kHookReleaseLock:
+            if (hookLockHolder_.load() != std::this_thread::get_id()) return 0;
+            hookLockHolder_.store(std::thread::id());
+            unlockSettings();
+            return 1;
+        case kHookClipLightCount: return clipLightCalls_.load(std::memory_order_relaxed);
+        default: return 0;
+        }
+    }
+    return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+}
+
+void AVyk::RunDeferredHostWork() {
+    if (OnAudioThread()) return;
+    if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
+    FlushDeferredMessages();
+}
+
+}  // namespace vyk

@@ -1,0 +1,336 @@
+// The plug-in object: program table, sliders and host parameters, the module
+// field model, tempo sync, MIDI, host chunks, legacy import and export, and
+// the audio callback that drives the engine.
+//
+// Threads. Hosts call in from their user-interface threads, their audio
+// thread and sometimes worker threads; the editor runs on the UI thread.
+// Two locks keep them apart:
+//
+// - `settingsMutex` (a POSIX mutex) is held, blocking, only by what swaps or
+//   rewrites the current program wholesale: program selection, chunk restore,
+//   legacy import, and the host's resume / block-size calls. The audio
+//   callback only tries it; while it is busy the block passes audio through.
+//
+// - `stateLock` (recursive) guards everything else a non-audio thread reads
+//   or writes: the program table, the slider state, the MIDI map, tempo sync
+//   and the requests the core makes of the engine. Every writer that is not
+//   a wholesale swap (parameters, MIDI control changes, editor edits,
+//   Randomize, tempo sync, chunk save) takes only this lock, for a short,
+//   bounded time.
+//
+// The engine never reads the shared program: it renders from `renderProgram`,
+// a private copy. At the start of each block the callback, holding
+// settingsMutex, *tries* stateLock; when it gets it, it applies pending
+// slider changes (UpdateParameters), hands the engine the core's requests and
+// refreshes the copy (the engine's running values travel the other way).
+// When an edit holds stateLock at that moment the block still renders, from
+// the copy it has: the edit arrives one block later, never half-written, and
+// never at the cost of a dry block. A settingsMutex holder refreshes the copy
+// itself before it releases, so no block ever sees a half-switched program.
+//
+// Lock order: settingsMutex before stateLock. Nothing that holds stateLock
+// may take settingsMutex (`loadpreset` asserts it).
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "core/EditorLink.h"
+#include "core/SettingsRecord.h"
+#include "dsp/AVykDsp.h"
+#include "dsp/DspValues.h"
+#include "platform/vst/AudioEffect.h"
+#include "presets/Banks.h"
+
+namespace vyk {
+
+// Sample rates and block sizes the instance accepts from a host; anything
+// else is treated as no rate (44100) or limited to the largest block.
+constexpr float kMaxSampleRate = 384000.0f;
+constexpr int32_t kMaxBlockFrames = 8192;
+
+struct PresetCategory {
+    char categoryName[32];
+    int32_t first;
+    int32_t count;
+};
+static_assert(sizeof(PresetCategory) == 40);
+
+// The 44-byte header of a host chunk, in host order in memory. Its MIDI
+// arrays are the instance's live controller map.
+struct ChunkHeader {
+    int32_t magic;
+    int32_t chunkVersion;
+    uint32_t headerSize;
+    int32_t numRecords;
+    uint32_t recordSize;
+    int32_t currentProgram;
+    int32_t numMidiMaps;
+    uint8_t midiCC[kNumSliders];
+    uint8_t midiChannel[kNumSliders];
+    uint8_t randomByte;
+    uint8_t spare;
+};
+static_assert(sizeof(ChunkHeader) == 44);
+static_assert(offsetof(ChunkHeader, midiCC) == 28);
+static_assert(offsetof(ChunkHeader, midiChannel) == 35);
+static_assert(offsetof(ChunkHeader, randomByte) == 42);
+
+constexpr int32_t kChunkMagic = vst::FourCC('V', 'Y', 'K', 'p');
+constexpr int32_t kChunkVersion = 0x00010101;
+constexpr int32_t kPresetChunkSize = 44 + 2500;
+constexpr int32_t kBankChunkSize = 44 + kNumPrograms * 2500;
+
+// Result codes of the legacy import.
+constexpr int32_t kImportOk = 0;
+constexpr int32_t kImportNoMemory = -108;
+constexpr int32_t kImportShortRead = -2206;
+constexpr int32_t kImportNotLegacy = 99;
+
+// What the core asks of the engine between blocks; handed over at the next
+// block start (or at once by a settingsMutex holder).
+struct EngineRequests {
+    bool delayChanged[kNumModules] = {};
+    bool envFolReset[kNumModules] = {};
+    bool holdReset[kNumModules] = {};
+    float limiterThresh = 0.7f;  // the instance's threshold as last set
+    uint32_t delayMask = 1;
+};
+
+// Recursive lock that knows its owner, so lock-order mistakes are caught.
+class StateLock {
+public:
+    void lock() {
+        m_.lock();
+        owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        ++depth_;
+    }
+    bool try_lock() {
+        if (!m_.try_lock()) return false;
+        owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        ++depth_;
+        return true;
+    }
+    void unlock() {
+        if (--depth_ == 0) owner_.store(std::thread::id(), std::memory_order_relaxed);
+        m_.unlock();
+    }
+    bool heldByMe() const { return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+private:
+    std::recursive_mutex m_;
+    std::atomic<std::thread::id> owner_{};
+    int depth_ = 0;
+};
+
+class AVyk : public vst::AudioEffectX {
+public:
+    explicit AVyk(vst::HostCallback host);
+    ~AVyk() override;
+
+    // ---- Host interface -------------------------------------------------
+    void resume() override;
+    void setBlockSize(int32_t blockSize) override;
+    void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) override;
+    void setParameter(int32_t index, float value) override;
+    float getParameter(int32_t index) override;
+    void setProgram(int32_t program) override;
+    void setProgramName(char* name) override;
+    void getProgramName(char* name) override;  // at most 24 characters
+    void getParameterLabel(int32_t index, char* label) override;
+    void getParameterDisplay(int32_t index, char* text) override;
+    void getParameterName(int32_t index, char* text) override;
+    int32_t getChunk(void** data, bool isPreset) override;
+    int32_t setChunk(void* data, int32_t byteSize, bool isPreset) override;
+    bool getProgramNameIndexed(int32_t category, int32_t index, char* text) override;  // at most 24
+    bool getInputProperties(int32_t index, vst::VstPinProperties* properties) override;
+    bool getOutputProperties(int32_t index, vst::VstPinProperties* properties) override;
+    int32_t processEvents(vst::VstEvents* events) override;
+    int32_t getGetTailSize() override;
+    bool getEffectName(char* name) override;
+    bool getVendorString(char* text) override;
+    bool getProductString(char* text) override;
+    int32_t getVendorVersion() override;
+    int32_t canDo(char* text) override;
+    int32_t getPlugCategory() override;
+    intptr_t dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) override;
+    virtual int32_t getTailSize();
+
+    // ---- Shell ----------------------------------------------------------
+    void initialize();
+    void reset();
+    void CheckMaxFrameSize();
+    float getsamplerate() const;
+    int32_t getmaxframesize() const;
+    void setClipLight();
+    void clearClipLight();
+    bool IsThereFeedback();
+    void UpdateTailSize();
+
+    // ---- Settings record ------------------------------------------------
+    void CreateEmptySettings(ourSettingsRecord* record, int32_t channels);
+
+    // ---- Normalisation and engine reset ---------------------------------
+    void FudgeSettingsValues();
+    void UpdateSampleRateChange(ourSettingsRecord* record);
+    void CheckMaxDelayLimit();
+    void DspReset();
+
+    // ---- Program table, categories, selection ---------------------------
+    void CreatePresets();
+    int32_t CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank);
+    int32_t GetPresetCategoryIndex();
+    bool loadpreset(int32_t program);
+    // Whole program name (up to 63 characters) for the editor's lists.
+    bool getProgramNameWhole(int32_t index, char* text, size_t size);
+    void PostUpdate_Preset();
+    void PostUpdate_PresetFile();
+    void CautiousVstUpdateDisplay();
+
+    // ---- Module field model ---------------------------------------------
+    float getParameterX(int32_t module, int32_t field);
+    void getParameterDisplayX(int32_t module, int32_t field, char* text);
+    void setParameterX(int32_t module, int32_t field, float value);
+    void MyChgInField(int32_t module, int32_t link, int32_t field, float value);
+    void MyChgInField(int32_t link, float value);
+    void MyChgInPopUp(int32_t module, int32_t field, int32_t value);
+    void KillLinksToMenuFields(int32_t module, int32_t kind, int32_t oldValue);
+    float getFreqFromOctNote(int32_t module);
+    float getFreq(int32_t module);
+    float getPhase(int32_t module);
+    float getTC(int32_t module);
+    float getQ(int32_t module);
+    void AdjustLimiterThreshold();
+
+    // ---- Sliders, links, host parameters --------------------------------
+    void setparameter(int32_t slider, float value);
+    float getparameter(int32_t slider);
+    float ExpandSliderValue(int32_t slider, float value);
+    float ContractSliderValue(int32_t slider, float value);
+    float AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen);
+    bool SetSliderMin(int32_t slider, float value);
+    bool SetSliderMax(int32_t slider, float value);
+    bool IsSliderActive(int32_t slider);
+    void UpdateParameters();
+    void RandomizeSliders();
+    void UndoParameterChanges();
+    void UpdateSliderValues(int32_t oldUnit, int32_t newUnit, int32_t module, int32_t field);
+    int32_t getOscFromLink(int32_t link) const { return LinkModule(link); }
+    int32_t getLinkXFromLink(int32_t link) const { return LinkX(link); }
+    int32_t getFieldFromOsc(int32_t module, int32_t field) const { return LinkFromField(module, field); }
+    int32_t getNextEmptyLink(int32_t slider);
+    int32_t getNextEmptySlider();
+    int32_t getLastSlider();
+    int32_t getSliderFromLink(int32_t link);
+    void IsMasterOrSlaveField(int32_t module, int32_t field, int32_t* slider, bool* isSlave, bool* isMaster);
+    void markSlider(int32_t slider, int32_t link, float value);
+    const char* getDefaultSliderDesc(int32_t module, int32_t field);
+    void DeleteSliderField(int32_t slider, int32_t link);
+    void DeleteLinkAndMoveOthersOver(int32_t slider, int32_t link);
+    void DeleteSliderAndMoveOthersOver(int32_t slider);
+    void KillAllMarkerFields();
+
+    // ---- Tempo sync -----------------------------------------------------
+    bool getTempoSync();
+    float getHostTempo();
+    void updateHostTempo();
+    void quantize(float* frequency, float* multiple, float f);
+    void TempoSync();
+    void TempoSyncUndo();
+    void UpdateTempoSyncUndoValues(int32_t slider, int32_t field, int32_t module);
+
+    // ---- Host chunks ----------------------------------------------------
+    int32_t savesettings(void** data, bool isPreset);
+    bool restoresettings(const void* data, uint32_t byteSize, bool isPreset);
+
+    // ---- MIDI -----------------------------------------------------------
+    void HandleMidi_CC(uint8_t channel, uint8_t controller, uint8_t value, int32_t deltaFrames);
+    void HandleMidi_ProgramChange(uint8_t channel, uint8_t program);
+    int32_t GetLearner();
+    bool IsLearning();
+    void SetLearning(bool on);
+    void SetLearner(int32_t slider);
+    void ParamMidiSelect(int32_t slider);
+    void MidiUnassign();
+
+    // ---- Legacy import and export ---------------------------------------
+    int32_t LoadOldPresetFile(const char* path);
+    void LoadOldSettings(const uint8_t* bytes, size_t count);
+    void SavePresetToFile();
+
+    // ---- Threads --------------------------------------------------------
+    StateLock& stateLock() { return stateLock_; }
+    bool lockSettings();      // blocking; false when the mutex does not exist
+    void unlockSettings();
+    // Hands the core's engine requests and the current program to the
+    // engine. Caller holds settingsMutex (or the callback's try) and stateLock.
+    void CommitToEngine(bool wholeProgram);
+    // The instance's limiter threshold as the core last set it.
+    float limiterThreshold();
+    // Host refreshes that were asked for on the audio thread run from the
+    // next host call on another thread.
+    void RunDeferredHostWork();
+    bool OnAudioThread() const;
+    // Blocks the callback passed through because the program was busy.
+    uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
+    // Prints one line on standard output, or keeps it for the next host
+    // call off the audio thread, which never prints.
+    void ReportLine(const char* format, const char* name, size_t nameLen);
+    void FlushDeferredMessages();
+
+    // ---- Members --------------------------------------------------------
+    ourSettingsRecord* currentSettings = nullptr;
+    ChunkHeader* chunkHeader = nullptr;
+    uint8_t* chunkBuffer = nullptr;
+    int32_t presetChunkSize = kPresetChunkSize;
+    int32_t bankChunkSize = kBankChunkSize;
+    AVykDsp* dsp = nullptr;
+    int16_t formatFlags = kFormatFlags;
+    int32_t hostRate = 44100;
+    ourSettingsRecord* programs = nullptr;
+    DspValues* dspValues = nullptr;
+    PresetCategory* presetCategories = nullptr;
+    bool* sliderChanged = nullptr;
+    bool* sliderRandomized = nullptr;
+    float* sliderUndoValue = nullptr;
+    int32_t* sliderCurve = nullptr;
+    bool tempoSyncOn = false;
+    int32_t presetIndex = 0;
+    float syncSavedMin[kNumSliders] = {};
+    float syncSavedMax[kNumSliders] = {};
+    float syncSavedCurrent[kNumSliders] = {};
+    char syncSavedDesc[kNumSliders][kDescLen] = {};
+    bool Learning = false;
+    int32_t Learner = -1;
+    double tailSeconds = 0.0;
+    struct {
+        pthread_mutex_t mutex;
+        int initResult = -1;
+    } settingsMutex;
+    float hostTempo = 120.0f;
+    float lastTempoSeen = 120.0f;
+
+    EditorLink* editorLink = nullptr;
+    EngineRequests engineRequests;
+    ourSettingsRecord renderProgram{};
+
+private:
+    StateLock stateLock_;
+    std::atomic<std::thread::id> audioThread_{};
+    std::atomic<bool> deferredHostRefresh_{false};
+    std::atomic<int32_t> clipLightCalls_{0};
+    std::atomic<uint32_t> dryBlocks_{0};
+    std::atomic<std::thread::id> hookLockHolder_{};
+    char deferredLines_[8][160] = {};
+    int deferredLineCount_ = 0;
+    // Scratch the callback uses for a missing host input, sized with the
+    // engine's buffers so the callback never allocates.
+    float* silence_ = nullptr;
+    int32_t silenceFrames_ = 0;
+};
+
+}  // namespace vyk

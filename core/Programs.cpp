@@ -1,0 +1,351 @@
+// The program table and its categories, program selection, and the
+// normalisation every program gets when it becomes current.
+#include <strings.h>
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/AVyk.h"
+#include "core/Numeric.h"
+
+namespace vyk {
+
+namespace {
+
+struct CategoryEntry {
+    const char* name;
+    BankFunction bank;
+};
+
+const CategoryEntry kLibrary[kNumCategories] = {
+    {"Assorted FX", LoadAssortedFXPresets},
+    {"Chorus", LoadChorusPresets},
+    {"Delay", LoadDelayPresets},
+    {"Envelope Follower", LoadEnvelopeFollowerPresets},
+    {"Feedback", LoadFeedbackPresets},
+    {"Filter Effects", LoadFilterEffectsPresets},
+    {"Filter Utilities", LoadFilterUtilitiesPresets},
+    {"Flanger", LoadFlangerPresets},
+    {"FM", LoadFMPresets},
+    {"Granular", LoadTessarilPresets},
+    {"Limiter", LoadLimiterPresets},
+    {"Modular Synth", LoadModularSynthPresets},
+    {"Multitap", LoadMultitapPresets},
+    {"Pan Effects", LoadPanEffectsPresets},
+    {"Pitch Shift", LoadPitchShiftPresets},
+    {"Pitch Sweep", LoadPitchSweepPresets},
+    {"Pitch Track", LoadPitchTrackPresets},
+    {"Random", LoadRandomPresets},
+    {"Test Tones", LoadTestTonesPresets},
+    {"Third Party", LoadThirdPartyPresets},
+    {"Tremolo", LoadTremoloPresets},
+    {"User Presets", LoadUserPresetsPresets},
+    {"Utilities", LoadUtilitiesPresets},
+    {"Vibrato", LoadVibratoPresets},
+};
+
+bool UsesDelayLines(const ourSettingsRecord& p, int m) {
+    return p.oscOn[m] != 0 && (p.process[m] == kProcDelay || p.process[m] == kProcPitchTrack);
+}
+
+// Copies a record text into a caller's buffer: at most maxChars characters
+// and a terminator, never past the record field.
+void CopyFieldText(char* dst, size_t maxChars, const char* field, size_t width) {
+    size_t n = FieldTextLen(field, width);
+    if (n > maxChars) n = maxChars;
+    std::memcpy(dst, field, n);
+    dst[n] = 0;
+}
+
+}  // namespace
+
+// ---- Installation -----------------------------------------------------------
+
+void AVyk::CreatePresets() {
+    int32_t presetcount = 0;
+    for (int32_t c = 0; c < kNumCategories; ++c)
+        presetcount = CreatePresetCategory(kLibrary[c].name, c, presetcount, kLibrary[c].bank);
+    for (int32_t p = presetcount; p < kNumPrograms; ++p) CreateEmptySettings(&programs[p], kNumChannels);
+    for (int32_t p = 0; p < kNumPrograms; ++p)
+        for (int s = 0; s < kNumSliders; ++s)
+            if (programs[p].panel.marked[s][0] == 0) programs[p].panel.kDescS[s][0] = 0;
+}
+
+int32_t AVyk::CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank) {
+    PresetCategory& entry = presetCategories[category];
+    std::snprintf(entry.categoryName, sizeof entry.categoryName, "%s", name);
+    entry.first = presetcount;
+    int32_t next = bank(programs, presetcount);
+    if (next < presetcount || next > kNumPrograms) next = presetcount;  // a bank that lies writes no category
+    entry.count = next - entry.first;
+    return next;
+}
+
+int32_t AVyk::GetPresetCategoryIndex() {
+    std::lock_guard<StateLock> g(stateLock());
+    for (int32_t c = 0; c < kNumCategories; ++c) {
+        const PresetCategory& e = presetCategories[c];
+        if (e.first <= presetIndex && presetIndex < e.first + e.count) return c;
+    }
+    return -1;
+}
+
+void AVyk::CreateEmptySettings(ourSettingsRecord* record, int32_t channels) {
+    (void)channels;  // every program has two channels
+    FillEmptySettings(*record, hostRate, formatFlags);
+    if (dspValues) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            dspValues->outMix[c] = 0.0f;
+            dspValues->numOuts[c] = 0.0f;
+        }
+        DspReset();
+    }
+}
+
+// ---- Selection ----------------------------------------------------------------
+
+bool AVyk::loadpreset(int32_t program) {
+    if (uint32_t(program) >= uint32_t(kNumPrograms)) return false;
+    // Taking settingsMutex while holding stateLock would invert the lock order.
+    assert(!stateLock().heldByMe());
+    if (stateLock().heldByMe()) return false;
+
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        const int32_t previous = presetIndex;
+        presetIndex = program;
+        currentSettings = &programs[program];
+        if (program == previous)
+            DspReset();
+        else
+            FudgeSettingsValues();
+        CommitToEngine(true);
+    }
+    if (locked) unlockSettings();
+    curProgram.store(program, std::memory_order_relaxed);
+    PostUpdate_Preset();
+    return true;
+}
+
+void AVyk::setProgram(int32_t program) { loadpreset(program); }
+
+void AVyk::PostUpdate_Preset() {
+    UpdateTailSize();
+    CautiousVstUpdateDisplay();
+    if (editorLink) editorLink->updateNewProgram();
+}
+
+void AVyk::PostUpdate_PresetFile() {
+    if (editorLink) {
+        char name[kNameLen + 1];
+        {
+            std::lock_guard<StateLock> g(stateLock());
+            CopyFieldText(name, kNameLen, currentSettings->nameSav, kNameLen);
+        }
+        editorLink->updateProgramName(presetIndex, name);
+    }
+    PostUpdate_Preset();
+}
+
+void AVyk::CautiousVstUpdateDisplay() {
+    // Asking the host happens off the audio thread: a program change that
+    // arrives with MIDI leaves it for the next host call.
+    if (OnAudioThread()) {
+        deferredHostRefresh_.store(true);
+        return;
+    }
+    char vendor[vst::kMaxVendorStrLen + 1] = "";
+    if (getHostVendorString(vendor) && strcasecmp(vendor, "Ableton") == 0) updateDisplay();
+}
+
+// ---- Program names ------------------------------------------------------------
+
+void AVyk::setProgramName(char* name) {
+    if (!name) return;
+    const int32_t program = getProgram();
+    if (uint32_t(program) >= uint32_t(kNumPrograms)) return;
+    char copy[kNameLen];
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        char* dst = programs[program].nameSav;
+        const size_t n = strnlen(name, kNameLen - 1);
+        std::memcpy(dst, name, n);
+        dst[n] = 0;
+        std::memcpy(copy, dst, n + 1);
+    }
+    if (editorLink) editorLink->updateProgramName(program, copy);
+}
+
+void AVyk::getProgramName(char* name) {
+    std::lock_guard<StateLock> g(stateLock());
+    const int32_t program = getProgram();
+    if (uint32_t(program) >= uint32_t(kNumPrograms)) {
+        name[0] = 0;
+        return;
+    }
+    CopyFieldText(name, vst::kMaxProgNameLen, programs[program].nameSav, kNameLen);
+}
+
+bool AVyk::getProgramNameIndexed(int32_t category, int32_t index, char* text) {
+    (void)category;
+    if (!text || uint32_t(index) >= uint32_t(kNumPrograms)) return false;
+    std::lock_guard<StateLock> g(stateLock());
+    CopyFieldText(text, vst::kMaxProgNameLen, programs[index].nameSav, kNameLen);
+    return true;
+}
+
+bool AVyk::getProgramNameWhole(int32_t index, char* text, size_t size) {
+    if (!text || size == 0 || uint32_t(index) >= uint32_t(kNumPrograms)) return false;
+    std::lock_guard<StateLock> g(stateLock());
+    CopyFieldText(text, size - 1, programs[index].nameSav, kNameLen);
+    return true;
+}
+
+// ---- Normalisation ------------------------------------------------------------
+
+void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {
+    std::lock_guard<StateLock> g(stateLock());
+    if (!OnAudioThread()) {
+        std::printf(format, int(nameLen), name);
+        std::fflush(stdout);
+        return;
+    }
+    if (deferredLineCount_ < int(sizeof deferredLines_ / sizeof deferredLines_[0]))
+        std::snprintf(deferredLines_[deferredLineCount_++], sizeof deferredLines_[0], format, int(nameLen), name);
+}
+
+void AVyk::FlushDeferredMessages() {
+    std::lock_guard<StateLock> g(stateLock());
+    for (int i = 0; i < deferredLineCount_; ++i) std::fputs(deferredLines_[i], stdout);
+    if (deferredLineCount_) std::fflush(stdout);
+    deferredLineCount_ = 0;
+}
+
+void AVyk::FudgeSettingsValues() {
+    std::lock_guard<StateLock> g(stateLock());
+    ourSettingsRecord& p = *currentSettings;
+
+    DspReset();
+
+    const bool wasStereo = (p.flags & kStereoFormat) != 0;
+    p.flags = int16_t((formatFlags & ~kOwnFlagsMask) | (p.flags & kOwnFlagsMask));
+
+    UpdateSampleRateChange(currentSettings);
+    CheckMaxDelayLimit();
+
+    for (int m = 0; m < kNumModules; ++m) {
+        if (p.tcBtn[m] != kTimeUnitMs && p.tcBtn[m] != kTimeUnitTempo) p.tcBtn[m] = kTimeUnitMs;
+        p.freqUndo[m] = kUndoNone;
+        p.tcUndo[m] = kUndoNone;
+        p.tcBtnUndo[m] = kUndoNone16;
+        p.fBtnUndo[m] = kUndoNone16;
+        if (!wasStereo && p.oscOn[m] != 0) {
+            if (p.wave[m] == kWaveLeftIn) p.wave[m] = kWaveStereoIn;
+            if (p.chanOutBtn[m][0] == 1) {
+                p.chanOutBtn[m][1] = 1;
+                p.chanOutAmp[m][1] = p.chanOutAmp[m][0];
+            } else {
+                p.chanOutBtn[m][1] = 0;
+            }
+        }
+        if (p.quant[m] == 0.0f) p.quant[m] = 0.05f;
+    }
+
+    for (int s = 0; s < kNumSliders; ++s) sliderRandomized[s] = false;
+
+    const size_t nameLen = FieldTextLen(p.nameSav, kNameLen);
+    for (int s = 0; s < kNumSliders; ++s) {
+        syncSavedMin[s] = syncSavedMax[s] = syncSavedCurrent[s] = kSyncSavedNone;
+        std::memcpy(syncSavedDesc[s], kSyncSavedDescNone, sizeof kSyncSavedDescNone);
+
+        float& current = p.panel.sliderCurrent[s];
+        if (current > p.panel.sliderMax[s]) {
+            current = p.panel.sliderMax[s];
+            ReportLine("Vykarion: preset %.*s has sliderCurrent > sliderMax\n", p.nameSav, nameLen);
+        } else if (p.panel.sliderMin[s] > current) {
+            current = p.panel.sliderMin[s];
+            ReportLine("Vykarion: preset %.*shas sliderCurrent < sliderMin\n", p.nameSav, nameLen);
+        }
+
+        sliderCurve[s] = kCurveLinear;
+        const int32_t master = p.panel.marked[s][0];
+        if (master == 0) continue;
+        const int32_t mm = LinkModule(master);
+        const int32_t f = LinkX(master);
+        if (master < kLinkBase || mm >= kNumModules) continue;
+        if (f == kFieldFreq) {
+            if (p.panel.kHzRptsS[mm] == kFreqUnitHz)
+                sliderCurve[s] = p.panel.sliderMax[s] < 30.0f ? kCurveSquare : kCurveCubic;
+            else if (p.panel.kHzRptsS[mm] == kFreqUnitBPM)
+                sliderCurve[s] = kCurveSquare;
+        } else if (f == kFieldTC) {
+            const int16_t proc = p.process[mm];
+            if (proc == kProcPitchTrack || proc == kProcLowPass || proc == kProcHighPass || proc == kProcBandPass)
+                sliderCurve[s] = kCurveCubic;
+        }
+    }
+
+    if (tempoSyncOn)
+        TempoSync();
+    else
+        TempoSyncUndo();
+}
+
+void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
+    std::lock_guard<StateLock> g(stateLock());
+    ourSettingsRecord& p = *record;
+    const int32_t newRate = int32_t(getsamplerate() + 0.001f);
+    hostRate = newRate;
+    if (newRate == p.rate) return;
+    // A program without a usable rate keeps its times and takes the host's.
+    const float ratio = p.rate > 0 ? float(newRate) / float(p.rate) : 1.0f;
+    p.rate = newRate;
+    for (int m = 0; m < kNumModules; ++m) {
+        const int16_t proc = p.process[m];
+        if (proc == kProcEnvFollow || proc == kProcDelay || proc == kProcSampHold) p.TC[m] = p.TC[m] * ratio;
+        p.pitchTrackInt[m] = p.pitchTrackInt[m] * ratio;
+        p.pitchTrackLow[m] = TruncToInt32(float(p.pitchTrackLow[m]) * ratio);
+        p.pitchTrackHigh[m] = TruncToInt32(float(p.pitchTrackHigh[m]) * ratio);
+        p.envFolFract[m] = p.TC[m] == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(p.TC[m])));
+    }
+}
+
+void AVyk::CheckMaxDelayLimit() {
+    std::lock_guard<StateLock> g(stateLock());
+    ourSettingsRecord& p = *currentSettings;
+    int lines = 0;
+    for (int m = 0; m < kNumModules; ++m)
+        if (UsesDelayLines(p, m)) lines += kNumChannels;
+
+    int32_t length;
+    uint32_t mask;
+    if (lines == 0) { length = 1; mask = 1; }
+    else if (lines == 1) { length = 1048576; mask = 0xFFFFF; }
+    else if (lines == 2) { length = 524288; mask = 0x7FFFF; }
+    else if (lines <= 4) { length = 262144; mask = 0x3FFFF; }
+    else if (lines <= 8) { length = 131072; mask = 0x1FFFF; }
+    else { length = 65536; mask = 0xFFFF; }
+    p.maxDelaySamples = length;
+    engineRequests.delayMask = mask;
+
+    const float limit = float(length) - float(getmaxframesize());
+    for (int m = 0; m < kNumModules; ++m)
+        if (UsesDelayLines(p, m) && p.TC[m] > limit) p.TC[m] = limit;
+}
+
+void AVyk::DspReset() {
+    if (!dspValues) return;
+    std::lock_guard<StateLock> g(stateLock());
+    ResetRunningState(*dspValues, *currentSettings);
+    if (!dsp) return;
+    // The engine resets from the program as it is now.
+    renderProgram = *currentSettings;
+    dsp->currentSettings = &renderProgram;
+    dsp->ResetEngineState();
+    if (editorLink) editorLink->setClipLight(0);
+}
+
+}  // namespace vyk
