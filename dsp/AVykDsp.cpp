@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <new>
+#include <cstdlib>
 
 #include "dsp/DspMath.h"
 
@@ -40,6 +40,10 @@ int32_t ValidLineLength(int32_t stored) {
     while (len * 2 <= stored) len *= 2;
     return len;
 }
+
+// Engine memory comes zeroed from the C allocator: a failed allocation is a
+// null pointer the engine checks, never an exception.
+float* AllocZeroed(size_t count) { return static_cast<float*>(std::calloc(count, sizeof(float))); }
 
 inline void SaturatingIncrement(int16_t& count) {
     if (count < INT16_MAX) ++count;
@@ -88,8 +92,8 @@ AVykDsp::AVykDsp(DspValues* values) : noise_(uint32_t(std::time(nullptr))) {
     dspValues = values;
     // Zeroed although every reset clears it: a block rendered before the
     // first reset must not read garbage.
-    delayPool = new (std::nothrow) float[kDelayPoolSamples]();
-    amdfScratch = new (std::nothrow) float[kAmdfScratchSize]();
+    delayPool = AllocZeroed(kDelayPoolSamples);
+    amdfScratch = AllocZeroed(kAmdfScratchSize);
     attackCoef[0] = float(std::exp(-1.0 / (44100.0 * double(attackTime))));
     attackCoef[1] = 1.0f - attackCoef[0];
     releaseCoef[0] = float(std::exp(-1.0 / (44100.0 * double(releaseTime))));
@@ -101,9 +105,9 @@ AVykDsp::AVykDsp(DspValues* values) : noise_(uint32_t(std::time(nullptr))) {
 }
 
 AVykDsp::~AVykDsp() {
-    delete[] delayPool;
-    delete[] amdfScratch;
-    delete[] bufferStore_;
+    std::free(delayPool);
+    std::free(amdfScratch);
+    std::free(bufferStore_);
     delayPool = nullptr;
     amdfScratch = nullptr;
     bufferStore_ = nullptr;
@@ -114,11 +118,11 @@ AVykDsp::~AVykDsp() {
 bool AVykDsp::UpdateBufferSize(int32_t maxFrames) {
     maxFrames = std::clamp(maxFrames, int32_t(0), kMaxBufferFrames);
     if (bufferFrames == maxFrames) return false;
-    delete[] bufferStore_;
+    std::free(bufferStore_);
     bufferStore_ = nullptr;
     bufferFrames = 0;
     if (maxFrames > 0) {
-        bufferStore_ = new (std::nothrow) float[size_t(maxFrames) * kNumModules * kNumChannels]();
+        bufferStore_ = AllocZeroed(size_t(maxFrames) * kNumModules * kNumChannels);
         // Without buffers the engine passes audio through until a later
         // resize succeeds.
         if (bufferStore_) bufferFrames = maxFrames;

@@ -28,9 +28,33 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 }
 void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The C allocator too (the engine takes its memory from calloc), through
+// glibc's own entry points. The sanitizer build has its own allocator.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* malloc(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+}
+#endif
 
 namespace vyk::test {
 namespace {
@@ -56,6 +80,14 @@ TEST(RealTime, RenderingAllocatesNothing) {
     for (uint32_t frames : {512u, 1u, 0u, 4096u, 333u}) e.dsp.DoDSPProcessing(in, out, 2, frames, 44100.0f, true);
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
+
+#if !defined(__SANITIZE_ADDRESS__)
+    // The counter does see the engine's allocations: resizing allocates.
+    g_counting = true;
+    e.dsp.UpdateBufferSize(1024);
+    g_counting = false;
+    EXPECT_GT(g_allocations.load(), 0);
+#endif
 }
 
 }  // namespace
