@@ -170,6 +170,23 @@ TEST_F(VykarionAsHosted, PassesAudioThroughWhileTheProgramIsBusy) {
     EXPECT_EQ(out[1], right);
 }
 
+// The clip indicator lights once per clipping episode; a reset puts it out
+// and the next clipping block lights it again.
+TEST_F(VykarionAsHosted, ClipIndicatorLightsOncePerEpisode) {
+    plugin->resume();
+    auto clipCount = [&] { return plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookClipLightCount); };
+    const std::vector<float> loud(512 * 10, 4.0f);
+    const intptr_t before = clipCount();
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 1);
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 1);
+    plugin->suspend();
+    plugin->resume();
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 2);
+}
+
 int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
