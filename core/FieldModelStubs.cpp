@@ -14,6 +14,7 @@ void AVyk::getParameterName(int32_t, char* text) { std::strcpy(text, "---"); }
 void AVyk::UpdateParameters() {}
 void AVyk::TempoSync() { tempoSyncOn = true; }
 void AVyk::TempoSyncUndo() { tempoSyncOn = false; }
+bool AVyk::getTempoSync() { return tempoSyncOn; }
 int32_t AVyk::processEvents(vst::VstEvents*) { return 1; }
 
 }  // namespace vyk
