@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InternalHooks.h"
 #include "tools/HostLoader.h"
 
 namespace {
@@ -39,6 +40,7 @@ const char* const kUsage =
     "usage: vykhost info PLUGIN\n"
     "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--param I=V]... [--block N] [--rate HZ]\n"
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
+    "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
 const char* const kHelp =
@@ -67,6 +69,12 @@ const char* const kHelp =
     "chunk load PLUGIN FILE [--program]\n"
     "    Gives FILE to a new instance as a bank (or program) chunk and reports the\n"
     "    plug-in's answer and the program it then has.\n"
+    "\n"
+    "export PLUGIN [--program N|NAME]\n"
+    "    Development aid for Vykarion only: selects the program (default: the one\n"
+    "    the plug-in starts with) and has the plug-in write it as factory-bank\n"
+    "    source to a file in the home folder; the plug-in names the file on\n"
+    "    standard error.\n"
     "\n"
     "gen OUT.wav [--seconds S] [--rate HZ]\n"
     "    Writes a mono test signal of plucked tones and noise bursts, S seconds\n"
@@ -646,6 +654,34 @@ int cmdChunk(const std::vector<std::string>& words) {
     return 0;
 }
 
+// ---- export ----
+
+int cmdExport(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--program"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError("export takes one plug-in file");
+    const std::string& pluginPath = args.positional[0];
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    // The request is private to Vykarion: another plug-in may read the same
+    // numbers as something else.
+    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p'))
+        return fail(pluginPath + ": not Vykarion; only Vykarion exports programs");
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    plugin->resume();
+    for (const auto& option : args.options) {
+        int32_t program = -1;
+        if (!findProgram(*plugin, option.second, &program, &error)) return fail(error);
+        plugin->setProgram(program);
+    }
+    if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram) != 1)
+        return fail(pluginPath + ": the plug-in did not take the export request");
+    printf("exported program %d \"%s\"\n", int(plugin->getProgram()), shown(plugin->programName()).c_str());
+    return 0;
+}
+
 // ---- gen ----
 
 // Plucked strings (Karplus-Strong) and decaying noise bursts, the same
@@ -734,6 +770,7 @@ int main(int argc, char** argv) {
     if (command == "info") return cmdInfo(words);
     if (command == "render") return cmdRender(words);
     if (command == "chunk") return cmdChunk(words);
+    if (command == "export") return cmdExport(words);
     if (command == "gen") return cmdGen(words);
     return usageError("unknown command '" + command + "'");
 }

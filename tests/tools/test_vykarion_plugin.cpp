@@ -1,6 +1,7 @@
 // The built plug-in as a host sees it: loaded with dlopen through the test
 // host's loader, never linked.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
@@ -222,6 +223,42 @@ TEST(VykarionWithVykhost, RendersTheGeneratedSignal) {
     EXPECT_LE(info.frames, 48000 + 60 * 48000);
     ASSERT_EQ(runVykhost({"info", VYKARION_PATH}, log), 0);
     for (const std::string& p : {in, out, log}) unlink(p.c_str());
+}
+
+// The developer export: the program lands as bank source in the home folder.
+TEST(VykarionWithVykhost, ExportsAProgramIntoTheHomeFolder) {
+    char folder[] = "/tmp/vyk-export-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const char* oldHome = getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    setenv("HOME", folder, 1);
+    const std::string log = std::string(folder) + "/log.txt";
+    const int rc = runVykhost({"export", VYKARION_PATH, "--program", "3"}, log);
+    const int unknown = runVykhost({"export", VYKARION_PATH, "--program", "No Such Program"}, log);
+    if (oldHome) setenv("HOME", saved.c_str(), 1);
+    else unsetenv("HOME");
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(unknown, 1);
+
+    std::vector<std::string> exported;
+    if (DIR* d = opendir(folder)) {
+        while (dirent* e = readdir(d))
+            if (strncmp(e->d_name, "preset_", 7) == 0) exported.push_back(std::string(folder) + "/" + e->d_name);
+        closedir(d);
+    }
+    ASSERT_EQ(exported.size(), 1u);
+    FILE* f = fopen(exported[0].c_str(), "r");
+    ASSERT_TRUE(f);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    fclose(f);
+    EXPECT_EQ(text.rfind("#pragma mark --------------------- INSERT NAME ---------------------\n", 0), 0u);
+    EXPECT_NE(text.find("preset->VYKID = 314159265;\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 16), "presetcount++;\n\n");
+    for (const std::string& p : {exported[0], log}) unlink(p.c_str());
+    rmdir(folder);
 }
 
 }  // namespace
