@@ -188,6 +188,72 @@ TEST_F(VykarionAsHosted, ClipIndicatorLightsOncePerEpisode) {
     EXPECT_EQ(clipCount(), before + 2);
 }
 
+// A program chunk of the current program, edited in its big-endian bytes.
+struct ProgramChunk {
+    std::vector<uint8_t> bytes;
+    void put16(size_t at, int v) { bytes[44 + at] = uint8_t(v >> 8); bytes[44 + at + 1] = uint8_t(v); }
+    void put32(size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[44 + at + i] = uint8_t(v >> (24 - 8 * i));
+    }
+    void putF(size_t at, float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        put32(at, bits);
+    }
+    void module(int m, int on, int wave, int process, float tc) {
+        put16(708 + 2 * m, on);
+        put16(1028 + 2 * m, wave);
+        put16(948 + 2 * m, process);
+        putF(996 + 4 * m, tc);
+    }
+    void out(int m, int c, int button, float level) {
+        put16(144 + 4 * m + 2 * c, button);
+        putF(80 + 8 * m + 4 * c, level);
+    }
+    void mod(int m, int k, int type, int dest, float amount) {
+        put16(452 + 4 * m + 2 * k, type);
+        put16(208 + 4 * m + 2 * k, dest);
+        putF(484 + 8 * m + 4 * k, amount);
+    }
+};
+
+// The tail a host is told, for patches restored through a program chunk.
+TEST_F(VykarionAsHosted, TailFollowsThePatch) {
+    plugin->resume();
+    std::vector<uint8_t> saved;
+    std::string error;
+    ASSERT_TRUE(plugin->getChunk(true, &saved, &error)) << error;
+    struct Case {
+        const char* what;
+        void (*edit)(ProgramChunk&);
+        int32_t samples;
+    };
+    const Case cases[] = {
+        {"sine heard", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.5f); }, 0},
+        {"sine silent", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.0f); }, 66150},
+        {"two delays", [](ProgramChunk& c) {
+             c.module(0, 1, 6, 11, 44100); c.module(1, 1, 6, 11, 88200);
+             c.out(0, 0, 1, 1); c.out(1, 1, 1, 1);
+         }, 154350},
+        {"mix loop", [](ProgramChunk& c) {
+             c.module(0, 1, 6, 1, 0); c.module(1, 1, 6, 1, 0);
+             c.mod(0, 0, 5, 1, 0.5f); c.mod(1, 1, 5, 0, 0.5f);
+         }, 0},
+    };
+    for (const Case& k : cases) {
+        ProgramChunk c{saved};
+        std::fill(c.bytes.begin() + 44 + 1140, c.bytes.begin() + 44 + 1364, 0);  // no slider links
+        for (int m = 0; m < 8; ++m) {
+            c.module(m, 0, 1, 1, 0);
+            for (int ch = 0; ch < 2; ++ch) { c.out(m, ch, 0, 0); c.mod(m, ch, 1, 0, 0); }
+        }
+        c.put32(12, 44100);
+        k.edit(c);
+        ASSERT_EQ(plugin->setChunk(c.bytes, true), 1) << k.what;
+        EXPECT_EQ(plugin->dispatch(vst::effGetTailSize), k.samples) << k.what;
+    }
+}
+
 int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -177,6 +177,7 @@ TEST(Stress, EveryWriterAtOnce) {
     Plugin p;
     vst::AEffect* e = p->getAeffect();
     const std::vector<uint8_t> bank = SaveChunk(e, false);
+    ASSERT_EQ(bank.size(), size_t(kBankChunkSize));
     gCallbackAllocations.store(0);
 
     AudioLoop audio(e);
@@ -189,7 +190,7 @@ TEST(Stress, EveryWriterAtOnce) {
     });
     w.Add([e, &bank](std::mt19937& rng) {
         std::vector<uint8_t> program = SaveChunk(e, true);
-        if (!bank.empty() && std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
+        if (std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
             std::vector<uint8_t> copy = bank;
             e->dispatcher(e, vst::effSetChunk, 0, intptr_t(copy.size()), copy.data(), 0);
         } else if (!program.empty()) {
