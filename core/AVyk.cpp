@@ -6,17 +6,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/InternalHooks.h"
 #include "core/Numeric.h"
 
 namespace vyk {
 
 namespace {
-
-// Private requests a development host or a test may send through the
-// vendor-specific opcode; no real host uses these codes.
-constexpr int32_t kHookIndex = vst::FourCC('V', 'y', 'k', 'T');
-enum HookCommand : intptr_t { kHookHoldLock = 1, kHookReleaseLock = 2, kHookClipLightCount = 3 };
-constexpr int32_t effVendorSpecific = 50;
 
 void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
     std::memcpy(to.accPhase, from.accPhase, sizeof to.accPhase);
@@ -164,10 +159,14 @@ float AVyk::limiterThreshold() {
 // ---- Set-up and host calls around processing ------------------------------
 
 void AVyk::initialize() {
-    std::lock_guard<StateLock> g(stateLock_);
-    if (!dsp) dsp = new AVykDsp(dspValues);
-    CommitToEngine(true);
-    CheckMaxDelayLimit();
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock_);
+        if (!dsp) dsp = new AVykDsp(dspValues);
+        CommitToEngine(true);
+        CheckMaxDelayLimit();
+    }
+    if (locked) unlockSettings();
     reset();
 }
 
@@ -237,6 +236,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
     if (!out[0]) return;
 
     if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) {
+        dryBlocks_.fetch_add(1, std::memory_order_relaxed);
         PassThrough(inputs, outputs, in, out, sampleFrames);
         return;
     }
@@ -384,6 +384,9 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
             unlockSettings();
             return 1;
         case kHookClipLightCount: return clipLightCalls_.load(std::memory_order_relaxed);
+        case kHookExportProgram:
+            SavePresetToFile();
+            return 1;
         default: return 0;
         }
     }

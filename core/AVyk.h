@@ -281,6 +281,8 @@ public:
     // next host call on another thread.
     void RunDeferredHostWork();
     bool OnAudioThread() const;
+    // Blocks the callback passed through because the program was busy.
+    uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
     // Prints one line on standard output, or keeps it for the next host
     // call off the audio thread, which never prints.
     void ReportLine(const char* format, const char* name, size_t nameLen);
@@ -333,6 +335,7 @@ private:
     std::atomic<std::thread::id> audioThread_{};
     std::atomic<bool> deferredHostRefresh_{false};
     std::atomic<int32_t> clipLightCalls_{0};
+    std::atomic<uint32_t> dryBlocks_{0};
     std::atomic<std::thread::id> hookLockHolder_{};
     char deferredLines_[8][160] = {};
     int deferredLineCount_ = 0;

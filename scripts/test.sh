@@ -12,3 +12,22 @@ ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 bash scripts/build.sh build-asan -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
+
+# Thread safety: the multi-threaded stress test under ThreadSanitizer.
+cmake -S . -B build-tsan -DVYK_TSAN=ON -DVYK_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target vyk_stress_tests
+VYK_STRESS_SECONDS=3 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ./build-tsan/tests/core/vyk_stress_tests
+
+# Chunk restore under libFuzzer with ASan + UBSan (leak checks on) for about a
+# minute, over a scratch copy of the seed corpus. A crash, leak, undefined
+# behaviour or non-finite output fails the script.
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVYK_FUZZ=ON -DVYK_TESTS=OFF -DVYK_BENCH=OFF
+fuzz_corpus=$(mktemp -d)
+trap 'rm -rf "$fuzz_corpus"' EXIT
+cp tests/fuzz/corpus/* "$fuzz_corpus"/
+# The plug-in's slider-clamp lines go to standard output; libFuzzer reports
+# on standard error.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-fuzz/tests/fuzz/fuzz_setchunk -max_total_time=60 -max_len=12000 -detect_leaks=1 \
+  -artifact_prefix="$PWD/build-fuzz/" "$fuzz_corpus" >/dev/null

@@ -96,9 +96,6 @@ struct Plugin {
         return r;
     }
 
-    // The factory program "Limiter Setup" (164 once the whole library is in).
-    int32_t limiterSetup() { return fx->presetCategories[10].first; }
-
     // One audio block of silence on this thread.
     void block(int32_t frames = 64) {
         const size_t n = frames > 0 ? size_t(frames) : 1;

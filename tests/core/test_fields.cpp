@@ -465,7 +465,7 @@ TEST(FieldModel, DelayMemorySplitFollowsModulesSwitchedAndChanged) {
 
 TEST(FieldModel, LimiterSetupAmountEdits) {
     Plugin p;
-    ASSERT_TRUE(p->loadpreset(p.limiterSetup()));
+    ASSERT_TRUE(p->loadpreset(164));
     ASSERT_STREQ(p.program().nameSav, "Limiter Setup");
     EXPECT_FLOAT_EQ(p->limiterThreshold(), 0.7f);
     p->setParameterX(1, kFieldModAmpA, 30);

@@ -231,7 +231,7 @@ TEST(Midi, MalformedEventListsAreSkipped) {
 
 TEST(Midi, ControllerOnAnUnlinkedSliderStillAppliesTheLimiterRule) {
     Plugin p;
-    ASSERT_TRUE(p->loadpreset(p.limiterSetup()));
+    ASSERT_TRUE(p->loadpreset(164));
     p->setParameter(0, 5.0f / 75.0f);  // slider 0 at 30
     p.block();
     EXPECT_EQ(p->limiterThreshold(), 0.5f);

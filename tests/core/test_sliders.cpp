@@ -301,7 +301,7 @@ TEST(Sliders, LinksAreWrittenWithTheirScalingAtTheNextBlock) {
     std::memcpy(expected.numPitchIns, r.numPitchIns, sizeof r.numPitchIns);
     EXPECT_EQ(std::memcmp(&expected, &r, sizeof r), 0);
     EXPECT_FLOAT_EQ(r.freq[3], 1.6666666f);
-    EXPECT_EQ(p->dsp->delayChanged[0], 1);
+    EXPECT_EQ(p->dsp->delayChangedPrev[0], 1);  // the block crossfaded to the new time
     EXPECT_EQ(p->renderProgram.TC[0], 2205.0f);
 
     // An unchanged slider writes nothing at the next block.
@@ -586,7 +586,7 @@ TEST(Sliders, MasterUnitChangesConvertTheRange) {
 // threshold at once, limited to 0.5..1.0 by its link at the next block.
 TEST(Sliders, LimiterSetupProgram) {
     Plugin p;
-    const int32_t lp = p.limiterSetup();
+    const int32_t lp = 164;
     ASSERT_TRUE(p->loadpreset(lp));
     ASSERT_STREQ(p.program().nameSav, "Limiter Setup");
     EXPECT_EQ(p->limiterThreshold(), 0.7f);

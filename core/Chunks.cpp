@@ -1,0 +1,220 @@
+// Host chunks: the instance's state as a big-endian byte block, a program
+// (header + the current record) or a bank (header + the whole table).
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/AVyk.h"
+#include "core/ByteOrder.h"
+
+namespace vyk {
+
+namespace {
+
+// How each byte of a record travels: width 1 as stored (texts, gaps), 2 and 4
+// as big-endian numbers of that width.
+struct ByteRange {
+    uint32_t begin;
+    uint32_t end;
+    uint32_t width;
+    bool unitBlock;  // time units and tempo-sync saves: newer chunks only
+};
+
+#define VYK_OFF(field) uint32_t(offsetof(ourSettingsRecord, field))
+constexpr ByteRange kRecordPlan[] = {
+    {VYK_OFF(version), VYK_OFF(gapAfterVersion), 2, false},
+    {VYK_OFF(gapAfterVersion), VYK_OFF(VYKID), 1, false},
+    {VYK_OFF(VYKID), VYK_OFF(flags), 4, false},
+    {VYK_OFF(flags), VYK_OFF(gapAfterFlags), 2, false},
+    {VYK_OFF(gapAfterFlags), VYK_OFF(rate), 1, false},
+    {VYK_OFF(rate), VYK_OFF(chanOutBtn), 4, false},  // rate, accPhase, chanOutAmp
+    {VYK_OFF(chanOutBtn), VYK_OFF(DCoffset), 2, false},
+    {VYK_OFF(DCoffset), VYK_OFF(dest), 4, false},
+    {VYK_OFF(dest), VYK_OFF(envFolFract), 2, false},
+    {VYK_OFF(envFolFract), VYK_OFF(fBtn), 4, false},  // envFolFract, envFolThresh
+    {VYK_OFF(fBtn), VYK_OFF(filterFreq), 2, false},
+    {VYK_OFF(filterFreq), VYK_OFF(mod), 4, false},  // .. maxDelaySamples
+    {VYK_OFF(mod), VYK_OFF(modAmp), 2, false},
+    {VYK_OFF(modAmp), VYK_OFF(note), 4, false},
+    {VYK_OFF(note), VYK_OFF(numRpts), 2, false},  // note .. numPitchIns
+    {VYK_OFF(numRpts), VYK_OFF(oct), 4, false},
+    {VYK_OFF(oct), VYK_OFF(phaseDist), 2, false},  // oct, oscOn
+    {VYK_OFF(phaseDist), VYK_OFF(process), 4, false},  // phaseDist .. power
+    {VYK_OFF(process), VYK_OFF(quant), 2, false},
+    {VYK_OFF(quant), VYK_OFF(wave), 4, false},  // quant, TC
+    {VYK_OFF(wave), VYK_OFF(panel.sliderMin), 2, false},  // wave, panel buttons, marked
+    {VYK_OFF(panel.sliderMin), VYK_OFF(panel.kDescS), 4, false},  // slider ranges and values
+    {VYK_OFF(panel.kDescS), VYK_OFF(panel.linkScaling), 1, false},  // descriptions, comment
+    {VYK_OFF(panel.linkScaling), VYK_OFF(lastBuffer), 4, false},
+    {VYK_OFF(lastBuffer), VYK_OFF(gapAfterLastBuffer), 2, false},
+    {VYK_OFF(gapAfterLastBuffer), VYK_OFF(disposedFlag), 1, false},
+    {VYK_OFF(disposedFlag), VYK_OFF(tcBtn), 4, false},  // disposedFlag, token
+    {VYK_OFF(tcBtn), VYK_OFF(tcUndo), 2, true},
+    {VYK_OFF(tcUndo), VYK_OFF(fBtnUndo), 4, true},  // tcUndo, freqUndo
+    {VYK_OFF(fBtnUndo), VYK_OFF(categorySav), 2, true},  // fBtnUndo, tcBtnUndo
+    {VYK_OFF(categorySav), uint32_t(sizeof(ourSettingsRecord)), 1, false},  // categorySav, nameSav
+};
+#undef VYK_OFF
+
+constexpr bool PlanCoversRecord() {
+    uint32_t at = 0;
+    for (const ByteRange& r : kRecordPlan) {
+        if (r.begin != at || r.end <= r.begin || (r.end - r.begin) % r.width != 0 || r.begin % r.width != 0)
+            return false;
+        at = r.end;
+    }
+    return at == sizeof(ourSettingsRecord);
+}
+static_assert(PlanCoversRecord(), "the byte-order plan must cover the record once, word-aligned");
+
+constexpr uint32_t kOlderChunkVersion = 0x00010100;
+
+void SwapHeaderWords(uint8_t* header) {
+    for (size_t at = 0; at < kChunkHeaderWordBytes; at += 4) SwapWordAt(header + at, 4);
+}
+
+int32_t ReadHostInt32(const uint8_t* p) {
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void WriteHostInt32(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
+
+}  // namespace
+
+void SwapRecordFields(uint8_t* record, size_t bytes, bool withUnitBlock) {
+    bytes = std::min(bytes, sizeof(ourSettingsRecord));
+    for (const ByteRange& r : kRecordPlan) {
+        if (r.width == 1 || (r.unitBlock && !withUnitBlock)) continue;
+        const size_t end = std::min<size_t>(r.end, bytes);
+        for (size_t at = r.begin; at + r.width <= end; at += r.width) SwapWordAt(record + at, r.width);
+    }
+}
+
+void ForceDataEndian(uint8_t* chunk, size_t size, bool isBigEndian) {
+    if (!chunk || size < kChunkHeaderWordBytes) return;
+    if (isBigEndian) SwapHeaderWords(chunk);
+    const int32_t version = ReadHostInt32(chunk + offsetof(ChunkHeader, chunkVersion));
+    const uint32_t headerSize = uint32_t(ReadHostInt32(chunk + offsetof(ChunkHeader, headerSize)));
+    const int32_t numRecords = ReadHostInt32(chunk + offsetof(ChunkHeader, numRecords));
+    const uint32_t recordSize = uint32_t(ReadHostInt32(chunk + offsetof(ChunkHeader, recordSize)));
+    if (!isBigEndian) SwapHeaderWords(chunk);
+
+    const uint64_t perRecord = std::min<uint64_t>(recordSize, sizeof(ourSettingsRecord));
+    if (headerSize < kChunkHeaderWordBytes || perRecord == 0) return;
+    for (int64_t k = 0; k < int64_t(numRecords); ++k) {
+        const uint64_t at = uint64_t(headerSize) + uint64_t(k) * recordSize;
+        if (at >= size) break;
+        SwapRecordFields(chunk + at, size_t(std::min<uint64_t>(perRecord, size - at)), version > int32_t(kOlderChunkVersion));
+    }
+}
+
+// ---- Save ---------------------------------------------------------------------
+
+int32_t AVyk::getChunk(void** data, bool isPreset) {
+    // Nothing written is nothing to save: a host must not take a stale block.
+    return savesettings(data, isPreset);
+}
+
+int32_t AVyk::savesettings(void** data, bool isPreset) {
+    if (!data) return 0;
+    // stateLock only: a save never costs the audio a block.
+    std::lock_guard<StateLock> g(stateLock());
+    UpdateParameters();
+
+    std::memcpy(chunkBuffer, chunkHeader, sizeof(ChunkHeader));
+    chunkBuffer[offsetof(ChunkHeader, randomByte)] = uint8_t(std::rand() & 0xB7);
+    *data = chunkBuffer;
+
+    int32_t size;
+    uint8_t* records = chunkBuffer + sizeof(ChunkHeader);
+    if (isPreset) {
+        currentSettings->version = kRecordVersion;
+        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, numRecords), 1);
+        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, currentProgram), 0);
+        std::memcpy(records, currentSettings, sizeof(ourSettingsRecord));
+        size = presetChunkSize;
+    } else {
+        for (int32_t p = 0; p < kNumPrograms; ++p) programs[p].version = kRecordVersion;
+        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, numRecords), kNumPrograms);
+        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, currentProgram), presetIndex);
+        std::memcpy(records, programs, sizeof(ourSettingsRecord) * kNumPrograms);
+        size = bankChunkSize;
+    }
+    ForceDataEndian(chunkBuffer, size_t(size), false);
+    return size;
+}
+
+// ---- Restore ------------------------------------------------------------------
+
+int32_t AVyk::setChunk(void* data, int32_t byteSize, bool isPreset) {
+    if (byteSize <= 0) return 0;
+    return restoresettings(data, uint32_t(byteSize), isPreset) ? 1 : 0;
+}
+
+bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
+    // Everything is checked before anything is locked or changed; the
+    // host's block is only read.
+    if (!data || byteSize < kChunkHeaderWordBytes) return false;
+    const uint8_t* chunk = static_cast<const uint8_t*>(data);
+
+    uint8_t words[kChunkHeaderWordBytes];
+    std::memcpy(words, chunk, sizeof words);
+    SwapHeaderWords(words);
+    ChunkHeader h{};
+    std::memcpy(&h, words, sizeof words);
+
+    if (h.magic != kChunkMagic) return false;
+    if (h.headerSize > sizeof(ChunkHeader)) return false;
+
+    const int32_t most = isPreset ? 1 : kNumPrograms;
+    const int32_t count = h.numRecords <= 0 ? 0 : std::min(h.numRecords, most);
+    const uint64_t perRecord = std::min<uint64_t>(h.recordSize, sizeof(ourSettingsRecord));
+    // A program chunk may carry several records and name the one to take.
+    const int64_t first = (isPreset && h.currentProgram > 0 && h.currentProgram < h.numRecords) ? h.currentProgram : 0;
+    const int64_t last = isPreset ? first : int64_t(count) - 1;
+    // 64-bit: index x size cannot wrap (below 2^31 x 2^32).
+    auto recordAt = [&](int64_t k) { return uint64_t(h.headerSize) + uint64_t(k) * uint64_t(h.recordSize); };
+    if (uint64_t(byteSize) < uint64_t(h.headerSize) + uint64_t(count) * perRecord) return false;
+    if (count > 0 && uint64_t(byteSize) < recordAt(last) + perRecord) return false;
+
+    const bool withUnitBlock = h.chunkVersion > int32_t(kOlderChunkVersion);
+    auto take = [&](ourSettingsRecord* dst, int64_t k) {
+        uint8_t* bytes = reinterpret_cast<uint8_t*>(dst);
+        std::memcpy(bytes, chunk + recordAt(k), size_t(perRecord));
+        SwapRecordFields(bytes, size_t(perRecord), withUnitBlock);
+    };
+
+    const bool locked = lockSettings();
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        if (isPreset) {
+            if (count > 0) take(currentSettings, first);
+        } else {
+            for (int32_t k = 0; k < count; ++k) take(&programs[k], k);
+        }
+        FudgeSettingsValues();
+        CommitToEngine(true);
+    }
+    if (locked) unlockSettings();
+
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        const int32_t entries = std::min<int32_t>(std::min<int32_t>(chunkHeader->numMidiMaps, kNumSliders), h.numMidiMaps);
+        for (int32_t i = 0; i < entries; ++i) {
+            const uint64_t cc = offsetof(ChunkHeader, midiCC) + uint64_t(i);
+            const uint64_t channel = offsetof(ChunkHeader, midiCC) + uint64_t(h.numMidiMaps) + uint64_t(i);
+            if (channel >= byteSize || cc >= byteSize) continue;  // keeps what it had
+            chunkHeader->midiCC[i] = chunk[cc];
+            chunkHeader->midiChannel[i] = chunk[channel];
+        }
+    }
+
+    if (!isPreset && h.currentProgram >= 0 && h.currentProgram < kNumPrograms) loadpreset(h.currentProgram);
+    UpdateTailSize();
+    if (editorLink) editorLink->updateNewProgram();
+    return true;
+}
+
+}  // namespace vyk

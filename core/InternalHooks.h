@@ -1,0 +1,22 @@
+// Private requests a development host or a test may send through the
+// vendor-specific opcode. No real host uses these codes; they let the test
+// host reach what no host interface shows.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vst/VstAbi.h"
+
+namespace vyk {
+
+constexpr int32_t effVendorSpecific = 50;
+constexpr int32_t kHookIndex = vst::FourCC('V', 'y', 'k', 'T');
+
+enum HookCommand : intptr_t {
+    kHookHoldLock = 1,        // try to hold the program lock from this thread: 1 when held
+    kHookReleaseLock = 2,     // release it again (same thread)
+    kHookClipLightCount = 3,  // how often the clip indicator was lit
+    kHookExportProgram = 4,   // write the current program as bank source to the home folder: 1
+};
+
+}  // namespace vyk

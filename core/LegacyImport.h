@@ -1,0 +1,23 @@
+// Helpers of the legacy program import.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vyk {
+
+// Sizes that tell a legacy program file: anything shorter is not one; only
+// a file longer than the trailer bound carries lastBuffer, disposedFlag and
+// token. The cap keeps a wrong pick from being read whole.
+constexpr size_t kLegacyMinFileBytes = 4784;
+constexpr size_t kLegacyTrailerAfterBytes = 5755;
+constexpr size_t kLegacyMaxFileBytes = 1u << 20;
+
+// Turns control characters (1..31, 127) into blanks, up to the first NUL or
+// maxLen characters; characters above 127 stay. Returns text.
+char* makereadable(char* text, size_t maxLen);
+
+// Byte 1 tells the format (3 or 4); the file must hold the whole program.
+bool IsLegacyProgramFile(const uint8_t* bytes, size_t count);
+
+}  // namespace vyk

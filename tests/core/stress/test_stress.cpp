@@ -1,0 +1,252 @@
+// Many threads on one instance, as hosts drive it: one renders blocks while
+// others automate, send MIDI, save and restore chunks and switch programs.
+// Built with ThreadSanitizer in CI; in every build it checks that the audio
+// callback never allocates, never waits, never emits a non-finite sample,
+// and never passes a block through for writers that need not stop it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "tests/core/PluginFixture.h"
+
+using namespace vyk;
+using namespace vyk::test;
+
+namespace {
+
+thread_local bool tInCallback = false;
+std::atomic<uint64_t> gCallbackAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (tInCallback) gCallbackAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+double StressSeconds() {
+    const char* s = std::getenv("VYK_STRESS_SECONDS");
+    const double v = s ? std::atof(s) : 0.0;
+    return v > 0 ? v : 1.0;
+}
+
+struct AudioLoop {
+    vst::AEffect* effect;
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> blocks{0};
+    std::atomic<uint64_t> nonFinite{0};
+    std::atomic<double> slowestMs{0};
+    std::thread thread;
+
+    explicit AudioLoop(vst::AEffect* e) : effect(e) {
+        thread = std::thread([this] { Run(); });
+    }
+    void Run() {
+        const int n = 512;
+        std::vector<float> inL(n), inR(n), outL(n), outR(n);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> noise(-0.9f, 0.9f);
+        float* in[2] = {inL.data(), inR.data()};
+        float* out[2] = {outL.data(), outR.data()};
+        while (!stop.load()) {
+            for (int i = 0; i < n; ++i) { inL[i] = noise(rng); inR[i] = noise(rng); }
+            const auto t0 = std::chrono::steady_clock::now();
+            tInCallback = true;
+            effect->processReplacing(effect, in, out, n);
+            tInCallback = false;
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > slowestMs.load()) slowestMs.store(ms);
+            for (int i = 0; i < n; ++i)
+                if (!std::isfinite(outL[i]) || !std::isfinite(outR[i])) nonFinite.fetch_add(1);
+            blocks.fetch_add(1);
+        }
+    }
+    void Finish() {
+        stop.store(true);
+        thread.join();
+    }
+};
+
+// Host-style calls, each through the effect's entries as a host makes them.
+void Automate(vst::AEffect* e, std::mt19937& rng) {
+    std::uniform_int_distribution<int> slider(0, 6);
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    const int s = slider(rng);
+    e->setParameter(e, s, value(rng));
+    (void)e->getParameter(e, s);
+    char text[64];
+    e->dispatcher(e, vst::effGetParamDisplay, s, 0, text, 0);
+    e->dispatcher(e, vst::effGetParamName, s, 0, text, 0);
+}
+
+void SendMidi(vst::AEffect* e, std::mt19937& rng, bool programChanges) {
+    std::uniform_int_distribution<int> byte(0, 127);
+    vst::VstMidiEvent ev{};
+    ev.type = vst::kVstMidiType;
+    ev.byteSize = sizeof ev;
+    const bool pc = programChanges && byte(rng) < 8;
+    ev.midiData[0] = char(pc ? 0xC0 : 0xB0 | (byte(rng) & 15));
+    ev.midiData[1] = char(pc ? byte(rng) % 40 : byte(rng));
+    ev.midiData[2] = char(byte(rng));
+    vst::VstEvents list{};
+    list.numEvents = 1;
+    list.events[0] = reinterpret_cast<vst::VstEvent*>(&ev);
+    e->dispatcher(e, vst::effProcessEvents, 0, 0, &list, 0);
+}
+
+std::vector<uint8_t> SaveChunk(vst::AEffect* e, bool program) {
+    void* data = nullptr;
+    const intptr_t size = e->dispatcher(e, vst::effGetChunk, program ? 1 : 0, 0, &data, 0);
+    if (size <= 0 || !data) return {};
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+void ToggleTempoSync(AVyk& fx) {
+    std::lock_guard<StateLock> g(fx.stateLock());
+    fx.UpdateParameters();
+    if (fx.getTempoSync())
+        fx.TempoSyncUndo();
+    else
+        fx.TempoSync();
+}
+
+struct Writers {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    template <typename F>
+    void Add(F f) {
+        const unsigned seed = unsigned(threads.size()) * 977u + 3u;
+        threads.emplace_back([this, f, seed] {
+            std::mt19937 rng(seed);
+            while (!stop.load()) f(rng);
+        });
+    }
+    void Finish() {
+        stop.store(true);
+        for (auto& t : threads) t.join();
+    }
+};
+
+void RunFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+TEST(Stress, EditsNeverCostABlock) {
+    Plugin p;
+    vst::AEffect* e = p->getAeffect();
+    ASSERT_TRUE(p->loadpreset(35));
+    gCallbackAllocations.store(0);
+    const uint32_t dryBefore = p->dryBlockCount();
+
+    AudioLoop audio(e);
+    Writers w;
+    w.Add([e](std::mt19937& rng) { Automate(e, rng); });
+    w.Add([e](std::mt19937& rng) { SendMidi(e, rng, false); });
+    w.Add([e](std::mt19937&) { SaveChunk(e, false); SaveChunk(e, true); });
+    w.Add([&p](std::mt19937&) {
+        ToggleTempoSync(*p.fx);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    RunFor(StressSeconds());
+    w.Finish();
+    audio.Finish();
+
+    EXPECT_GT(audio.blocks.load(), 10u);
+    EXPECT_EQ(audio.nonFinite.load(), 0u);
+    EXPECT_EQ(p->dryBlockCount(), dryBefore) << "a block passed through while only edits ran";
+    EXPECT_EQ(gCallbackAllocations.load(), 0u);
+}
+
+TEST(Stress, EveryWriterAtOnce) {
+    Plugin p;
+    vst::AEffect* e = p->getAeffect();
+    const std::vector<uint8_t> bank = SaveChunk(e, false);
+    ASSERT_EQ(bank.size(), size_t(kBankChunkSize));
+    gCallbackAllocations.store(0);
+
+    AudioLoop audio(e);
+    Writers w;
+    w.Add([e](std::mt19937& rng) { Automate(e, rng); });
+    w.Add([e](std::mt19937& rng) { SendMidi(e, rng, true); });
+    w.Add([e](std::mt19937& rng) {
+        e->dispatcher(e, vst::effSetProgram, 0, std::uniform_int_distribution<int>(0, 352)(rng), nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    w.Add([e, &bank](std::mt19937& rng) {
+        std::vector<uint8_t> program = SaveChunk(e, true);
+        if (std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
+            std::vector<uint8_t> copy = bank;
+            e->dispatcher(e, vst::effSetChunk, 0, intptr_t(copy.size()), copy.data(), 0);
+        } else if (!program.empty()) {
+            e->dispatcher(e, vst::effSetChunk, 1, intptr_t(program.size()), program.data(), 0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    });
+    w.Add([&p](std::mt19937&) {
+        ToggleTempoSync(*p.fx);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    RunFor(StressSeconds());
+    w.Finish();
+    audio.Finish();
+
+    EXPECT_GT(audio.blocks.load(), 10u);
+    EXPECT_EQ(audio.nonFinite.load(), 0u);
+    EXPECT_EQ(gCallbackAllocations.load(), 0u);
+}
+
+// The callback only ever tries its locks: held elsewhere, it returns at once.
+TEST(Stress, CallbackNeverWaits) {
+    Plugin p;
+    vst::AEffect* e = p->getAeffect();
+    std::vector<float> l(512, 0.25f), r(512, -0.25f), outL(512), outR(512);
+    float* in[2] = {l.data(), r.data()};
+    float* out[2] = {outL.data(), outR.data()};
+
+    auto timeBlock = [&] {
+        double ms = 0;
+        std::thread audio([&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            e->processReplacing(e, in, out, 512);
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        });
+        audio.join();
+        return ms;
+    };
+
+    {
+        // An edit holding the state lock: the block renders from its copy.
+        std::lock_guard<StateLock> g(p->stateLock());
+        const uint32_t dry = p->dryBlockCount();
+        EXPECT_LT(timeBlock(), 200.0);
+        EXPECT_EQ(p->dryBlockCount(), dry);
+    }
+    {
+        // A program switch in progress: the block passes the input through.
+        ASSERT_TRUE(p->lockSettings());
+        const uint32_t dry = p->dryBlockCount();
+        EXPECT_LT(timeBlock(), 200.0);
+        p->unlockSettings();
+        EXPECT_EQ(p->dryBlockCount(), dry + 1);
+        EXPECT_EQ(outL, l);
+        EXPECT_EQ(outR, r);
+    }
+}
+
+}  // namespace

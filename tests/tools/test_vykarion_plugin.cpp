@@ -1,0 +1,330 @@
+// The built plug-in as a host sees it: loaded with dlopen through the test
+// host's loader, never linked.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/InternalHooks.h"
+#include "tools/HostLoader.h"
+
+extern char** environ;
+
+using vykhost::HostedPlugin;
+
+namespace {
+
+class VykarionAsHosted : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        plugin = HostedPlugin::load(VYKARION_PATH, &error);
+        ASSERT_TRUE(plugin) << error;
+        plugin->open();
+        plugin->setSampleRate(44100.0f);
+        plugin->setBlockSize(512);
+    }
+    std::unique_ptr<HostedPlugin> plugin;
+};
+
+TEST_F(VykarionAsHosted, Identity) {
+    const vst::AEffect* e = plugin->effect();
+    EXPECT_EQ(plugin->effectName(), "Vykarion");
+    EXPECT_EQ(plugin->vendorString(), "Quenlar");
+    EXPECT_EQ(plugin->productString(), "Vykarion");
+    EXPECT_EQ(plugin->vendorVersion(), 65793);
+    EXPECT_EQ(e->uniqueID, vst::FourCC('V', 'Y', 'K', 'p'));
+    EXPECT_EQ(e->numInputs, 2);
+    EXPECT_EQ(e->numOutputs, 2);
+    EXPECT_EQ(e->numPrograms, 353);
+    EXPECT_EQ(e->numParams, 7);
+    EXPECT_EQ(e->initialDelay, 0);
+    EXPECT_TRUE(e->flags & vst::effFlagsProgramChunks);
+    EXPECT_TRUE(e->flags & vst::effFlagsCanReplacing);
+    EXPECT_TRUE(e->processReplacing);
+    EXPECT_EQ(plugin->plugCategory(), vst::kPlugCategEffect);
+    EXPECT_EQ(plugin->vstVersion(), 2400);
+}
+
+TEST_F(VykarionAsHosted, Pins) {
+    for (int out = 0; out < 2; ++out)
+        for (int32_t i = 0; i < 2; ++i) {
+            vst::VstPinProperties pin;
+            ASSERT_TRUE(out ? plugin->outputProperties(i, &pin) : plugin->inputProperties(i, &pin));
+            const std::string n = std::to_string(i + 1);
+            EXPECT_STREQ(pin.label, ((out ? "Vykarion output " : "Vykarion input ") + n).c_str());
+            EXPECT_STREQ(pin.shortLabel, ((out ? "out " : "in ") + n).c_str());
+            EXPECT_EQ(pin.flags, 3);
+        }
+    // Any other pin: false, and the record is left as it was.
+    for (int32_t op : {vst::effGetInputProperties, vst::effGetOutputProperties})
+        for (int32_t index : {2, -1, 1 << 30}) {
+            vst::VstPinProperties pin;
+            memset(&pin, 0x5A, sizeof pin);
+            EXPECT_EQ(plugin->dispatch(op, index, 0, &pin), 0) << op << " " << index;
+            for (size_t b = 0; b < sizeof pin; ++b) ASSERT_EQ(reinterpret_cast<uint8_t*>(&pin)[b], 0x5A);
+        }
+}
+
+TEST_F(VykarionAsHosted, CanDo) {
+    struct Case { const char* what; intptr_t answer; };
+    const Case cases[] = {
+        {"receiveVstEvents", 1},     {"receiveVstMidiEvent", 1}, {"sendVstEvents", -1},
+        {"receiveVstEvent", -1},     {"receiveVstMidiEvents", -1}, {"receiveVstEventss", -1},
+        {"ReceiveVstEvents", -1},    {"receiveVstMidiEvenT", -1}, {"", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plugin->canDo(c.what), c.answer) << c.what;
+}
+
+// Every text the plug-in writes stays inside the buffer the VST convention
+// gives the opcode; bytes after it are guards.
+TEST_F(VykarionAsHosted, TextsStayInsideTheirBuffers) {
+    constexpr uint8_t kGuard = 0xA5;
+    auto check = [&](int32_t opcode, int32_t index, intptr_t value, size_t size) {
+        std::vector<uint8_t> buf(size + 16, kGuard);
+        plugin->dispatch(opcode, index, value, buf.data());
+        for (size_t i = size; i < buf.size(); ++i)
+            ASSERT_EQ(buf[i], kGuard) << "opcode " << opcode << " index " << index << " wrote byte " << i;
+        EXPECT_NE(memchr(buf.data(), 0, size), nullptr) << "opcode " << opcode << " index " << index;
+    };
+    for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
+        check(vst::effGetProgramNameIndexed, p, -1, vst::kMaxProgNameLen + 1);
+        plugin->setProgram(p);
+        check(vst::effGetProgramName, 0, 0, vst::kMaxProgNameLen + 1);
+        for (int32_t i = 0; i < plugin->numParams(); ++i)
+            for (int32_t op : {vst::effGetParamName, vst::effGetParamLabel, vst::effGetParamDisplay})
+                check(op, i, 0, vst::kMaxParamStrLen + 1);
+    }
+    check(vst::effGetEffectName, 0, 0, vst::kMaxEffectNameLen);
+    check(vst::effGetVendorString, 0, 0, vst::kMaxVendorStrLen);
+    check(vst::effGetProductString, 0, 0, vst::kMaxProductStrLen);
+}
+
+// Indices out of range and null pointers are refused, not followed.
+TEST_F(VykarionAsHosted, SurvivesOutOfRangeRequests) {
+    plugin->setProgram(5);
+    for (int32_t bad : {-1, 353, 1 << 30}) {
+        plugin->setProgram(bad);
+        EXPECT_EQ(plugin->getProgram(), 5) << bad;
+        std::string name;
+        EXPECT_FALSE(plugin->programNameIndexed(bad, &name)) << bad;
+    }
+    for (int32_t bad : {-1, 7, 1 << 30}) {
+        plugin->setParameter(bad, 0.5f);
+        (void)plugin->getParameter(bad);
+        (void)plugin->parameterName(bad);
+        (void)plugin->parameterLabel(bad);
+        (void)plugin->parameterDisplay(bad);
+    }
+    for (int32_t op : {vst::effGetProgramName, vst::effSetProgramName, vst::effGetParamName, vst::effGetParamLabel,
+                       vst::effGetParamDisplay, vst::effGetProgramNameIndexed, vst::effGetInputProperties,
+                       vst::effGetOutputProperties, vst::effGetEffectName, vst::effGetVendorString,
+                       vst::effGetProductString, vst::effCanDo, vst::effProcessEvents, vst::effGetChunk,
+                       vst::effEditGetRect, vst::effString2Parameter})
+        plugin->dispatch(op, 0, 0, nullptr);
+    EXPECT_EQ(plugin->dispatch(9999), 0);  // unknown opcode
+    EXPECT_EQ(plugin->getProgram(), 5);
+}
+
+TEST_F(VykarionAsHosted, RendersFiniteAudioOfTheExpectedLength) {
+    plugin->resume();
+    std::vector<float> left(3000), right(3000);
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = 0.5f * std::sin(0.05f * float(i));
+        right[i] = 0.25f * std::cos(0.031f * float(i));
+    }
+    const auto out = plugin->render({left, right}, 200, 256);
+    ASSERT_EQ(out.size(), 2u);
+    for (const auto& channel : out) {
+        ASSERT_EQ(channel.size(), 3200u);
+        for (float s : channel) ASSERT_TRUE(std::isfinite(s));
+    }
+    std::string name;
+    EXPECT_TRUE(plugin->programNameIndexed(0, &name));
+    EXPECT_FALSE(name.empty());
+}
+
+// While a program switch holds the instance's lock, audio passes through
+// untouched, sample for sample.
+TEST_F(VykarionAsHosted, PassesAudioThroughWhileTheProgramIsBusy) {
+    plugin->resume();
+    std::vector<float> left(2048), right(2048);
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = 0.9f * std::sin(0.013f * float(i));
+        right[i] = float(i % 17) / 17.0f - 0.5f;
+    }
+    ASSERT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookHoldLock), 1);
+    const auto out = plugin->render({left, right}, 0, 512);
+    EXPECT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookReleaseLock), 1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], left);
+    EXPECT_EQ(out[1], right);
+}
+
+// The clip indicator lights once per clipping episode; a reset puts it out
+// and the next clipping block lights it again.
+TEST_F(VykarionAsHosted, ClipIndicatorLightsOncePerEpisode) {
+    plugin->resume();
+    auto clipCount = [&] { return plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookClipLightCount); };
+    const std::vector<float> loud(512 * 10, 4.0f);
+    const intptr_t before = clipCount();
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 1);
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 1);
+    plugin->suspend();
+    plugin->resume();
+    plugin->render({loud, loud}, 0, 512);
+    EXPECT_EQ(clipCount(), before + 2);
+}
+
+// A program chunk of the current program, edited in its big-endian bytes.
+struct ProgramChunk {
+    std::vector<uint8_t> bytes;
+    void put16(size_t at, int v) { bytes[44 + at] = uint8_t(v >> 8); bytes[44 + at + 1] = uint8_t(v); }
+    void put32(size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[44 + at + i] = uint8_t(v >> (24 - 8 * i));
+    }
+    void putF(size_t at, float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        put32(at, bits);
+    }
+    void module(int m, int on, int wave, int process, float tc) {
+        put16(708 + 2 * m, on);
+        put16(1028 + 2 * m, wave);
+        put16(948 + 2 * m, process);
+        putF(996 + 4 * m, tc);
+    }
+    void out(int m, int c, int button, float level) {
+        put16(144 + 4 * m + 2 * c, button);
+        putF(80 + 8 * m + 4 * c, level);
+    }
+    void mod(int m, int k, int type, int dest, float amount) {
+        put16(452 + 4 * m + 2 * k, type);
+        put16(208 + 4 * m + 2 * k, dest);
+        putF(484 + 8 * m + 4 * k, amount);
+    }
+};
+
+// The tail a host is told, for patches restored through a program chunk.
+TEST_F(VykarionAsHosted, TailFollowsThePatch) {
+    plugin->resume();
+    std::vector<uint8_t> saved;
+    std::string error;
+    ASSERT_TRUE(plugin->getChunk(true, &saved, &error)) << error;
+    struct Case {
+        const char* what;
+        void (*edit)(ProgramChunk&);
+        int32_t samples;
+    };
+    const Case cases[] = {
+        {"sine heard", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.5f); }, 0},
+        {"sine silent", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.0f); }, 66150},
+        {"two delays", [](ProgramChunk& c) {
+             c.module(0, 1, 6, 11, 44100); c.module(1, 1, 6, 11, 88200);
+             c.out(0, 0, 1, 1); c.out(1, 1, 1, 1);
+         }, 154350},
+        {"mix loop", [](ProgramChunk& c) {
+             c.module(0, 1, 6, 1, 0); c.module(1, 1, 6, 1, 0);
+             c.mod(0, 0, 5, 1, 0.5f); c.mod(1, 1, 5, 0, 0.5f);
+         }, 0},
+    };
+    for (const Case& k : cases) {
+        ProgramChunk c{saved};
+        std::fill(c.bytes.begin() + 44 + 1140, c.bytes.begin() + 44 + 1364, 0);  // no slider links
+        for (int m = 0; m < 8; ++m) {
+            c.module(m, 0, 1, 1, 0);
+            for (int ch = 0; ch < 2; ++ch) { c.out(m, ch, 0, 0); c.mod(m, ch, 1, 0, 0); }
+        }
+        c.put32(12, 44100);
+        k.edit(c);
+        ASSERT_EQ(plugin->setChunk(c.bytes, true), 1) << k.what;
+        EXPECT_EQ(plugin->dispatch(vst::effGetTailSize), k.samples) << k.what;
+    }
+}
+
+int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> words{VYKHOST_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    const int rc = posix_spawn(&pid, VYKHOST_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The main job's path: a generated signal rendered with the test host gives
+// the input's length plus the plug-in's tail.
+TEST(VykarionWithVykhost, RendersTheGeneratedSignal) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "vyk_plugin_in.wav", out = dir + "vyk_plugin_out.wav", log = dir + "vyk_plugin.txt";
+    ASSERT_EQ(runVykhost({"gen", in, "--seconds", "1", "--rate", "48000"}, log), 0);
+    ASSERT_EQ(runVykhost({"render", VYKARION_PATH, in, out, "--program", "3", "--param", "0=0.5"}, log), 0);
+    SF_INFO info{};
+    SNDFILE* f = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_TRUE(f);
+    sf_close(f);
+    EXPECT_EQ(info.channels, 2);
+    EXPECT_EQ(info.samplerate, 48000);
+    EXPECT_GE(info.frames, 48000);
+    EXPECT_LE(info.frames, 48000 + 60 * 48000);
+    ASSERT_EQ(runVykhost({"info", VYKARION_PATH}, log), 0);
+    for (const std::string& p : {in, out, log}) unlink(p.c_str());
+}
+
+// The developer export: the program lands as bank source in the home folder.
+TEST(VykarionWithVykhost, ExportsAProgramIntoTheHomeFolder) {
+    char folder[] = "/tmp/vyk-export-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const char* oldHome = getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    setenv("HOME", folder, 1);
+    const std::string log = std::string(folder) + "/log.txt";
+    const int rc = runVykhost({"export", VYKARION_PATH, "--program", "3"}, log);
+    const int unknown = runVykhost({"export", VYKARION_PATH, "--program", "No Such Program"}, log);
+    if (oldHome) setenv("HOME", saved.c_str(), 1);
+    else unsetenv("HOME");
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(unknown, 1);
+
+    std::vector<std::string> exported;
+    if (DIR* d = opendir(folder)) {
+        while (dirent* e = readdir(d))
+            if (strncmp(e->d_name, "preset_", 7) == 0) exported.push_back(std::string(folder) + "/" + e->d_name);
+        closedir(d);
+    }
+    ASSERT_EQ(exported.size(), 1u);
+    FILE* f = fopen(exported[0].c_str(), "r");
+    ASSERT_TRUE(f);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    fclose(f);
+    EXPECT_EQ(text.rfind("#pragma mark --------------------- INSERT NAME ---------------------\n", 0), 0u);
+    EXPECT_NE(text.find("preset->VYKID = 314159265;\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 16), "presetcount++;\n\n");
+    for (const std::string& p : {exported[0], log}) unlink(p.c_str());
+    rmdir(folder);
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// vykhost run as a program: arguments, refusals (one line, non-zero exit,
+// nothing written) and what it writes.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/fixtures/FakePlugin.h"
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;  // -1: ended by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& data) {
+    std::ofstream f(path, std::ios::binary);
+    f << data;
+}
+
+struct Audio {
+    int rate = 0;
+    int channels = 0;
+    int format = 0;
+    std::vector<float> samples;  // interleaved
+    int64_t frames() const { return channels ? int64_t(samples.size()) / channels : 0; }
+};
+
+bool readWav(const std::string& path, Audio* audio) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return false;
+    audio->rate = info.samplerate;
+    audio->channels = info.channels;
+    audio->format = info.format;
+    audio->samples.resize(size_t(info.frames) * size_t(info.channels));
+    sf_readf_float(f, audio->samples.data(), info.frames);
+    sf_close(f);
+    return true;
+}
+
+void writeWav(const std::string& path, int rate, int channels, const std::vector<float>& interleaved) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_TRUE(f) << sf_strerror(nullptr);
+    sf_writef_float(f, interleaved.data(), sf_count_t(interleaved.size() / size_t(channels)));
+    sf_close(f);
+}
+
+class VykhostCli : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "vykhost_cli_XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir_ = pattern + "/";
+        std::vector<float> ramp(1000);
+        for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i + 1) / 1024.0f;
+        writeWav(in(), 8000, 1, ramp);
+        writeFile(path("text.so"), "just text\n");
+    }
+
+    void TearDown() override {
+        for (const std::string& name : listDir()) unlink(path(name).c_str());
+        rmdir(dir_.c_str());
+    }
+
+    std::string path(const std::string& name) const { return dir_ + name; }
+    std::string in() const { return path("in.wav"); }
+    std::string out() const { return path("out.wav"); }
+
+    std::set<std::string> listDir() const {
+        std::set<std::string> names;
+        if (DIR* d = opendir(dir_.c_str())) {
+            while (dirent* e = readdir(d))
+                if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.insert(e->d_name);
+            closedir(d);
+        }
+        return names;
+    }
+
+    Result run(const std::vector<std::string>& args) {
+        const std::string outPath = path("stdout.txt"), errPath = path("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> words{VYKHOST_PATH};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        pid_t pid;
+        Result r;
+        const int rc = posix_spawn(&pid, VYKHOST_PATH, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(rc, 0);
+        if (rc != 0) return r;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(outPath);
+        r.err = readFile(errPath);
+        unlink(outPath.c_str());
+        unlink(errPath.c_str());
+        return r;
+    }
+
+    // A refusal: non-zero exit, one line on stderr naming `why`, and the
+    // folder holds what it held before.
+    void expectRefused(const std::vector<std::string>& args, const std::string& why) {
+        const std::set<std::string> before = listDir();
+        const Result r = run(args);
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        EXPECT_GT(r.exitCode, 0) << shown;
+        EXPECT_EQ(r.err.rfind("vykhost: ", 0), 0u) << shown << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+        EXPECT_NE(r.err.find(why), std::string::npos) << shown << r.err;
+        EXPECT_EQ(listDir(), before) << shown;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(VykhostCli, RefusesBadArguments) {
+    struct Case { std::vector<std::string> args; const char* why; };
+    const std::string ok = FAKE_ok_PATH;
+    const Case cases[] = {
+        {{"frobnicate"}, "unknown command"},
+        {{"info"}, "one plug-in file"},
+        {{"render", ok, in()}, "PLUGIN IN.wav OUT.wav"},
+        {{"render", ok, in(), out(), "--block", "0"}, "bad block size '0'"},
+        {{"render", ok, in(), out(), "--block", "8193"}, "bad block size"},
+        {{"render", ok, in(), out(), "--block=12x"}, "bad block size '12x'"},
+        {{"render", ok, in(), out(), "--block"}, "--block needs a value"},
+        {{"render", ok, in(), out(), "--rate", "999"}, "bad sample rate"},
+        {{"render", ok, in(), out(), "--param", "1"}, "bad parameter '1'"},
+        {{"render", ok, in(), out(), "--param", "1=1.5"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "1=-0.1"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "1=nan"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "1="}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "x=0.5"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "-1=0.5"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--volume", "3"}, "unknown option '--volume'"},
+        {{"chunk", "copy", ok, path("c.bin")}, "save|load"},
+        {{"gen", out(), "--seconds", "0"}, "bad length"},
+        {{"gen", out(), "--rate", "44100.5"}, "bad sample rate"},
+    };
+    for (const Case& c : cases) expectRefused(c.args, c.why);
+    EXPECT_EQ(run({}).exitCode, 2);
+}
+
+TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
+    struct Case { std::vector<std::string> args; const char* why; };
+    const std::string ok = FAKE_ok_PATH;
+    writeWav(path("three.wav"), 8000, 3, std::vector<float>(30, 0.0f));
+    const Case cases[] = {
+        {{"info", path("missing.so")}, "No such file or directory"},
+        {{"info", path("text.so")}, "not a VST plug-in"},
+        {{"info", FAKE_no_entry_PATH}, "no VSTPluginMain or main entry"},
+        {{"render", path("missing.so"), in(), out()}, "missing.so: No such file"},
+        {{"render", path("text.so"), in(), out()}, "not a VST plug-in"},
+        {{"render", FAKE_bad_magic_PATH, in(), out()}, "wrong magic"},
+        {{"render", ok, path("missing.wav"), out()}, "missing.wav: No such file"},
+        {{"render", ok, path("text.so"), out()}, "cannot read audio"},
+        {{"render", ok, dir_, out()}, "not a regular file"},
+        {{"render", ok, path("three.wav"), out()}, "3 channels"},
+        {{"render", ok, in(), out(), "--program", "3"}, "unknown program 3"},
+        {{"render", ok, in(), out(), "--program", "-1"}, "unknown program -1"},
+        {{"render", ok, in(), out(), "--program", "Nope"}, "unknown program 'Nope'"},
+        {{"render", ok, in(), out(), "--param", "2=0.5"}, "bad parameter 2"},
+        {{"render", ok, in(), path("no/such/dir/out.wav")}, "cannot write"},
+        {{"chunk", "save", FAKE_bad_chunk_PATH, path("c.bin"), "--program"}, "-12 bytes"},
+        {{"chunk", "save", FAKE_bad_chunk_PATH, path("c.bin")}, "no bank chunk data"},
+        {{"chunk", "load", ok, path("missing.bin")}, "No such file"},
+        {{"chunk", "load", ok, path("text.so")}, "refused the bank chunk"},
+    };
+    for (const Case& c : cases) expectRefused(c.args, c.why);
+}
+
+TEST_F(VykhostCli, KeepsAnExistingOutputOnError) {
+    writeFile(out(), "keep me");
+    expectRefused({"render", FAKE_ok_PATH, in(), out(), "--program", "Nope"}, "unknown program");
+    EXPECT_EQ(readFile(out()), "keep me");
+}
+
+// The plug-in dies in its second block: the partial output must not stay.
+TEST_F(VykhostCli, LeavesNothingWhenThePluginCrashes) {
+    const std::set<std::string> before = listDir();
+    const Result r = run({"render", FAKE_abort_in_process_PATH, in(), out(), "--block", "64"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(listDir(), before);
+}
+
+TEST_F(VykhostCli, HelpNamesTheTailCap) {
+    const Result r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("capped at 60 seconds"), std::string::npos);
+}
+
+// The fake gives out[n] = gain * in[n - 1] on both channels.
+TEST_F(VykhostCli, RendersInputLengthPlusTail) {
+    Audio input;
+    ASSERT_TRUE(readWav(in(), &input));
+    struct Case {
+        std::vector<std::string> options;
+        float gain;
+        int rate;
+        int64_t tail;
+    };
+    const Case cases[] = {
+        {{}, 1.0f, 8000, 100},                                        // starting program "Unity"
+        {{"--block", "1"}, 1.0f, 8000, 100},
+        {{"--block", "7", "--program", "1"}, 0.5f, 8000, 0},
+        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, 0},
+        {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000},  // tail capped at 60 s
+        {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"render", FAKE_ok_PATH, in(), out()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        Audio output;
+        ASSERT_TRUE(readWav(out(), &output));
+        EXPECT_EQ(output.format, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+        EXPECT_EQ(output.channels, 2);
+        EXPECT_EQ(output.rate, c.rate);
+        ASSERT_EQ(output.frames(), 1000 + c.tail) << r.out;
+        for (int64_t i = 0; i < output.frames(); ++i) {
+            const float expected = i >= 1 && i <= 1000 ? c.gain * input.samples[size_t(i - 1)] : 0.0f;
+            ASSERT_EQ(output.samples[size_t(2 * i)], expected) << i;
+            ASSERT_EQ(output.samples[size_t(2 * i + 1)], expected) << i;
+        }
+        unlink(out().c_str());
+    }
+}
+
+TEST_F(VykhostCli, StereoInputKeepsItsChannels) {
+    writeWav(path("st.wav"), 44100, 2, {0.5f, -0.5f, 0.25f, -0.25f});
+    // Gain 0.5 and a tail of one frame.
+    const Result r = run({"render", FAKE_ok_PATH, path("st.wav"), out(), "--param", "0=0.5", "--param", "1=0.001"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Audio output;
+    ASSERT_TRUE(readWav(out(), &output));
+    EXPECT_EQ(output.samples, (std::vector<float>{0.0f, 0.0f, 0.25f, -0.25f, 0.125f, -0.125f}));
+}
+
+TEST_F(VykhostCli, SavesAndLoadsChunks) {
+    for (const bool program : {false, true}) {
+        std::vector<std::string> save{"chunk", "save", FAKE_ok_PATH, path("c.bin")};
+        std::vector<std::string> load{"chunk", "load", FAKE_ok_PATH, path("c.bin")};
+        if (program) {
+            save.push_back("--program");
+            load.push_back("--program");
+        }
+        Result r = run(save);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(readFile(path("c.bin")).size(), program ? 12u : 16u);
+        EXPECT_EQ(readFile(path("c.bin")).substr(0, 4), program ? "FAKP" : "FAKB");
+        r = run(load);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("current program 0 \"Unity\""), std::string::npos) << r.out;
+    }
+    // A program chunk is refused as a bank.
+    expectRefused({"chunk", "load", FAKE_ok_PATH, path("c.bin")}, "refused the bank chunk");
+}
+
+TEST_F(VykhostCli, InfoListsIdentityParametersAndPrograms) {
+    const Result r = run({"info", FAKE_ok_PATH});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* line : {"effect name: Fake\n", "vendor version: 42 (0x0000002a)\n", "unique id: 'FAKE'",
+                             "inputs: 2, outputs: 2", "programs are chunks", "input pin 1: \"Fake in 2\"",
+                             "receiveVstMidiEvent=1 ", "tail: 100 samples", "parameters: 2\n",
+                             "  0  name \"Gain\"  label \"x\"  display \"1.00\"  value 1\n", "programs: 3 (current 0)\n",
+                             "  2  Café\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST_F(VykhostCli, GeneratesTheSameTestSignalEveryTime) {
+    ASSERT_EQ(run({"gen", path("a.wav"), "--seconds", "1.5", "--rate", "22050"}).exitCode, 0);
+    ASSERT_EQ(run({"gen", path("b.wav"), "--seconds=1.5", "--rate=22050"}).exitCode, 0);
+    EXPECT_EQ(readFile(path("a.wav")), readFile(path("b.wav")));
+    Audio a;
+    ASSERT_TRUE(readWav(path("a.wav"), &a));
+    EXPECT_EQ(a.channels, 1);
+    EXPECT_EQ(a.rate, 22050);
+    EXPECT_EQ(a.frames(), 33075);
+    float peak = 0.0f;
+    for (float s : a.samples) {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::fabs(s));
+    }
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_EQ(a.samples.front(), 0.0f);  // faded in
+}
+
+}  // namespace

@@ -1,0 +1,776 @@
+// vykhost: a command-line VST 2.4 host for testing an effect plug-in.
+// Every error is one line on standard error and a non-zero exit; an output
+// file is written under a temporary name beside it and renamed only when
+// complete, so a failed run leaves nothing behind.
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/InternalHooks.h"
+#include "tools/HostLoader.h"
+
+namespace {
+
+using vykhost::AudioBlock;
+using vykhost::HostedPlugin;
+
+constexpr int32_t kDefaultBlock = 512;
+constexpr int32_t kMaxBlock = 8192;
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 768000;
+constexpr double kMaxTailSeconds = 60.0;
+// A WAV file counts its data in 32 bits.
+constexpr uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 4096;
+
+const char* const kUsage =
+    "usage: vykhost info PLUGIN\n"
+    "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--param I=V]... [--block N] [--rate HZ]\n"
+    "       vykhost chunk save|load PLUGIN FILE [--program]\n"
+    "       vykhost export PLUGIN [--program N|NAME]\n"
+    "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
+
+const char* const kHelp =
+    "Loads a VST 2.4 effect (.so) and drives it as a host does.\n"
+    "\n"
+    "info PLUGIN\n"
+    "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
+    "    display, value) and every program name with its number.\n"
+    "\n"
+    "render PLUGIN IN.wav OUT.wav [options]\n"
+    "    Renders IN (any format libsndfile reads, mono or stereo; mono feeds both\n"
+    "    inputs) through the plug-in in blocks and writes OUT as a 32-bit float WAV\n"
+    "    of IN's length plus the plug-in's tail. The tail is the plug-in's answer\n"
+    "    after the input has been rendered, capped at 60 seconds; an answer of 0\n"
+    "    adds no tail.\n"
+    "    --program N|NAME  select a program by number or exact name first\n"
+    "                      (default: the program the plug-in starts with)\n"
+    "    --param I=V       set parameter I to V (0 to 1) first; may repeat\n"
+    "    --block N         block size, 1 to 8192 frames (default 512)\n"
+    "    --rate HZ         sample rate told to the plug-in and written to OUT,\n"
+    "                      1000 to 768000 (default: IN's rate; nothing is resampled)\n"
+    "\n"
+    "chunk save PLUGIN FILE [--program]\n"
+    "    Writes the plug-in's bank chunk (or with --program the current program's\n"
+    "    chunk) of a new instance to FILE.\n"
+    "chunk load PLUGIN FILE [--program]\n"
+    "    Gives FILE to a new instance as a bank (or program) chunk and reports the\n"
+    "    plug-in's answer and the program it then has.\n"
+    "\n"
+    "export PLUGIN [--program N|NAME]\n"
+    "    Development aid for Vykarion only: selects the program (default: the one\n"
+    "    the plug-in starts with) and has the plug-in write it as factory-bank\n"
+    "    source to a file in the home folder; the plug-in names the file on\n"
+    "    standard error.\n"
+    "\n"
+    "gen OUT.wav [--seconds S] [--rate HZ]\n"
+    "    Writes a mono test signal of plucked tones and noise bursts, S seconds\n"
+    "    (0.1 to 600, default 4) at HZ (8000 to 192000, default 44100).\n";
+
+// ---- messages ----
+
+// Shown text may come from files or from the plug-in: no control characters.
+std::string printable(const std::string& text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
+int fail(const std::string& message) {
+    fprintf(stderr, "vykhost: %s\n", printable(message).c_str());
+    return 1;
+}
+
+int usageError(const std::string& message) {
+    fprintf(stderr, "vykhost: %s (vykhost --help for usage)\n", printable(message).c_str());
+    return 2;
+}
+
+// ---- output files that appear only when complete ----
+
+// The one temporary file of this process, removed if a signal ends it.
+char gTempPath[4096];
+volatile sig_atomic_t gTempActive = 0;
+struct sigaction gOldActions[NSIG];
+
+void onFatalSignal(int sig, siginfo_t* info, void* context) {
+    if (gTempActive) unlink(gTempPath);
+    const struct sigaction& old = gOldActions[sig];
+    if ((old.sa_flags & SA_SIGINFO) && old.sa_sigaction) {
+        old.sa_sigaction(sig, info, context);
+    } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN) {
+        old.sa_handler(sig);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void installSignalCleanup() {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction sa {};
+        sa.sa_sigaction = onFatalSignal;
+        sa.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, &gOldActions[sig]);
+        if (!(gOldActions[sig].sa_flags & SA_SIGINFO) && gOldActions[sig].sa_handler == SIG_IGN)
+            sigaction(sig, &gOldActions[sig], nullptr);  // keep what the caller ignores ignored
+    }
+}
+
+class TempOutput {
+public:
+    ~TempOutput() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!temp_.empty()) discard();
+    }
+
+    bool create(const std::string& target, std::string* error) {
+        target_ = target;
+        const size_t slash = target.rfind('/');
+        const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+        if (base.empty()) {
+            *error = target + ": not a file name";
+            return false;
+        }
+        std::string pattern = dir + "." + base + ".XXXXXX";
+        if (pattern.size() >= sizeof gTempPath) {
+            *error = target + ": name too long";
+            return false;
+        }
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        fd_ = mkstemp(name.data());
+        if (fd_ < 0) {
+            *error = target + ": cannot write (" + strerror(errno) + ")";
+            return false;
+        }
+        temp_ = name.data();
+        memcpy(gTempPath, temp_.c_str(), temp_.size() + 1);
+        gTempActive = 1;
+        return true;
+    }
+
+    int fd() const { return fd_; }
+
+    bool commit(std::string* error) {
+        // mkstemp's 0600 would make the result private; give it what a new
+        // file gets.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd_, 0666 & ~mask);
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!closed || rename(temp_.c_str(), target_.c_str()) != 0) {
+            *error = target_ + ": cannot write (" + strerror(errno) + ")";
+            discard();
+            return false;
+        }
+        temp_.clear();
+        gTempActive = 0;
+        return true;
+    }
+
+private:
+    void discard() {
+        gTempActive = 0;
+        unlink(temp_.c_str());
+        temp_.clear();
+    }
+
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
+// A 32-bit float WAV written through a TempOutput.
+class WavWriter {
+public:
+    ~WavWriter() {
+        if (file_) sf_close(file_);
+    }
+
+    bool open(const std::string& path, int rate, int channels, std::string* error) {
+        if (!temp_.create(path, error)) return false;
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        file_ = sf_open_fd(temp_.fd(), SFM_WRITE, &info, SF_FALSE);
+        if (!file_) {
+            *error = path + ": cannot write audio (" + sf_strerror(nullptr) + ")";
+            return false;
+        }
+        channels_ = channels;
+        path_ = path;
+        return true;
+    }
+
+    bool write(const float* interleaved, int64_t frames, std::string* error) {
+        written_ += uint64_t(frames);
+        if (written_ * uint64_t(channels_) * sizeof(float) > kMaxWavDataBytes) {
+            *error = path_ + ": the output is too long for a WAV file";
+            return false;
+        }
+        if (sf_writef_float(file_, interleaved, frames) != frames) {
+            *error = path_ + ": cannot write audio (" + sf_strerror(file_) + ")";
+            return false;
+        }
+        return true;
+    }
+
+    bool finish(std::string* error) {
+        const int r = sf_close(file_);
+        file_ = nullptr;
+        if (r != 0) {
+            *error = path_ + ": cannot write audio (" + sf_error_number(r) + ")";
+            return false;
+        }
+        return temp_.commit(error);
+    }
+
+private:
+    TempOutput temp_;
+    SNDFILE* file_ = nullptr;
+    int channels_ = 0;
+    uint64_t written_ = 0;
+    std::string path_;
+};
+
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data, std::string* error) {
+    TempOutput out;
+    if (!out.create(path, error)) return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(out.fd(), data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = path + ": cannot write (" + strerror(errno) + ")";
+            return false;
+        }
+        done += size_t(n);
+    }
+    return out.commit(error);
+}
+
+// A regular file that exists, or why not.
+bool checkInputFile(const std::string& path, std::string* error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        *error = path + ": " + strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = path + ": not a regular file";
+        return false;
+    }
+    return true;
+}
+
+// ---- arguments ----
+
+bool parseInteger(const std::string& text, long long min, long long max, long long* out) {
+    if (text.empty() || isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+    *out = v;
+    return true;
+}
+
+bool parseNumber(const std::string& text, double min, double max, double* out) {
+    if (text.empty() || isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < min || v > max) return false;
+    *out = v;
+    return true;
+}
+
+// Positional words and --options of one subcommand. Options take their
+// value as the next word or after '='.
+struct Args {
+    std::vector<std::string> positional;
+    std::vector<std::pair<std::string, std::string>> options;
+};
+
+// `valued` lists the options that take a value, `flags` those that do not.
+bool splitArgs(const std::vector<std::string>& words, const std::vector<std::string>& valued,
+               const std::vector<std::string>& flags, Args* args, std::string* error) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.size() < 2 || w.compare(0, 2, "--") != 0) {
+            args->positional.push_back(w);
+            continue;
+        }
+        const size_t eq = w.find('=');
+        const std::string name = w.substr(0, eq);
+        if (std::find(flags.begin(), flags.end(), name) != flags.end() && eq == std::string::npos) {
+            args->options.emplace_back(name, "");
+        } else if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
+            if (eq != std::string::npos) {
+                args->options.emplace_back(name, w.substr(eq + 1));
+            } else if (i + 1 < words.size()) {
+                args->options.emplace_back(name, words[++i]);
+            } else {
+                *error = name + " needs a value";
+                return false;
+            }
+        } else {
+            *error = "unknown option '" + w + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<HostedPlugin> loadPlugin(const std::string& path, std::string* error) {
+    auto plugin = HostedPlugin::load(path, error);
+    if (plugin) {
+        plugin->open();
+    }
+    return plugin;
+}
+
+std::string shown(const std::string& pluginText) { return printable(vykhost::macRomanToUtf8(pluginText)); }
+
+// ---- info ----
+
+std::string fourCC(int32_t id) {
+    std::string s;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = char((uint32_t(id) >> shift) & 0xFF);
+        s += (c >= 0x20 && c < 0x7F) ? c : '?';
+    }
+    return s;
+}
+
+std::string flagNames(int32_t flags) {
+    struct Flag { int32_t bit; const char* name; };
+    static const Flag kFlags[] = {{vst::effFlagsHasEditor, "has editor"},
+                                  {vst::effFlagsCanReplacing, "can replacing"},
+                                  {vst::effFlagsProgramChunks, "programs are chunks"},
+                                  {vst::effFlagsIsSynth, "is synth"},
+                                  {vst::effFlagsNoSoundInStop, "no sound in stop"},
+                                  {vst::effFlagsCanDoubleReplacing, "can double replacing"}};
+    std::string out;
+    for (const Flag& f : kFlags) {
+        if (!(flags & f.bit)) continue;
+        if (!out.empty()) out += ", ";
+        out += f.name;
+    }
+    return out;
+}
+
+int cmdInfo(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError("info takes one plug-in file");
+    auto plugin = loadPlugin(args.positional[0], &error);
+    if (!plugin) return fail(error);
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    const vst::AEffect* e = plugin->effect();
+
+    printf("file: %s\n", printable(plugin->path()).c_str());
+    printf("effect name: %s\n", shown(plugin->effectName()).c_str());
+    printf("vendor: %s\n", shown(plugin->vendorString()).c_str());
+    printf("product: %s\n", shown(plugin->productString()).c_str());
+    const intptr_t vendorVersion = plugin->vendorVersion();
+    printf("vendor version: %ld (0x%08lx)\n", long(vendorVersion), static_cast<unsigned long>(vendorVersion));
+    printf("unique id: '%s' (0x%08x)\n", fourCC(e->uniqueID).c_str(), static_cast<unsigned>(e->uniqueID));
+    printf("effect version: %d\n", int(e->version));
+    printf("VST version: %ld\n", long(plugin->vstVersion()));
+    const intptr_t category = plugin->plugCategory();
+    printf("category: %ld%s\n", long(category), category == vst::kPlugCategEffect ? " (effect)" : "");
+    printf("inputs: %d, outputs: %d, initial delay: %d\n", int(e->numInputs), int(e->numOutputs),
+           int(e->initialDelay));
+    printf("flags: 0x%x (%s)\n", static_cast<unsigned>(e->flags), flagNames(e->flags).c_str());
+
+    for (int out = 0; out < 2; ++out) {
+        const int32_t count = out ? e->numOutputs : e->numInputs;
+        for (int32_t i = 0; i < count; ++i) {
+            vst::VstPinProperties pin;
+            const bool ok = out ? plugin->outputProperties(i, &pin) : plugin->inputProperties(i, &pin);
+            pin.label[sizeof pin.label - 1] = '\0';
+            const std::string shortLabel(pin.shortLabel, strnlen(pin.shortLabel, sizeof pin.shortLabel));
+            if (ok)
+                printf("%s pin %d: \"%s\" \"%s\" flags %d\n", out ? "output" : "input", int(i),
+                       shown(pin.label).c_str(), shown(shortLabel).c_str(), int(pin.flags));
+            else
+                printf("%s pin %d: no properties\n", out ? "output" : "input", int(i));
+        }
+    }
+
+    static const char* const kCanDo[] = {"receiveVstEvents", "receiveVstMidiEvent", "receiveVstTimeInfo",
+                                         "sendVstEvents",    "sendVstMidiEvent",    "offline",
+                                         "midiProgramNames", "bypass"};
+    printf("canDo:");
+    for (const char* what : kCanDo) printf(" %s=%ld", what, long(plugin->canDo(what)));
+    printf("\n");
+    printf("tail: %ld samples at 44100 Hz\n", long(plugin->tailSize()));
+
+    printf("parameters: %d\n", int(plugin->numParams()));
+    for (int32_t i = 0; i < plugin->numParams(); ++i)
+        printf("  %d  name \"%s\"  label \"%s\"  display \"%s\"  value %.6g\n", int(i),
+               shown(plugin->parameterName(i)).c_str(), shown(plugin->parameterLabel(i)).c_str(),
+               shown(plugin->parameterDisplay(i)).c_str(), double(plugin->getParameter(i)));
+
+    printf("programs: %d (current %d)\n", int(plugin->numPrograms()), int(plugin->getProgram()));
+    for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
+        std::string name;
+        if (plugin->programNameIndexed(p, &name))
+            printf("  %d  %s\n", int(p), shown(name).c_str());
+        else
+            printf("  %d  (no name)\n", int(p));
+    }
+    return 0;
+}
+
+// ---- render ----
+
+struct RenderOptions {
+    std::optional<std::string> program;
+    std::vector<std::pair<int32_t, float>> params;
+    int32_t block = kDefaultBlock;
+    int rate = 0;  // 0: the input file's
+};
+
+// A program number, or the first program whose name is exactly `wanted`.
+bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t* program, std::string* error) {
+    long long number;
+    if (parseInteger(wanted, 0, plugin.numPrograms() - 1LL, &number)) {
+        *program = int32_t(number);
+        return true;
+    }
+    if (parseInteger(wanted, -(1LL << 62), 1LL << 62, &number)) {
+        *error = "unknown program " + wanted + " (the plug-in has programs 0 to " +
+                 std::to_string(plugin.numPrograms() - 1) + ")";
+        return false;
+    }
+    for (int32_t p = 0; p < plugin.numPrograms(); ++p) {
+        std::string name;
+        if (plugin.programNameIndexed(p, &name) && vykhost::macRomanToUtf8(name) == wanted) {
+            *program = p;
+            return true;
+        }
+    }
+    *error = "unknown program '" + wanted + "'";
+    return false;
+}
+
+int cmdRender(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--program", "--param", "--block", "--rate"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 3) return usageError("render takes PLUGIN IN.wav OUT.wav");
+    const std::string& pluginPath = args.positional[0];
+    const std::string& inPath = args.positional[1];
+    const std::string& outPath = args.positional[2];
+
+    RenderOptions opt;
+    for (const auto& [name, value] : args.options) {
+        long long n;
+        if (name == "--program") {
+            opt.program = value;
+        } else if (name == "--block") {
+            if (!parseInteger(value, 1, kMaxBlock, &n))
+                return usageError("bad block size '" + value + "' (1 to " + std::to_string(kMaxBlock) + ")");
+            opt.block = int32_t(n);
+        } else if (name == "--rate") {
+            if (!parseInteger(value, kMinRate, kMaxRate, &n))
+                return usageError("bad sample rate '" + value + "' (" + std::to_string(kMinRate) + " to " +
+                                  std::to_string(kMaxRate) + ")");
+            opt.rate = int(n);
+        } else if (name == "--param") {
+            const size_t eq = value.find('=');
+            double v;
+            if (eq == std::string::npos || !parseInteger(value.substr(0, eq), 0, vykhost::kMaxCount, &n) ||
+                !parseNumber(value.substr(eq + 1), 0.0, 1.0, &v))
+                return usageError("bad parameter '" + value + "' (I=V with V from 0 to 1)");
+            opt.params.emplace_back(int32_t(n), float(v));
+        }
+    }
+
+    if (!checkInputFile(inPath, &error)) return fail(error);
+    SF_INFO inInfo{};
+    SNDFILE* in = sf_open(inPath.c_str(), SFM_READ, &inInfo);
+    if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> inGuard(in, sf_close);
+    if (inInfo.channels < 1 || inInfo.channels > 2)
+        return fail(inPath + ": has " + std::to_string(inInfo.channels) + " channels (mono or stereo only)");
+    const int rate = opt.rate ? opt.rate : inInfo.samplerate;
+    if (rate < kMinRate || rate > kMaxRate)
+        return fail(inPath + ": sample rate " + std::to_string(rate) + " Hz is outside " + std::to_string(kMinRate) +
+                    " to " + std::to_string(kMaxRate) + " (use --rate)");
+
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    if (!plugin->canProcess()) return fail(pluginPath + ": the plug-in has no process routine");
+    const int32_t numOutputs = plugin->effect()->numOutputs;
+    if (numOutputs < 1) return fail(pluginPath + ": the plug-in has no outputs");
+    for (const auto& [index, value] : opt.params)
+        if (index >= plugin->numParams())
+            return fail("bad parameter " + std::to_string(index) + " (the plug-in has parameters 0 to " +
+                        std::to_string(plugin->numParams() - 1) + ")");
+    int32_t program = -1;
+    if (opt.program && !findProgram(*plugin, *opt.program, &program, &error)) return fail(error);
+
+    plugin->setSampleRate(float(rate));
+    plugin->setBlockSize(opt.block);
+    if (program >= 0) plugin->setProgram(program);
+    for (const auto& [index, value] : opt.params) plugin->setParameter(index, value);
+    plugin->resume();
+    plugin->startProcess();
+
+    WavWriter out;
+    if (!out.open(outPath, rate, numOutputs, &error)) return fail(error);
+
+    AudioBlock block(plugin->effect()->numInputs, numOutputs, opt.block);
+    const int inChannels = inInfo.channels;
+    std::vector<float> inFrames(size_t(opt.block) * size_t(inChannels));
+    std::vector<float> outFrames(size_t(opt.block) * size_t(numOutputs));
+    int64_t inputLength = 0, tailLength = 0, nonFinite = 0;
+    float peak = 0.0f;
+
+    // One block: `n` frames of interleaved input already in inFrames.
+    auto runBlock = [&](int32_t n) -> bool {
+        for (int32_t c = 0; c < block.numInputs(); ++c) {
+            const int src = std::min(int(c), inChannels - 1);
+            float* dst = block.input(c);
+            for (int32_t i = 0; i < n; ++i) dst[i] = inFrames[size_t(i) * size_t(inChannels) + size_t(src)];
+        }
+        plugin->process(block, n);
+        for (int32_t c = 0; c < numOutputs; ++c) {
+            const float* src = block.output(c);
+            for (int32_t i = 0; i < n; ++i) {
+                const float v = src[i];
+                if (!std::isfinite(v)) ++nonFinite;
+                else peak = std::max(peak, std::fabs(v));
+                outFrames[size_t(i) * size_t(numOutputs) + size_t(c)] = v;
+            }
+        }
+        return out.write(outFrames.data(), n, &error);
+    };
+
+    for (;;) {
+        const sf_count_t n = sf_readf_float(in, inFrames.data(), opt.block);
+        if (n <= 0) break;
+        if (!runBlock(int32_t(n))) return fail(error);
+        inputLength += n;
+    }
+    if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
+
+    // The tail as the plug-in sees it now that the input has gone through.
+    const int64_t maxTail = int64_t(kMaxTailSeconds * rate);
+    tailLength = std::clamp<int64_t>(plugin->tailSize(), 0, maxTail);
+    std::fill(inFrames.begin(), inFrames.end(), 0.0f);
+    for (int64_t done = 0; done < tailLength;) {
+        const int32_t n = int32_t(std::min<int64_t>(opt.block, tailLength - done));
+        if (!runBlock(n)) return fail(error);
+        done += n;
+    }
+    plugin->stopProcess();
+    plugin->suspend();
+    plugin.reset();
+
+    if (!out.finish(&error)) return fail(error);
+    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail), peak %.6g\n", printable(outPath).c_str(),
+           int(numOutputs), rate, static_cast<long long>(inputLength + tailLength),
+           static_cast<long long>(inputLength), static_cast<long long>(tailLength), double(peak));
+    if (nonFinite > 0)
+        fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",
+                static_cast<long long>(nonFinite));
+    return 0;
+}
+
+// ---- chunk ----
+
+int cmdChunk(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {}, {"--program"}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 3 || (args.positional[0] != "save" && args.positional[0] != "load"))
+        return usageError("chunk takes save|load PLUGIN FILE");
+    const bool save = args.positional[0] == "save";
+    const std::string& pluginPath = args.positional[1];
+    const std::string& file = args.positional[2];
+    const bool program = !args.options.empty();
+    const char* what = program ? "program" : "bank";
+
+    std::vector<uint8_t> data;
+    if (!save) {
+        if (!checkInputFile(file, &error)) return fail(error);
+        FILE* f = fopen(file.c_str(), "rb");
+        if (!f) return fail(file + ": " + strerror(errno));
+        uint8_t buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+            data.insert(data.end(), buf, buf + n);
+            if (data.size() > size_t(vykhost::kMaxChunkBytes)) break;
+        }
+        const bool bad = ferror(f);
+        fclose(f);
+        if (bad) return fail(file + ": cannot read");
+        if (data.empty()) return fail(file + ": empty file");
+        if (data.size() > size_t(vykhost::kMaxChunkBytes))
+            return fail(file + ": larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
+    }
+
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    if (!(plugin->effect()->flags & vst::effFlagsProgramChunks))
+        return fail(pluginPath + ": the plug-in does not save its state as chunks");
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+
+    if (save) {
+        if (!plugin->getChunk(program, &data, &error)) return fail(pluginPath + ": " + error);
+        if (!writeFileAtomically(file, data, &error)) return fail(error);
+        printf("%s: %s chunk of %zu bytes\n", printable(file).c_str(), what, data.size());
+        return 0;
+    }
+    const intptr_t answer = plugin->setChunk(data, program);
+    if (answer == 0) return fail(pluginPath + ": the plug-in refused the " + what + " chunk in " + file);
+    printf("%s: %s chunk of %zu bytes taken; current program %d \"%s\"\n", printable(file).c_str(), what,
+           data.size(), int(plugin->getProgram()), shown(plugin->programName()).c_str());
+    return 0;
+}
+
+// ---- export ----
+
+int cmdExport(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--program"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError("export takes one plug-in file");
+    const std::string& pluginPath = args.positional[0];
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    // The request is private to Vykarion: another plug-in may read the same
+    // numbers as something else.
+    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p'))
+        return fail(pluginPath + ": not Vykarion; only Vykarion exports programs");
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    plugin->resume();
+    for (const auto& option : args.options) {
+        int32_t program = -1;
+        if (!findProgram(*plugin, option.second, &program, &error)) return fail(error);
+        plugin->setProgram(program);
+    }
+    if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram) != 1)
+        return fail(pluginPath + ": the plug-in did not take the export request");
+    printf("exported program %d \"%s\"\n", int(plugin->getProgram()), shown(plugin->programName()).c_str());
+    return 0;
+}
+
+// ---- gen ----
+
+// Plucked strings (Karplus-Strong) and decaying noise bursts, the same
+// samples on every run.
+std::vector<float> makeTestSignal(int rate, double seconds) {
+    const int64_t frames = int64_t(std::llround(seconds * rate));
+    std::vector<float> out(size_t(frames), 0.0f);
+    uint32_t seed = 0x2545F491u;
+    auto noise = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return float(int32_t(seed)) / 2147483648.0f;
+    };
+
+    static const double kNotes[] = {220.0, 261.63, 329.63, 440.0, 392.0, 329.63, 293.66, 196.0};
+    const int64_t noteFrames = rate / 2;
+    std::vector<float> string;
+    size_t at = 0;
+    for (int64_t i = 0; i < frames; ++i) {
+        if (i % noteFrames == 0) {
+            const double f = kNotes[size_t(i / noteFrames) % (sizeof kNotes / sizeof kNotes[0])];
+            string.assign(size_t(std::max<long>(2, std::lround(rate / f))), 0.0f);
+            for (float& s : string) s = noise();
+            at = 0;
+        }
+        const size_t next = (at + 1) % string.size();
+        const float y = string[at];
+        string[at] = 0.498f * (y + string[next]);
+        at = next;
+        out[size_t(i)] = 0.5f * y;
+    }
+
+    // A 40 ms burst three quarters into every second.
+    const int64_t burst = rate * 40 / 1000;
+    for (int64_t start = rate * 3 / 4; start < frames; start += rate)
+        for (int64_t i = 0; i < burst && start + i < frames; ++i)
+            out[size_t(start + i)] += 0.4f * std::exp(-float(i) / (0.01f * float(rate))) * noise();
+
+    // Short fades so that the signal starts and ends without a click.
+    const int64_t fade = std::min<int64_t>(rate / 200, frames / 2);
+    for (int64_t i = 0; i < fade; ++i) {
+        const float g = float(i) / float(fade);
+        out[size_t(i)] *= g;
+        out[size_t(frames - 1 - i)] *= g;
+    }
+    return out;
+}
+
+int cmdGen(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--seconds", "--rate"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError("gen takes one output file");
+    double seconds = 4.0;
+    long long rate = 44100;
+    for (const auto& [name, value] : args.options) {
+        if (name == "--seconds" && !parseNumber(value, 0.1, 600.0, &seconds))
+            return usageError("bad length '" + value + "' (0.1 to 600 seconds)");
+        if (name == "--rate" && !parseInteger(value, 8000, 192000, &rate))
+            return usageError("bad sample rate '" + value + "' (8000 to 192000)");
+    }
+    const std::vector<float> signal = makeTestSignal(int(rate), seconds);
+    WavWriter out;
+    if (!out.open(args.positional[0], int(rate), 1, &error) ||
+        !out.write(signal.data(), int64_t(signal.size()), &error) || !out.finish(&error))
+        return fail(error);
+    printf("%s: 1 channel, %lld Hz, %zu frames\n", printable(args.positional[0]).c_str(), rate, signal.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        fputs(kUsage, stdout);
+        fputs("\n", stdout);
+        fputs(kHelp, stdout);
+        return 0;
+    }
+    installSignalCleanup();
+    const std::vector<std::string> words(argv + 2, argv + argc);
+    if (command == "info") return cmdInfo(words);
+    if (command == "render") return cmdRender(words);
+    if (command == "chunk") return cmdChunk(words);
+    if (command == "export") return cmdExport(words);
+    if (command == "gen") return cmdGen(words);
+    return usageError("unknown command '" + command + "'");
+}
