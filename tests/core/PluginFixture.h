@@ -108,22 +108,22 @@ struct Plugin {
 
 // A slider of the current program: its links (master first) with their
 // factors, range, value and description.
-struct SliderSpec {
+struct SliderDef {
     std::vector<std::pair<int32_t, float>> links;
     float min, max, current;
     const char* desc;
 };
 
-inline void SetSlider(ourSettingsRecord& r, int s, const SliderSpec& spec) {
+inline void SetSlider(ourSettingsRecord& r, int s, const SliderDef& def) {
     std::memset(r.panel.marked[s], 0, sizeof r.panel.marked[s]);
-    for (size_t k = 0; k < spec.links.size(); ++k) {
-        r.panel.marked[s][k] = int16_t(spec.links[k].first);
-        r.panel.linkScaling[s][k] = spec.links[k].second;
+    for (size_t k = 0; k < def.links.size(); ++k) {
+        r.panel.marked[s][k] = int16_t(def.links[k].first);
+        r.panel.linkScaling[s][k] = def.links[k].second;
     }
-    r.panel.sliderMin[s] = spec.min;
-    r.panel.sliderMax[s] = spec.max;
-    r.panel.sliderCurrent[s] = spec.current;
-    std::snprintf(r.panel.kDescS[s], kDescLen, "%s", spec.desc);
+    r.panel.sliderMin[s] = def.min;
+    r.panel.sliderMax[s] = def.max;
+    r.panel.sliderCurrent[s] = def.current;
+    std::snprintf(r.panel.kDescS[s], kDescLen, "%s", def.desc);
 }
 
 }  // namespace vyk::test
