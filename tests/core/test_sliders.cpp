@@ -643,6 +643,31 @@ TEST(Sliders, LimiterSetupProgram) {
     EXPECT_EQ(p->limiterThreshold(), 1.0f);
 }
 
+// A program chunk of "Limiter Setup" applies its slider 0 when restored with
+// tempo sync off, and leaves the threshold alone with it on.
+TEST(Sliders, LimiterSetupThroughAChunkRestore) {
+    Plugin p;
+    ASSERT_TRUE(p->loadpreset(164));
+    p.program().panel.sliderCurrent[0] = 90;
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    ASSERT_EQ(size, kPresetChunkSize);
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+
+    for (bool sync : {false, true}) {
+        SCOPED_TRACE(sync);
+        p->setParameter(0, 0.6f);  // slider 0 at 70
+        p.block();
+        ASSERT_FLOAT_EQ(p->limiterThreshold(), 0.7f);
+        if (sync) p->TempoSync();
+        std::vector<uint8_t> copy = chunk;
+        ASSERT_EQ(p->setChunk(copy.data(), size, true), 1);
+        EXPECT_EQ(p.program().panel.sliderCurrent[0], 90.0f);
+        EXPECT_FLOAT_EQ(p->limiterThreshold(), sync ? 0.7f : 0.9f);
+        if (sync) p->TempoSyncUndo();
+    }
+}
+
 // Link codes as chunks and legacy files may bring them: kept, never acting,
 // never indexing outside the record.
 TEST(Sliders, LinkCodesThatPointNowhereAreInert) {
@@ -666,6 +691,15 @@ TEST(Sliders, LinkCodesThatPointNowhereAreInert) {
     r.panel.linkScaling[1][1] = 1;
     r.panel.sliderMax[1] = 100;
     r.panel.sliderCurrent[1] = 5;
+    // The codes arrive the way hosts bring them: in a program chunk.
+    {
+        void* data = nullptr;
+        const int32_t size = p->getChunk(&data, true);
+        std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        std::memset(r.panel.marked, 0, sizeof r.panel.marked);
+        ASSERT_EQ(p->setChunk(chunk.data(), size, true), 1);
+        ASSERT_EQ(r.panel.marked[0][0], 30000);
+    }
 
     std::vector<uint8_t> others(reinterpret_cast<const uint8_t*>(p->programs),
                                 reinterpret_cast<const uint8_t*>(p->programs + kNumPrograms));
