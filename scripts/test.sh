@@ -22,7 +22,8 @@ VYK_STRESS_SECONDS=3 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 # Chunk restore under libFuzzer with ASan + UBSan (leak checks on) for about a
 # minute, over a scratch copy of the seed corpus. A crash, leak, undefined
 # behaviour or non-finite output fails the script.
-CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVYK_FUZZ=ON -DVYK_TESTS=OFF -DVYK_BENCH=OFF
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVYK_FUZZ=ON -DVYK_TESTS=OFF -DVYK_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_setchunk
 fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
 cp tests/fuzz/corpus/* "$fuzz_corpus"/
