@@ -310,9 +310,6 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
 }
 
 // A slider's value, times each link's factor, into every linked field.
-// It lives apart from its callers (UpdateParameters, TempoSyncUndo) on
-// purpose: GCC 12.2 at -O1 and above drops calls to it when it can see its
-// body from the calling unit (a loop-optimiser fault, verified with objdump).
 void AVyk::WriteSliderLinks(int32_t slider) {
     if (!IsValidSlider(slider)) return;
     std::lock_guard<StateLock> g(stateLock());
