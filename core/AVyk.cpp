@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/FieldUnits.h"
 #include "core/InternalHooks.h"
 #include "core/Numeric.h"
 
@@ -159,20 +160,17 @@ float AVyk::limiterThreshold() {
 // ---- Set-up and host calls around processing ------------------------------
 
 void AVyk::initialize() {
-    const bool locked = lockSettings();
     {
-        std::lock_guard<StateLock> g(stateLock_);
+        ProgramSwitch lock(*this);
         if (!dsp) dsp = new AVykDsp(dspValues);
-        CommitToEngine(true);
         CheckMaxDelayLimit();
     }
-    if (locked) unlockSettings();
     reset();
 }
 
 float AVyk::getsamplerate() const {
     const float rate = getSampleRate();
-    return (rate > 0.0f && rate <= kMaxSampleRate) ? rate : 44100.0f;
+    return (rate > 0.0f && rate <= kMaxSampleRate) ? rate : kDefaultRate;
 }
 
 int32_t AVyk::getmaxframesize() const {
@@ -186,23 +184,13 @@ void AVyk::resume() { reset(); }
 void AVyk::reset() {
     // The host does not process while it resumes; the lock makes a host that
     // does harmless all the same.
-    const bool locked = lockSettings();
     {
-        std::lock_guard<StateLock> g(stateLock_);
-        if (dsp) {
-            if (dsp->UpdateBufferSize(getmaxframesize())) dsp->ClearBuffers();
-            dsp->ClearBuffers();
-            if (silenceFrames_ != dsp->bufferFrames) {
-                delete[] silence_;
-                silenceFrames_ = dsp->bufferFrames;
-                silence_ = new float[size_t(silenceFrames_)]();
-            }
-        }
+        ProgramSwitch lock(*this);
+        CheckMaxFrameSize();
+        if (dsp) dsp->ClearBuffers();
         DspReset();
         UpdateSampleRateChange(currentSettings);
-        CommitToEngine(true);
     }
-    if (locked) unlockSettings();
     UpdateTailSize();
 }
 
@@ -214,8 +202,9 @@ void AVyk::setBlockSize(int32_t size) {
 }
 
 void AVyk::CheckMaxFrameSize() {
-    if (dsp && dsp->UpdateBufferSize(getmaxframesize())) {
-        dsp->ClearBuffers();
+    if (!dsp) return;
+    if (dsp->UpdateBufferSize(getmaxframesize())) dsp->ClearBuffers();
+    if (silenceFrames_ != dsp->bufferFrames) {
         delete[] silence_;
         silenceFrames_ = dsp->bufferFrames;
         silence_ = new float[size_t(silenceFrames_)]();
@@ -313,9 +302,7 @@ void AVyk::UpdateTailSize() {
     float delaySum = 0.0f;
     for (int m = 0; m < kNumModules; ++m)
         if (IsModuleOn(p, m) && p.process[m] == kProcDelay) delaySum += p.TC[m];
-    // A program without a rate of its own counts at the default rate.
-    const float rate = p.rate > 0 ? float(p.rate) : 44100.0f;
-    float seconds = delaySum / rate + 0.5f;
+    float seconds = delaySum / ProgramRate(p) + 0.5f;
     if (!(seconds > 1.5f)) seconds = 1.5f;
     tailSeconds = seconds;
 }

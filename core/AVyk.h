@@ -25,8 +25,9 @@
 // refreshes the copy (the engine's running values travel the other way).
 // When an edit holds stateLock at that moment the block still renders, from
 // the copy it has: the edit arrives one block later, never half-written, and
-// never at the cost of a dry block. A settingsMutex holder refreshes the copy
-// itself before it releases, so no block ever sees a half-switched program.
+// never at the cost of a dry block. A wholesale change holds both locks
+// through a `ProgramSwitch`, which refreshes the copy before it releases, so
+// no block ever sees a half-switched program.
 //
 // Lock order: settingsMutex before stateLock. Nothing that holds stateLock
 // may take settingsMutex (`loadpreset` asserts it).
@@ -343,6 +344,25 @@ private:
     // engine's buffers so the callback never allocates.
     float* silence_ = nullptr;
     int32_t silenceFrames_ = 0;
+};
+
+// Held for a wholesale change of the current program: takes settingsMutex
+// (when it exists) and stateLock in that order, and before it lets audio in
+// again hands the result to the engine, so no block sees half of it.
+class ProgramSwitch {
+public:
+    explicit ProgramSwitch(AVyk& fx) : fx_(fx), locked_(fx.lockSettings()) { fx_.stateLock().lock(); }
+    ~ProgramSwitch() {
+        fx_.CommitToEngine(true);
+        fx_.stateLock().unlock();
+        if (locked_) fx_.unlockSettings();
+    }
+    ProgramSwitch(const ProgramSwitch&) = delete;
+    ProgramSwitch& operator=(const ProgramSwitch&) = delete;
+
+private:
+    AVyk& fx_;
+    bool locked_;
 };
 
 }  // namespace vyk

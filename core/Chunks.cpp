@@ -186,18 +186,15 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
         SwapRecordFields(bytes, size_t(perRecord), withUnitBlock);
     };
 
-    const bool locked = lockSettings();
     {
-        std::lock_guard<StateLock> g(stateLock());
+        ProgramSwitch lock(*this);
         if (isPreset) {
             if (count > 0) take(currentSettings, first);
         } else {
             for (int32_t k = 0; k < count; ++k) take(&programs[k], k);
         }
         FudgeSettingsValues();
-        CommitToEngine(true);
     }
-    if (locked) unlockSettings();
 
     {
         std::lock_guard<StateLock> g(stateLock());

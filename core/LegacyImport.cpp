@@ -182,14 +182,11 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
     }
     if (!IsLegacyProgramFile(file.bytes.get(), file.size)) return kImportNotLegacy;
 
-    const bool locked = lockSettings();
     {
-        std::lock_guard<StateLock> g(stateLock());
+        ProgramSwitch lock(*this);
         LoadOldSettings(file.bytes.get(), file.size);
         FudgeSettingsValues();
-        CommitToEngine(true);
     }
-    if (locked) unlockSettings();
     file.bytes.reset();
 
     char name[kNameLen];

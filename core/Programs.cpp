@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/AVyk.h"
+#include "core/FieldUnits.h"
 #include "core/Numeric.h"
 
 namespace vyk {
@@ -46,14 +47,6 @@ const CategoryEntry kLibrary[kNumCategories] = {
     {"Vibrato", LoadVibratoPresets},
 };
 
-// Copies a record text into a caller's buffer: at most maxChars characters
-// and a terminator, never past the record field.
-void CopyFieldText(char* dst, size_t maxChars, const char* field, size_t width) {
-    size_t n = FieldTextLen(field, width);
-    if (n > maxChars) n = maxChars;
-    std::memcpy(dst, field, n);
-    dst[n] = 0;
-}
 
 }  // namespace
 
@@ -108,9 +101,8 @@ bool AVyk::loadpreset(int32_t program) {
     assert(!stateLock().heldByMe());
     if (stateLock().heldByMe()) return false;
 
-    const bool locked = lockSettings();
     {
-        std::lock_guard<StateLock> g(stateLock());
+        ProgramSwitch lock(*this);
         const int32_t previous = presetIndex;
         presetIndex = program;
         currentSettings = &programs[program];
@@ -118,9 +110,7 @@ bool AVyk::loadpreset(int32_t program) {
             DspReset();
         else
             FudgeSettingsValues();
-        CommitToEngine(true);
     }
-    if (locked) unlockSettings();
     curProgram.store(program, std::memory_order_relaxed);
     PostUpdate_Preset();
     return true;
@@ -268,10 +258,9 @@ void AVyk::FudgeSettingsValues() {
 
         sliderCurve[s] = kCurveLinear;
         const int32_t master = p.panel.marked[s][0];
-        if (master == 0) continue;
+        if (!IsUsableLink(master)) continue;
         const int32_t mm = LinkModule(master);
         const int32_t f = LinkX(master);
-        if (master < kLinkBase || mm >= kNumModules) continue;
         if (f == kFieldFreq) {
             if (p.panel.kHzRptsS[mm] == kFreqUnitHz)
                 sliderCurve[s] = p.panel.sliderMax[s] < 30.0f ? kCurveSquare : kCurveCubic;
@@ -279,8 +268,7 @@ void AVyk::FudgeSettingsValues() {
                 sliderCurve[s] = kCurveSquare;
         } else if (f == kFieldTC) {
             const int16_t proc = p.process[mm];
-            if (proc == kProcPitchTrack || proc == kProcLowPass || proc == kProcHighPass || proc == kProcBandPass)
-                sliderCurve[s] = kCurveCubic;
+            if (proc == kProcPitchTrack || IsFilterProcess(proc)) sliderCurve[s] = kCurveCubic;
         }
     }
 

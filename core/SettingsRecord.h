@@ -329,6 +329,15 @@ inline bool UsesDelayLines(const ourSettingsRecord& p, int m) {
     return p.oscOn[m] != 0 && (p.process[m] == kProcDelay || p.process[m] == kProcPitchTrack);
 }
 
+// Copies a record text into a caller's buffer: at most maxChars characters
+// and a terminator, never past the record field.
+inline void CopyFieldText(char* dst, size_t maxChars, const char* field, size_t width) {
+    size_t n = FieldTextLen(field, width);
+    if (n > maxChars) n = maxChars;
+    std::memcpy(dst, field, n);
+    dst[n] = 0;
+}
+
 // Fills a record with the defaults of an empty program. Writes only the
 // fields an empty program defines; everything else keeps what it held.
 void FillEmptySettings(ourSettingsRecord& rec, int32_t hostRate, int16_t formatFlags);

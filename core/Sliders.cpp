@@ -16,11 +16,7 @@ namespace vyk {
 namespace {
 
 // Copies at most the first n characters of src and a terminator.
-void CopyHostText(char* dst, const char* src, size_t n) {
-    if (n > kHostTextSize - 1) n = kHostTextSize - 1;
-    std::memcpy(dst, src, n);
-    dst[n] = 0;
-}
+void CopyHostText(char* dst, const char* src, size_t n) { CopyFieldText(dst, kHostTextSize - 1, src, n); }
 
 void SetDescription(SettingsPanel& panel, int32_t s, const char* text) {
     std::snprintf(panel.kDescS[s], kDescLen, "%s", text);
