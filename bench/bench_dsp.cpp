@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
 

@@ -41,7 +41,7 @@
 #include <thread>
 
 #include "core/EditorLink.h"
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
 #include "platform/vst/AudioEffect.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 

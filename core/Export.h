@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 

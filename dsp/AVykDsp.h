@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
 #include "dsp/NoiseGenerator.h"
 

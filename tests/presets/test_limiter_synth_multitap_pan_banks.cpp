@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "presets/Banks.h"
 
 using namespace vyk;

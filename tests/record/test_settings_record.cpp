@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 using namespace vyk;
 

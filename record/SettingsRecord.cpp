@@ -1,4 +1,4 @@
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 
