@@ -260,7 +260,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
 void AVyk::setClipLight() {
     if (dsp) dsp->clipShown.store(1, std::memory_order_relaxed);
     clipLightCalls_.fetch_add(1, std::memory_order_relaxed);
-    if (editorLink) editorLink->setClipLight(1);
+    editorNews_.post(EditorNews::kClip);
 }
 
 void AVyk::clearClipLight() {
@@ -268,8 +268,10 @@ void AVyk::clearClipLight() {
         dsp->clipShown.store(0, std::memory_order_relaxed);
         dsp->clipped.store(0, std::memory_order_relaxed);
     }
-    if (editorLink) editorLink->setClipLight(0);
+    editorNews_.post(EditorNews::kClip);
 }
+
+bool AVyk::clipLightOn() const { return dsp && dsp->clipShown.load(std::memory_order_relaxed) != 0; }
 
 // ---- Tail -------------------------------------------------------------------
 

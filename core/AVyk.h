@@ -40,7 +40,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/EditorLink.h"
+#include "core/EditorNews.h"
 #include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
@@ -175,6 +175,9 @@ public:
     int32_t getmaxframesize() const;
     void setClipLight();
     void clearClipLight();
+    bool clipLightOn() const;
+    // What the editor hears of: see EditorNews.
+    EditorNews& editorNews() { return editorNews_; }
     bool IsThereFeedback();
     void UpdateTailSize();
 
@@ -321,7 +324,6 @@ public:
     float hostTempo = 120.0f;
     float lastTempoSeen = 120.0f;
 
-    EditorLink* editorLink = nullptr;
     EngineRequests engineRequests;
     ourSettingsRecord renderProgram{};
 
@@ -333,6 +335,7 @@ private:
     void SaveSliderForSync(int32_t slider);
 
     StateLock stateLock_;
+    EditorNews editorNews_;
     std::atomic<std::thread::id> audioThread_{};
     std::atomic<bool> deferredHostRefresh_{false};
     std::atomic<int32_t> clipLightCalls_{0};

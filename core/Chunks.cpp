@@ -210,7 +210,7 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
 
     if (!isPreset && h.currentProgram >= 0 && h.currentProgram < kNumPrograms) loadpreset(h.currentProgram);
     UpdateTailSize();
-    if (editorLink) editorLink->updateNewProgram();
+    editorNews_.post(EditorNews::kProgram);
     return true;
 }
 

@@ -121,18 +121,11 @@ void AVyk::setProgram(int32_t program) { loadpreset(program); }
 void AVyk::PostUpdate_Preset() {
     UpdateTailSize();
     CautiousVstUpdateDisplay();
-    if (editorLink) editorLink->updateNewProgram();
+    editorNews_.post(EditorNews::kProgram);
 }
 
 void AVyk::PostUpdate_PresetFile() {
-    if (editorLink) {
-        char name[kNameLen + 1];
-        {
-            std::lock_guard<StateLock> g(stateLock());
-            CopyFieldText(name, kNameLen, currentSettings->nameSav, kNameLen);
-        }
-        editorLink->updateProgramName(presetIndex, name);
-    }
+    editorNews_.post(EditorNews::kProgramName);
     PostUpdate_Preset();
 }
 
@@ -153,16 +146,14 @@ void AVyk::setProgramName(char* name) {
     if (!name) return;
     const int32_t program = getProgram();
     if (uint32_t(program) >= uint32_t(kNumPrograms)) return;
-    char copy[kNameLen];
     {
         std::lock_guard<StateLock> g(stateLock());
         char* dst = programs[program].nameSav;
         const size_t n = strnlen(name, kNameLen - 1);
         std::memcpy(dst, name, n);
         dst[n] = 0;
-        std::memcpy(copy, dst, n + 1);
     }
-    if (editorLink) editorLink->updateProgramName(program, copy);
+    editorNews_.post(EditorNews::kProgramName);
 }
 
 void AVyk::getProgramName(char* name) {
@@ -329,7 +320,7 @@ void AVyk::DspReset() {
     renderProgram = *currentSettings;
     dsp->currentSettings = &renderProgram;
     dsp->ResetEngineState();
-    if (editorLink) editorLink->setClipLight(0);
+    editorNews_.post(EditorNews::kClip);
 }
 
 }  // namespace vyk

@@ -132,7 +132,7 @@ void AVyk::setparameter(int32_t slider, float value) {
             }
         }
     }
-    if (editorLink) editorLink->setParameter(slider, x);
+    editorNews_.post(EditorNews::SliderBit(slider));
 }
 
 float AVyk::getparameter(int32_t slider) {

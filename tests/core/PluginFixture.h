@@ -46,13 +46,22 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
     }
 }
 
-struct EditorSpy : EditorLink {
+// Reads the editor news of an instance as an editor's idle pass would and
+// counts them; news raised before the spy existed is dropped.
+struct EditorSpy {
+    AVyk& fx;
     int clipOn = 0, clipOff = 0, newProgram = 0, names = 0;
-    std::vector<std::pair<int32_t, float>> params;
-    void setParameter(int32_t index, float value) override { params.emplace_back(index, value); }
-    void setClipLight(int32_t on) override { (on ? clipOn : clipOff)++; }
-    void updateNewProgram() override { ++newProgram; }
-    void updateProgramName(int32_t, const char*) override { ++names; }
+    std::vector<std::pair<int32_t, float>> params;  // slider, value read back
+    explicit EditorSpy(AVyk& effect) : fx(effect) { fx.editorNews().take(); }
+    EditorSpy& poll() {
+        const uint32_t news = fx.editorNews().take();
+        for (int32_t s = 0; s < kNumSliders; ++s)
+            if (news & EditorNews::SliderBit(s)) params.emplace_back(s, fx.getParameter(s));
+        if (news & EditorNews::kClip) (fx.clipLightOn() ? clipOn : clipOff)++;
+        if (news & EditorNews::kProgram) ++newProgram;
+        if (news & EditorNews::kProgramName) ++names;
+        return *this;
+    }
 };
 
 struct Plugin {

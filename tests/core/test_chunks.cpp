@@ -162,10 +162,9 @@ TEST(ChunkRoundTrip, BankIntoAnotherInstance) {
     const std::vector<uint8_t> chunk = Save(a.fx.get(), false);
 
     Plugin b;
-    EditorSpy spy;
-    b->editorLink = &spy;
+    EditorSpy spy(*b.fx);
     ASSERT_TRUE(b->loadpreset(5));  // the restore normalises b's current program
-    const int before = spy.newProgram;
+    const int before = spy.poll().newProgram;
     ASSERT_TRUE(Restore(b, chunk, false));
     EXPECT_EQ(b->presetIndex, 5);
     EXPECT_EQ(b->getProgram(), 5);
@@ -173,8 +172,7 @@ TEST(ChunkRoundTrip, BankIntoAnotherInstance) {
         ASSERT_TRUE(SameRecord(a->programs[k], b->programs[k])) << "record " << k;
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiCC, b->chunkHeader->midiCC, 7), 0);
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiChannel, b->chunkHeader->midiChannel, 7), 0);
-    EXPECT_GT(spy.newProgram, before);
-    b->editorLink = nullptr;
+    EXPECT_GT(spy.poll().newProgram, before);
 }
 
 TEST(ChunkRoundTrip, ProgramIntoAnotherInstanceKeepsItsNumber) {

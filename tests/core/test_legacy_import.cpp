@@ -131,10 +131,8 @@ std::vector<uint8_t> PlausibleFile(size_t size, uint8_t format = 3) {
 
 struct Importer {
     Plugin p;
-    EditorSpy spy;
+    EditorSpy spy{*p.fx};
     TempDir dir;
-    Importer() { p->editorLink = &spy; }
-    ~Importer() { p->editorLink = nullptr; }
     int32_t Import(const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::string path = dir / name;
         EXPECT_TRUE(TempDir::Write(path, bytes));
@@ -201,7 +199,7 @@ TEST(LegacyImport, SizeAndFormatByte) {
         EXPECT_EQ(im.Import("prog", f), c.code) << c.size << "/" << int(c.format);
         if (c.code != 0) {
             EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0) << c.size << "/" << int(c.format);
-            EXPECT_EQ(im.spy.names + im.spy.newProgram, 0);
+            EXPECT_EQ(im.spy.poll().names + im.spy.poll().newProgram, 0);
             continue;
         }
         EXPECT_EQ(r.lastBuffer, c.trailer ? 7 : 1111) << c.size;
@@ -218,7 +216,7 @@ TEST(LegacyImport, FileErrorsKeepTheProgram) {
     EXPECT_EQ(im.p->LoadOldPresetFile(nullptr), platform::kFileErrnoBase - EINVAL);
     EXPECT_EQ(im.Import("huge", std::vector<uint8_t>(kLegacyMaxFileBytes + 1, 3)), platform::kFileTooLarge);
     EXPECT_EQ(std::memcmp(&im.p.program(), &before, sizeof before), 0);
-    EXPECT_EQ(im.spy.names + im.spy.newProgram, 0);
+    EXPECT_EQ(im.spy.poll().names + im.spy.poll().newProgram, 0);
 }
 
 TEST(LegacyImport, TextsAreBoundedAndMadeReadable) {
@@ -284,8 +282,8 @@ TEST(LegacyImport, ProgramIsNamedAfterItsFile) {
         ASSERT_EQ(im.Import(c.file, PlausibleFile(4784)), 0);
         EXPECT_STREQ(im.p.program().nameSav, c.name);
         EXPECT_EQ(im.p->presetIndex, program);
-        EXPECT_EQ(im.spy.names, 1);
-        EXPECT_GE(im.spy.newProgram, 1);
+        EXPECT_EQ(im.spy.poll().names, 1);
+        EXPECT_GE(im.spy.poll().newProgram, 1);
     }
 }
 

@@ -88,8 +88,7 @@ TEST(Midi, LearnStateMachine) {
 
 TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 2, {{{LinkFromField(0, kFieldTC), 1.0f}}, 20, 2000, 20, "Lowpass Freq Hz"});
     SetSlider(r, 4, {{{LinkFromField(0, kFieldQ), 1.0f}}, 0, 100, 50, "Lowpass Q"});
@@ -102,13 +101,14 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     EXPECT_EQ(p->chunkHeader->midiChannel[2], 5);
     EXPECT_EQ(r.panel.sliderCurrent[2], 2000.0f);  // the message that ended learning moved it
     EXPECT_TRUE(p->sliderChanged[2]);
-    ASSERT_FALSE(spy.params.empty());
-    EXPECT_EQ(spy.params.back(), std::make_pair(int32_t(2), 1.0f));
+    ASSERT_FALSE(spy.poll().params.empty());
+    EXPECT_EQ(spy.poll().params.back(), std::make_pair(int32_t(2), 1.0f));
 
     // Any channel moves it; the value goes through the cubic curve.
     Send(p, {Midi(0xB9, 7, 64)});
     const float x = float(64 / 127.0);
-    EXPECT_EQ(spy.params.back(), std::make_pair(int32_t(2), x));
+    ASSERT_EQ(spy.poll().params.back().first, 2);
+    EXPECT_NEAR(spy.params.back().second, x, 1e-6);
     EXPECT_FLOAT_EQ(r.panel.sliderCurrent[2], 20.0f + float(1980.0 * std::pow(double(x), 3.0)));
     EXPECT_NEAR(p->getParameter(2), x, 1e-6);
 
@@ -124,14 +124,14 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     // Controller 123 neither ends learning nor moves anything; an
     // unassigned controller moves nothing.
     p->ParamMidiSelect(5);
-    const size_t told = spy.params.size();
+    const size_t told = spy.poll().params.size();
     Send(p, {Midi(0xB0, kMidiCCNone, 0)});
     EXPECT_TRUE(p->IsLearning());
     EXPECT_EQ(p->GetLearner(), 5);
     p->SetLearning(false);
     Send(p, {Midi(0xB0, 8, 0)});
     EXPECT_EQ(r.panel.sliderCurrent[4], 100.0f);
-    EXPECT_EQ(spy.params.size(), told);
+    EXPECT_EQ(spy.poll().params.size(), told);
     EXPECT_EQ(p->chunkHeader->midiCC[5], kMidiCCNone);
 
     // MIDI moves are not recorded as automation; selection keeps the map.
@@ -139,7 +139,6 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     ASSERT_TRUE(p->loadpreset(1));
     EXPECT_EQ(p->chunkHeader->midiCC[2], 7);
     EXPECT_EQ(p->chunkHeader->midiCC[4], 7);
-    p->editorLink = nullptr;
 }
 
 TEST(Midi, ProgramChangesSelectPrograms0To127) {
@@ -156,8 +155,7 @@ TEST(Midi, ProgramChangesSelectPrograms0To127) {
 
 TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     p.host.vendor = "Ableton";
     std::thread audio([&] {
         tCurrentHost = &p.host;
@@ -167,12 +165,11 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     });
     audio.join();
     EXPECT_EQ(p->presetIndex, 17);
-    EXPECT_EQ(spy.newProgram, 1);
+    EXPECT_EQ(spy.poll().newProgram, 1);
     EXPECT_EQ(p.host.updateDisplayCalls, 0);
     vst::AEffect* e = p->getAeffect();
     e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);  // the next host call from its own thread
     EXPECT_EQ(p.host.updateDisplayCalls, 1);
-    p->editorLink = nullptr;
 }
 
 TEST(Midi, MalformedEventListsAreSkipped) {

@@ -73,18 +73,16 @@ TEST(Programs, CategoryOfTheCurrentProgram) {
 
 TEST(Programs, SelectionRefusesNumbersOutsideTheTable) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     ASSERT_TRUE(p->loadpreset(3));
-    const int before = spy.newProgram;
+    const int before = spy.poll().newProgram;
     for (int32_t bad : {353, -1, 100000, INT32_MIN}) {
         EXPECT_FALSE(p->loadpreset(bad));
         EXPECT_EQ(p->presetIndex, 3);
         EXPECT_EQ(p->getProgram(), 3);
         EXPECT_EQ(p->currentSettings, &p->programs[3]);
     }
-    EXPECT_EQ(spy.newProgram, before);
-    p->editorLink = nullptr;
+    EXPECT_EQ(spy.poll().newProgram, before);
 }
 
 TEST(Programs, SelectingTheCurrentProgramAgainOnlyResets) {
@@ -97,8 +95,7 @@ TEST(Programs, SelectingTheCurrentProgramAgainOnlyResets) {
         r.panel.sliderMax[0] = 100;
         r.panel.sliderCurrent[0] = 50;
     });
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     p.host.vendor = "ableton";
     ASSERT_TRUE(p->loadpreset(200));
     {
@@ -108,7 +105,7 @@ TEST(Programs, SelectingTheCurrentProgramAgainOnlyResets) {
         p.program().quant[3] = 0.0f;
     }
     p->dsp->clipShown.store(1);
-    const int refreshes = p.host.updateDisplayCalls, news = spy.newProgram;
+    const int refreshes = p.host.updateDisplayCalls, news = spy.poll().newProgram;
     testing::internal::CaptureStdout();
     ASSERT_TRUE(p->loadpreset(200));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -117,10 +114,9 @@ TEST(Programs, SelectingTheCurrentProgramAgainOnlyResets) {
     EXPECT_EQ(p.program().panel.sliderCurrent[0], 150.0f);
     EXPECT_EQ(p.program().quant[3], 0.0f);
     EXPECT_EQ(p->dsp->clipShown.load(), 0);
-    EXPECT_GE(spy.clipOff, 1);
-    EXPECT_EQ(spy.newProgram, news + 1);
+    EXPECT_GE(spy.poll().clipOff, 1);
+    EXPECT_EQ(spy.poll().newProgram, news + 1);
     EXPECT_EQ(p.host.updateDisplayCalls, refreshes + 1);
-    p->editorLink = nullptr;
 }
 
 TEST(Programs, HostDisplayRefreshOnlyForOneVendor) {
@@ -346,17 +342,15 @@ TEST(Programs, EngineResetStartsPhasesFromTheProgram) {
 
 TEST(Programs, ProgramNameFromTheHost) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     ASSERT_TRUE(p->loadpreset(12));
     std::string longName(100, 'n');
     p->setProgramName(longName.data());
     EXPECT_EQ(std::strlen(p->programs[12].nameSav), 63u);
-    EXPECT_EQ(spy.names, 1);
+    EXPECT_EQ(spy.poll().names, 1);
     char name[25];
     p->getProgramName(name);
     EXPECT_EQ(std::string(name), std::string(24, 'n'));
-    p->editorLink = nullptr;
 }
 
 }  // namespace

@@ -117,20 +117,18 @@ TEST(Shell, InPlaceAndMissingBuffersWhileLocked) {
 
 TEST(Shell, ClipIndicatorLightsOncePerEpisode) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     Buffers b(256);
     for (int i = 0; i < 10; ++i) {
         p->dsp->clipped.store(1);  // the engine reports limiting in every block
         p->processReplacing(b.in, b.out, 256);
     }
-    EXPECT_EQ(spy.clipOn, 1);
+    EXPECT_EQ(spy.poll().clipOn, 1);
     p->clearClipLight();
-    EXPECT_EQ(spy.clipOff, 1);
+    EXPECT_EQ(spy.poll().clipOff, 1);
     p->dsp->clipped.store(1);
     p->processReplacing(b.in, b.out, 256);
-    EXPECT_EQ(spy.clipOn, 2);
-    p->editorLink = nullptr;
+    EXPECT_EQ(spy.poll().clipOn, 2);
 }
 
 // Tail cases on an edited current program.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
@@ -60,16 +61,16 @@ TEST(Sliders, CurvesMapBothWays) {
 
 TEST(Sliders, HostValuesAreLimitedAndRefused) {
     Plugin p;
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 1, {{{LinkFromField(0, kFieldTC), 1.0f}}, 10, 20, 15, "t"});
 
     p->setParameter(1, 1.7f);
     EXPECT_EQ(r.panel.sliderCurrent[1], 20.0f);
+    spy.poll();
     p->setParameter(1, -0.2f);
     EXPECT_EQ(r.panel.sliderCurrent[1], 10.0f);
-    ASSERT_EQ(spy.params.size(), 2u);
+    ASSERT_EQ(spy.poll().params.size(), 2u);
     EXPECT_EQ(spy.params[0], std::make_pair(int32_t(1), 1.0f));
     EXPECT_EQ(spy.params[1], std::make_pair(int32_t(1), 0.0f));
 
@@ -78,7 +79,7 @@ TEST(Sliders, HostValuesAreLimitedAndRefused) {
     for (float v : {kNaN, kInf, -kInf}) p->setParameter(1, v);
     EXPECT_EQ(r.panel.sliderCurrent[1], 10.0f);
     EXPECT_FALSE(p->sliderChanged[1]);
-    EXPECT_EQ(spy.params.size(), 2u);
+    EXPECT_EQ(spy.poll().params.size(), 2u);
 
     // Indices outside the seven.
     const ourSettingsRecord before = r;
@@ -88,14 +89,36 @@ TEST(Sliders, HostValuesAreLimitedAndRefused) {
     }
     EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
 
-    // An unlinked slider keeps its value but the editor still hears of it.
+    // An unlinked slider keeps its value but the editor still hears of it
+    // (and reads back the inactive slider's 0).
     r.panel.sliderCurrent[5] = 3;
     p->setParameter(5, 0.9f);
     EXPECT_EQ(r.panel.sliderCurrent[5], 3.0f);
     EXPECT_FALSE(p->sliderChanged[5]);
-    EXPECT_EQ(spy.params.back(), std::make_pair(int32_t(5), 0.9f));
+    EXPECT_EQ(spy.poll().params.back(), std::make_pair(int32_t(5), 0.0f));
     EXPECT_EQ(p->getParameter(5), 0.0f);
-    p->editorLink = nullptr;
+}
+
+// The editor's own slider writes come back to it as no news (it shows what
+// it wrote at once); the same write from the host, or from another thread
+// while the editor writes, is news.
+TEST(Sliders, EditorWritesAreNotEchoed) {
+    Plugin p;
+    ourSettingsRecord& r = p.blank();
+    SetSlider(r, 3, {{{LinkFromField(0, kFieldTC), 1.0f}}, 0, 100, 50, "t"});
+    p->editorNews().take();
+    {
+        EditorNews::WriterScope editing;
+        p->setParameterAutomated(3, 0.25f);
+        std::thread host([&] { p->setParameter(4, 0.5f); });
+        host.join();
+        p->editorNews().post(EditorNews::kProgram);  // other news still passes
+    }
+    EXPECT_EQ(r.panel.sliderCurrent[3], 25.0f);
+    EXPECT_EQ(p->editorNews().take(), EditorNews::SliderBit(4) | EditorNews::kProgram);
+    p->setParameter(3, 0.75f);
+    EXPECT_EQ(p->editorNews().take(), EditorNews::SliderBit(3));
+    EXPECT_EQ(p->editorNews().take(), 0u);
 }
 
 struct RangeCase {

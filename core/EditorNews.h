@@ -1,0 +1,52 @@
+// What the core tells its editor: flags, never payloads. The core raises
+// them on the thread of the change (the audio thread for the clip light, a
+// host or MIDI thread for parameters and program changes); the editor takes
+// them in its idle pass on the user-interface thread and reads the values
+// and names it needs from the core there. Nothing but these words crosses
+// threads, so no text, view or window call ever runs off the editor's thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "record/SettingsRecord.h"
+
+namespace vyk {
+
+class EditorNews {
+public:
+    enum : uint32_t {
+        kSliderBits = (1u << kNumSliders) - 1,  // bit s: slider s moved
+        kProgram = 1u << 8,                     // another program, or this one reloaded
+        kProgramName = 1u << 9,                 // a program's name changed
+        kClip = 1u << 10,                       // the clip light went on or off
+    };
+    static constexpr uint32_t SliderBit(int32_t slider) { return 1u << slider; }
+
+    // Lock-free on every thread. Slider news raised while the editor itself
+    // is the writer on this thread is its own echo and dropped.
+    void post(uint32_t bits) {
+        if (tEditorWriting) bits &= ~uint32_t(kSliderBits);
+        if (bits) news_.fetch_or(bits, std::memory_order_release);
+    }
+    // Everything raised since the last take; the editor's idle calls it.
+    uint32_t take() { return news_.exchange(0, std::memory_order_acquire); }
+
+    // Held by the editor around its own writes into the core.
+    class WriterScope {
+    public:
+        WriterScope() : outer_(tEditorWriting) { tEditorWriting = true; }
+        ~WriterScope() { tEditorWriting = outer_; }
+        WriterScope(const WriterScope&) = delete;
+        WriterScope& operator=(const WriterScope&) = delete;
+
+    private:
+        bool outer_;
+    };
+
+private:
+    static inline thread_local bool tEditorWriting = false;
+    std::atomic<uint32_t> news_{0};
+};
+
+}  // namespace vyk
