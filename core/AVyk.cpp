@@ -376,6 +376,15 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
         case kHookExportProgram:
             SavePresetToFile();
             return 1;
+        case kHookSeedNoise: {
+            if (!ptr || !dsp) return 0;
+            uint32_t seed;
+            std::memcpy(&seed, ptr, sizeof seed);
+            const bool locked = lockSettings();  // never while a block renders
+            dsp->SeedNoise(seed);
+            if (locked) unlockSettings();
+            return 1;
+        }
         default: return 0;
         }
     }
