@@ -22,15 +22,6 @@ void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
     std::memcpy(to.numPitchIns, from.numPitchIns, sizeof to.numPitchIns);
 }
 
-void PassThrough(float** inputs, float** outputs, float* const in[2], float* const out[2], int32_t frames) {
-    if (static_cast<void*>(inputs) == static_cast<void*>(outputs)) return;  // in place: already there
-    for (int c = 0; c < 2; ++c) {
-        if (!out[c]) continue;
-        if (!in[c]) std::memset(out[c], 0, sizeof(float) * size_t(frames));
-        else if (in[c] != out[c]) std::memmove(out[c], in[c], sizeof(float) * size_t(frames));
-    }
-}
-
 bool IsModuleOn(const ourSettingsRecord& p, int m) { return p.oscOn[m] != 0; }
 
 // Module m sends a Mix with a positive amount to a module that is on.
@@ -146,7 +137,6 @@ void AVyk::CommitToEngine(bool wholeProgram) {
         engineRequests.delayChanged[m] = engineRequests.envFolReset[m] = engineRequests.holdReset[m] = false;
     }
     dsp->limiterThresh = engineRequests.limiterThresh;
-    dsp->delayMask = engineRequests.delayMask;
     if (!wholeProgram) CopyRunningValues(renderProgram, *currentSettings);
     renderProgram = *currentSettings;
     dsp->currentSettings = &renderProgram;
@@ -226,7 +216,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
 
     if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) {
         dryBlocks_.fetch_add(1, std::memory_order_relaxed);
-        PassThrough(inputs, outputs, in, out, sampleFrames);
+        PassThrough(in, out, 2, uint32_t(sampleFrames));
         return;
     }
 
@@ -247,7 +237,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
     if (render)
         dsp->DoDSPProcessing(in, out, 2, uint32_t(sampleFrames), getsamplerate(), true);
     else
-        PassThrough(inputs, outputs, in, out, sampleFrames);
+        PassThrough(in, out, 2, uint32_t(sampleFrames));
     pthread_mutex_unlock(&settingsMutex.mutex);
 
     if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 &&

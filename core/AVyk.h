@@ -105,7 +105,6 @@ struct EngineRequests {
     bool envFolReset[kNumModules] = {};
     bool holdReset[kNumModules] = {};
     float limiterThresh = 0.7f;  // the instance's threshold as last set
-    uint32_t delayMask = 1;
 };
 
 // Recursive lock that knows its owner, so lock-order mistakes are caught.
