@@ -46,17 +46,17 @@ bool ReachesStart(const ourSettingsRecord& p, int start, int at, int depth) {
 AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSliders) {
     settingsMutex.initResult = pthread_mutex_init(&settingsMutex.mutex, nullptr);
 
-    sliderChanged = new bool[kNumSliders]();
-    sliderRandomized = new bool[kNumSliders]();
-    sliderUndoValue = new float[kNumSliders]();
-    sliderCurve = new int32_t[kNumSliders];
+    sliderChanged = std::make_unique<bool[]>(kNumSliders);
+    sliderRandomized = std::make_unique<bool[]>(kNumSliders);
+    sliderUndoValue = std::make_unique<float[]>(kNumSliders);
+    sliderCurve = std::make_unique<int32_t[]>(kNumSliders);
     for (int s = 0; s < kNumSliders; ++s) sliderCurve[s] = kCurveLinear;
 
-    presetCategories = new PresetCategory[kNumCategories]();
-    programs = new ourSettingsRecord[kNumPrograms]();
+    presetCategories = std::make_unique<PresetCategory[]>(kNumCategories);
+    programs = std::make_unique<ourSettingsRecord[]>(kNumPrograms);
     CreatePresets();
 
-    chunkHeader = new ChunkHeader();
+    chunkHeader = std::make_unique<ChunkHeader>();
     chunkHeader->magic = kChunkMagic;
     chunkHeader->chunkVersion = kChunkVersion;
     chunkHeader->headerSize = sizeof(ChunkHeader);
@@ -66,9 +66,9 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
         chunkHeader->midiCC[s] = kMidiCCNone;
         chunkHeader->midiChannel[s] = 0;
     }
-    chunkBuffer = new uint8_t[size_t(bankChunkSize)]();
+    chunkBuffer = std::make_unique<uint8_t[]>(size_t(bankChunkSize));
 
-    dspValues = new DspValues();
+    dspValues = std::make_unique<DspValues>();
     formatFlags = kFormatFlags;
     hostRate = int32_t(getsamplerate());
 
@@ -95,18 +95,7 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
 }
 
 AVyk::~AVyk() {
-    delete dsp;
-    dsp = nullptr;
-    delete[] presetCategories;
-    delete[] programs;
-    delete[] chunkBuffer;
-    delete[] sliderChanged;
-    delete[] sliderRandomized;
-    delete[] sliderUndoValue;
-    delete[] sliderCurve;
-    delete chunkHeader;
-    delete dspValues;
-    delete[] silence_;
+    dsp.reset();  // before the running state it renders into
     if (settingsMutex.initResult == 0) pthread_mutex_destroy(&settingsMutex.mutex);
 }
 
@@ -152,7 +141,7 @@ float AVyk::limiterThreshold() {
 void AVyk::initialize() {
     {
         ProgramSwitch lock(*this);
-        if (!dsp) dsp = new AVykDsp(dspValues);
+        if (!dsp) dsp = std::make_unique<AVykDsp>(dspValues.get());
         CheckMaxDelayLimit();
     }
     reset();
@@ -195,9 +184,8 @@ void AVyk::CheckMaxFrameSize() {
     if (!dsp) return;
     if (dsp->UpdateBufferSize(getmaxframesize())) dsp->ClearBuffers();
     if (silenceFrames_ != dsp->bufferFrames) {
-        delete[] silence_;
         silenceFrames_ = dsp->bufferFrames;
-        silence_ = new float[size_t(silenceFrames_)]();
+        silence_ = std::make_unique<float[]>(size_t(silenceFrames_));
     }
 }
 
@@ -230,8 +218,8 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
         // A host without input buffers: the engine still needs some to read.
         render = sampleFrames <= silenceFrames_;
         if (render) {
-            std::memset(silence_, 0, sizeof(float) * size_t(sampleFrames));
-            in[0] = in[1] = silence_;
+            std::memset(silence_.get(), 0, sizeof(float) * size_t(sampleFrames));
+            in[0] = in[1] = silence_.get();
         }
     }
     if (render)

@@ -66,7 +66,7 @@ int32_t AVyk::CreatePresetCategory(const char* name, int32_t category, int32_t p
     PresetCategory& entry = presetCategories[category];
     std::snprintf(entry.categoryName, sizeof entry.categoryName, "%s", name);
     entry.first = presetcount;
-    int32_t next = bank(programs, presetcount);
+    int32_t next = bank(programs.get(), presetcount);
     if (next < presetcount || next > kNumPrograms) next = presetcount;  // a bank that lies writes no category
     entry.count = next - entry.first;
     return next;
