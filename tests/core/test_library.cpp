@@ -119,8 +119,8 @@ TEST(Library, CategoryEntries) {
                       kCategories[c].name)
                 << k;
     }
-    // Every bank up to the Pan Effects is in.
-    EXPECT_GE(LibrarySize(*p.fx), 214);
+    // Every bank up to the Pitch Track is in.
+    EXPECT_GE(LibrarySize(*p.fx), 258);
 }
 
 TEST(Library, EveryLinkAddressesAFieldItsModuleUses) {
@@ -148,9 +148,10 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
     for (BankFunction bank : {LoadAssortedFXPresets, LoadChorusPresets, LoadDelayPresets, LoadEnvelopeFollowerPresets,
                               LoadFeedbackPresets, LoadFilterEffectsPresets, LoadFilterUtilitiesPresets,
                               LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
-                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets})
+                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
+                              LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets})
         next = bank(installed.data(), next);
-    ASSERT_EQ(next, 214);
+    ASSERT_EQ(next, 258);
     for (int32_t k = 0; k < next; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));
