@@ -32,10 +32,14 @@ struct Exemption { int32_t program; std::set<int32_t> modules; };
 const Exemption kRewritten[] = {
     {11, {4, 5}}, {12, {5}},   {62, {0, 1}}, {100, {0, 1, 2, 3, 4, 5, 6, 7}},
     {161, {3}},   {163, {7}},  {175, {4, 5, 6}}, {183, {1, 2, 3, 4, 5}},
+    {262, {5}},   {263, {5, 6, 7}}, {265, {1, 4, 5, 6}},
+    // 263's module 3 cut-off is stored as 3261; its slider gives 3261.0002.
+    {263, {3}},
 };
 // 158's level sliders also drive the levels of outputs its modules are not
 // routed to, so that routing them later is heard at the slider's level.
-const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}}, {158, {4, 5, 6, 7}}, {161, {3}}, {163, {7}}};
+const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}},  {158, {4, 5, 6, 7}}, {161, {3}},
+                                          {163, {7}},    {262, {5}}};
 
 bool Exempt(const Exemption* list, size_t n, int32_t program, int32_t module) {
     for (size_t i = 0; i < n; ++i)
@@ -119,8 +123,8 @@ TEST(Library, CategoryEntries) {
                       kCategories[c].name)
                 << k;
     }
-    // Every bank up to the Pitch Track is in.
-    EXPECT_GE(LibrarySize(*p.fx), 258);
+    // Every bank up to the Tremolo is in.
+    EXPECT_GE(LibrarySize(*p.fx), 301);
 }
 
 TEST(Library, EveryLinkAddressesAFieldItsModuleUses) {
@@ -149,9 +153,10 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
                               LoadFeedbackPresets, LoadFilterEffectsPresets, LoadFilterUtilitiesPresets,
                               LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
                               LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
-                              LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets})
+                              LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets, LoadRandomPresets,
+                              LoadTestTonesPresets, LoadThirdPartyPresets, LoadTremoloPresets})
         next = bank(installed.data(), next);
-    ASSERT_EQ(next, 258);
+    ASSERT_EQ(next, 301);
     for (int32_t k = 0; k < next; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));
