@@ -108,19 +108,26 @@ void ForEachLink(const ourSettingsRecord& r, Visit visit) {
 
 TEST(Library, CategoryEntries) {
     Plugin p;
+    // A bank not yet in the library moves the banks after it forward.
+    bool gap = false;
+    int32_t end = 0;
     for (int c = 0; c < kNumCategories; ++c) {
         const PresetCategory& e = p->presetCategories[c];
         EXPECT_STREQ(e.categoryName, kCategories[c].name);
-        if (e.count == 0) continue;  // a bank not yet in the library
-        EXPECT_EQ(e.first, kCategories[c].first) << kCategories[c].name;
+        if (e.count == 0) {
+            gap = true;
+            continue;
+        }
+        EXPECT_EQ(e.first, gap ? end : kCategories[c].first) << kCategories[c].name;
+        end = e.first + e.count;
         EXPECT_EQ(e.count, kCategories[c].count) << kCategories[c].name;
         for (int32_t k = e.first; k < e.first + e.count; ++k)
             EXPECT_EQ(std::string(p->programs[k].categorySav, FieldTextLen(p->programs[k].categorySav, kCategoryLen)),
                       kCategories[c].name)
                 << k;
     }
-    // Every bank up to the Pan Effects is in.
-    EXPECT_GE(LibrarySize(*p.fx), 214);
+    // Every bank up to the Pan Effects is in, and User Presets to Vibrato.
+    EXPECT_GE(LibrarySize(*p.fx), 214 + 52);
 }
 
 TEST(Library, EveryLinkAddressesAFieldItsModuleUses) {
@@ -148,9 +155,10 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
     for (BankFunction bank : {LoadAssortedFXPresets, LoadChorusPresets, LoadDelayPresets, LoadEnvelopeFollowerPresets,
                               LoadFeedbackPresets, LoadFilterEffectsPresets, LoadFilterUtilitiesPresets,
                               LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
-                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets})
+                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
+                              LoadUserPresetsPresets, LoadUtilitiesPresets, LoadVibratoPresets})
         next = bank(installed.data(), next);
-    ASSERT_EQ(next, 214);
+    ASSERT_EQ(next, LibrarySize(*p.fx));
     for (int32_t k = 0; k < next; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));
