@@ -115,7 +115,6 @@ TEST(Library, CategoryEntries) {
     for (int c = 0; c < kNumCategories; ++c) {
         const PresetCategory& e = p->presetCategories[c];
         EXPECT_STREQ(e.categoryName, kCategories[c].name);
-        if (e.count == 0) continue;  // a bank not yet in the library
         EXPECT_EQ(e.first, kCategories[c].first) << kCategories[c].name;
         EXPECT_EQ(e.count, kCategories[c].count) << kCategories[c].name;
         for (int32_t k = e.first; k < e.first + e.count; ++k)
@@ -123,8 +122,7 @@ TEST(Library, CategoryEntries) {
                       kCategories[c].name)
                 << k;
     }
-    // Every bank up to the Tremolo is in.
-    EXPECT_GE(LibrarySize(*p.fx), 301);
+    EXPECT_EQ(LibrarySize(*p.fx), kNumPrograms);
 }
 
 TEST(Library, EveryLinkAddressesAFieldItsModuleUses) {
@@ -154,9 +152,10 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
                               LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
                               LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
                               LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets, LoadRandomPresets,
-                              LoadTestTonesPresets, LoadThirdPartyPresets, LoadTremoloPresets})
+                              LoadTestTonesPresets, LoadThirdPartyPresets, LoadTremoloPresets, LoadUserPresetsPresets,
+                              LoadUtilitiesPresets, LoadVibratoPresets})
         next = bank(installed.data(), next);
-    ASSERT_EQ(next, 301);
+    ASSERT_EQ(next, kNumPrograms);
     for (int32_t k = 0; k < next; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));
