@@ -565,8 +565,7 @@ TEST(UserUtilitiesVibratoSelected, SelectionClampsNothingAndKeepsSliderValues) {
 // only what normalising sets.
 TEST(UserUtilitiesVibratoSelected, BlankProgramsAreSilentAndInert) {
     Plugin p(44100, 512);
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     std::vector<ourSettingsRecord> installed(kNumPrograms);
     LoadUserPresetsPresets(installed.data(), 301);
     for (int k : {0, 12, 24}) {
@@ -612,8 +611,7 @@ TEST(UserUtilitiesVibratoSelected, BlankProgramsAreSilentAndInert) {
                   0);
         EXPECT_EQ(std::memcmp(p.program().chanOutAmp, before.chanOutAmp, sizeof before.chanOutAmp), 0);
     }
-    EXPECT_EQ(spy.clipOn, 0);
-    p->editorLink = nullptr;
+    EXPECT_EQ(spy.poll().clipOn, 0);
 }
 
 // Routing programs: what each output carries for a quiet stereo input.
@@ -673,8 +671,7 @@ TEST(UserUtilitiesVibratoSelected, RoutingPrograms) {
 // output until one is switched on.
 TEST(UserUtilitiesVibratoSelected, RangeConverters) {
     Plugin p(44100, 512);
-    EditorSpy spy;
-    p->editorLink = &spy;
+    EditorSpy spy(*p.fx);
     ASSERT_TRUE(p->loadpreset(Slot(p, 327)));  // Bipolar->Unipolar
     auto ramp = [](float lo, float hi) {
         return [lo, hi](int64_t t, float& l, float& r) {
@@ -694,16 +691,15 @@ TEST(UserUtilitiesVibratoSelected, RangeConverters) {
     ASSERT_TRUE(p->loadpreset(Slot(p, 342)));  // Unipolar->Bipolar
     out = Render(p, 2, ramp(0.3f, 0.6f));
     for (int i = 0; i < 512; ++i) EXPECT_FLOAT_EQ(out.r[i], (out.inR[i] - 0.5f) * 2.0f) << i;
-    EXPECT_EQ(spy.clipOn, 0);
+    EXPECT_EQ(spy.poll().clipOn, 0);
     // A full-range unipolar input reaches -1 and 1, beyond the limiter's threshold.
     out = Render(p, 2, ramp(0.0f, 1.0f));
-    EXPECT_GE(spy.clipOn, 1);
+    EXPECT_GE(spy.poll().clipOn, 1);
     for (int i = 0; i < 512; ++i) EXPECT_LE(std::fabs(out.l[i]), 1.1f);
 
     ASSERT_TRUE(p->loadpreset(Slot(p, 328)));  // Correct DC Offset
     out = Render(p, 2, [](int64_t, float& l, float& r) { l = r = 0.2f; });
     EXPECT_FLOAT_EQ(out.l[100], (0.2f - 0.049999997f) * 0.65f);
-    p->editorLink = nullptr;
 }
 
 // Host names, labels and slider curves as the descriptions and masters give them.
