@@ -1,11 +1,22 @@
 // Engine throughput: one second of 44.1 kHz stereo rendered in host blocks,
-// reported as a multiple of real time ("xRT"), through representative patches.
+// reported as a multiple of real time ("xRT": seconds of audio per second of
+// CPU), through representative patches and through every factory program
+// ("Program/N name"), after which the median and the slowest program are
+// printed.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/AVyk.h"
+#include "core/InternalHooks.h"
 #include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
@@ -196,6 +207,132 @@ void BM_FilterDecayIntoSilence(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterDecayIntoSilence)->Unit(benchmark::kMillisecond);
 
+// ---- Factory programs, through the plug-in object as a host drives it ----
+
+intptr_t BenchHost(vst::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float) {
+    return opcode == vst::audioMasterVersion ? vst::kVstVersion : 0;
+}
+
+// 44,032 frames (86 blocks of 512) per iteration: tones, a slow sweep and
+// quiet noise on both channels, so that every source, filter and tracker has
+// something to work on.
+constexpr int32_t kHostBlock = 512;
+constexpr int32_t kProgramBlocks = 86;
+constexpr int32_t kProgramFrames = kHostBlock * kProgramBlocks;
+
+struct StereoSignal {
+    std::vector<float> channel[2];
+};
+
+const StereoSignal& ProgramSignal() {
+    static const StereoSignal signal = [] {
+        StereoSignal s;
+        s.channel[0].resize(kProgramFrames);
+        s.channel[1].resize(kProgramFrames);
+        uint32_t lcg = 4321;
+        const double twoPi = 6.283185307179586;
+        for (int32_t i = 0; i < kProgramFrames; ++i) {
+            const double t = double(i) / kRate;
+            lcg = lcg * 1664525u + 1013904223u;
+            const double noise = double(int32_t(lcg >> 8) - (1 << 23)) / double(1 << 23);
+            const double sweep = std::sin(twoPi * (100.0 + 900.0 * t) * t);
+            s.channel[0][size_t(i)] = float(0.3 * std::sin(twoPi * 220.0 * t) + 0.2 * sweep + 0.05 * noise);
+            s.channel[1][size_t(i)] = float(0.3 * std::sin(twoPi * 330.0 * t) + 0.2 * sweep - 0.05 * noise);
+        }
+        return s;
+    }();
+    return signal;
+}
+
+// The program's name as a benchmark name: printable ASCII only.
+std::string ProgramLabel(AVyk& fx, int32_t program) {
+    char name[kHostTextSize] = {};
+    fx.getProgramNameIndexed(-1, program, name);
+    std::string label = "Program/" + std::to_string(program) + " ";
+    for (const char* p = name; *p; ++p) label += (*p >= 32 && *p <= 126) ? *p : '?';
+    return label;
+}
+
+void BM_Program(benchmark::State& state, int32_t program) {
+    AVyk fx(&BenchHost);
+    fx.setSampleRate(float(kRate));
+    fx.setBlockSize(kHostBlock);
+    fx.resume();
+    fx.setProgram(program);
+    uint32_t seed = 12345;
+    fx.dispatcher(effVendorSpecific, kHookIndex, kHookSeedNoise, &seed, 0.0f);
+    std::vector<float> l(kHostBlock), r(kHostBlock), ol(kHostBlock), orr(kHostBlock);
+    float* in[2] = {l.data(), r.data()};
+    float* out[2] = {ol.data(), orr.data()};
+    const std::vector<float>& sl = ProgramSignal().channel[0];
+    const std::vector<float>& sr = ProgramSignal().channel[1];
+    for (auto _ : state) {
+        for (int32_t b = 0; b < kProgramBlocks; ++b) {
+            // The engine writes into its inputs: every block gets fresh ones.
+            std::copy_n(sl.begin() + b * kHostBlock, kHostBlock, l.begin());
+            std::copy_n(sr.begin() + b * kHostBlock, kHostBlock, r.begin());
+            fx.processReplacing(in, out, kHostBlock);
+        }
+        benchmark::DoNotOptimize(ol.data());
+        benchmark::DoNotOptimize(orr.data());
+    }
+    state.counters["xRT"] = benchmark::Counter(double(state.iterations()) * kProgramFrames / kRate,
+                                               benchmark::Counter::kIsRate);
+}
+
+void RegisterPrograms() {
+    AVyk names(&BenchHost);
+    for (int32_t p = 0; p < kNumPrograms; ++p)
+        benchmark::RegisterBenchmark(ProgramLabel(names, p).c_str(), BM_Program, p)->Unit(benchmark::kMillisecond);
+}
+
+// The console report, followed by the median and the slowest factory program
+// of the run (the median of the repetitions when there are several).
+class LibraryReporter : public benchmark::ConsoleReporter {
+public:
+    LibraryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const std::string name = run.benchmark_name();
+            if (name.rfind("Program/", 0) != 0) continue;
+            const auto xrt = run.counters.find("xRT");
+            if (xrt != run.counters.end()) results_[name].push_back(double(xrt->second));
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (results_.empty()) return;
+        std::vector<std::pair<double, std::string>> programs;
+        for (auto& [name, values] : results_) programs.emplace_back(Median(values), name);
+        std::sort(programs.begin(), programs.end());
+        std::vector<double> speeds;
+        for (const auto& p : programs) speeds.push_back(p.first);
+        std::printf("\nfactory programs: %zu\n", programs.size());
+        std::printf("median   %9.1f xRT\n", Median(speeds));
+        std::printf("slowest  %9.1f xRT  %s\n", programs.front().first, programs.front().second.c_str());
+        std::printf("fastest  %9.1f xRT  %s\n", programs.back().first, programs.back().second.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    static double Median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    }
+    std::map<std::string, std::vector<double>> results_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterPrograms();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    LibraryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
