@@ -16,6 +16,8 @@
 
 namespace vyk {
 
+using namespace dsp;
+
 namespace {
 
 // Flush-to-zero and denormals-are-zero for the length of one block, so that
@@ -42,6 +44,9 @@ int32_t ValidLineLength(int32_t stored) {
     while (len * 2 <= stored) len *= 2;
     return len;
 }
+
+// Per module and channel: the block buffer, and the reads of a fixed delay.
+constexpr size_t kBlockBuffers = 2 * kNumModules * kNumChannels;
 
 // Engine memory comes zeroed from the C allocator: a failed allocation is a
 // null pointer the engine checks, never an exception.
@@ -124,14 +129,17 @@ bool AVykDsp::UpdateBufferSize(int32_t maxFrames) {
     bufferStore_ = nullptr;
     bufferFrames = 0;
     if (maxFrames > 0) {
-        bufferStore_ = AllocZeroed(size_t(maxFrames) * kNumModules * kNumChannels);
+        bufferStore_ = AllocZeroed(size_t(maxFrames) * kBlockBuffers);
         // Without buffers the engine passes audio through until a later
         // resize succeeds.
         if (bufferStore_) bufferFrames = maxFrames;
     }
     for (int m = 0; m < kNumModules; ++m) {
         for (int c = 0; c < kNumChannels; ++c) {
-            oscBuffer[m][c] = bufferStore_ ? bufferStore_ + size_t(m * kNumChannels + c) * size_t(maxFrames) : nullptr;
+            const size_t index = size_t(m * kNumChannels + c);
+            oscBuffer[m][c] = bufferStore_ ? bufferStore_ + index * size_t(maxFrames) : nullptr;
+            preRead_[m][c] = bufferStore_ ? bufferStore_ + (index + kNumModules * kNumChannels) * size_t(maxFrames)
+                                          : nullptr;
         }
     }
     std::memset(delayChanged, 0, sizeof delayChanged);
@@ -141,7 +149,7 @@ bool AVykDsp::UpdateBufferSize(int32_t maxFrames) {
 
 void AVykDsp::ClearBuffers() {
     if (bufferStore_ && bufferFrames >= 1) {
-        std::memset(bufferStore_, 0, sizeof(float) * size_t(bufferFrames) * kNumModules * kNumChannels);
+        std::memset(bufferStore_, 0, sizeof(float) * size_t(bufferFrames) * kBlockBuffers);
     }
     if (delayPool) std::memset(delayPool, 0, sizeof(float) * kDelayPoolSamples);
 }
@@ -296,40 +304,26 @@ void AVykDsp::RenderBlock(float** in, float** out, int32_t numChannels, uint32_t
     PrecomputeNumMods(numChannels);
     BlockProcessSomeOscs(frames, numChannels, in, sampleRate);
     writePos = float(uint32_t(v.writeIndex) & lineMask_);
+    BuildPlan(frames);
 
+    OutputState o{limiterEnv, limiterPeak, limiterGain, limiterOut, holdCounter, false, {chanOut[0], chanOut[1]}};
     for (uint32_t n = 0; n < frames; ++n) {
         framesLeft = int32_t(frames - n);
-        for (int m = 0; m < kNumModules; ++m) {
-            if (s.oscOn[m] != 0) {
-                const bool idleRight = IsIdleRight(m);
-                for (int c = 0; c < numChannels; ++c) {
-                    if (c >= 1 && idleRight) continue;
-                    float x = SourceSample(m, c, n);
-                    if (v.numMixIns[m][c] != 0) {
-                        x = (x + v.mixIn[m][c]) * mixScale[m];
-                        v.mixIn[m][c] = 0.0f;
-                    }
-                    if (s.numAmpIns[m][c] != 0) {
-                        x = x * v.ampIn[m][c];
-                        v.ampIn[m][c] = 0.0f;
-                        s.numAmpIns[m][c] = 0;
-                    }
-                    float tracked = 0.0f;
-                    if (blockMode[m] != -1) x = ProcessSample(m, c, x, n, tracked);
-                    // A sample that overflowed or is not a number goes no
-                    // further: it would latch in feedback routes (a Mix into
-                    // itself) and must not reach the host.
-                    if (!std::isfinite(x)) {
-                        x = 0.0f;
-                        clipped.store(1, std::memory_order_relaxed);
-                    }
-                    WriteModulations(m, c, x, tracked);
-                    RouteOutput(m, c, x);
-                }
+        for (int i = 0; i < planCount_; ++i) {
+            const ModulePlan& p = plan_[i];
+            if (p.pair) {
+                RenderModule(BothChannels{}, p, n, o.clipped);
+                Store2(v.panIn[p.m], Splat2(0.0f));
+            } else {
+                RenderModule(OneChannel{0}, p, n, o.clipped);
+                for (int c = 0; c < numChannels; ++c) v.panIn[p.m][c] = 0.0f;
             }
-            for (int c = 0; c < numChannels; ++c) v.panIn[m][c] = 0.0f;
         }
-        OutputSample(out, numChannels, n, replacing);
+        if (numChannels == 2) {
+            OutputSample<2>(o, out, n, replacing);
+        } else {
+            OutputSample<1>(o, out, n, replacing);
+        }
         v.writeIndex += 1;
         writePos += 1.0f;
         if (v.writeIndex > delayLength - 1) {
@@ -337,9 +331,157 @@ void AVykDsp::RenderBlock(float** in, float** out, int32_t numChannels, uint32_t
             writePos = float(v.writeIndex);
         }
     }
+    limiterEnv = o.env;
+    limiterPeak = o.peak;
+    limiterGain = o.gain;
+    limiterOut = o.out;
+    holdCounter = o.hold;
+    chanOut[0] = o.chanOut[0];
+    chanOut[1] = o.chanOut[1];
+    if (o.clipped) clipped.store(1, std::memory_order_relaxed);
 
     for (int m = 0; m < kNumModules; ++m) prevDelayTime[m] = s.TC[m] + delayModOffset[m];
     primed = 1;
+}
+
+// The block's plan: for each module that is on, in order, what its sample
+// path does, read once from the program and the counts of this block. A
+// module that is off only has its pan input cleared, as its place in the
+// first sample would.
+void AVykDsp::BuildPlan(uint32_t frames) {
+    const ourSettingsRecord& s = *currentSettings;
+    DspValues& v = *dspValues;
+    planCount_ = 0;
+    for (int m = 0; m < kNumModules; ++m) {
+        if (s.oscOn[m] == 0) {
+            if (frames > 0)
+                for (int c = 0; c < numChannels_; ++c) v.panIn[m][c] = 0.0f;
+            continue;
+        }
+        ModulePlan& p = plan_[planCount_++];
+        p = ModulePlan{};
+        p.m = m;
+        p.pair = numChannels_ == 2 && !IsIdleRight(m);
+        p.blockWise = blockMode[m] == -1;
+        p.wave = s.wave[m];
+        p.process = s.process[m];
+        p.smoothEdges = !(s.freq[m] < 20.0f);
+        p.fromTracker = s.process[m] == kProcPitchTrack;
+        const int evaluated = p.pair ? 2 : 1;
+        for (int c = 0; c < numChannels_; ++c) {
+            p.routed.Set(c, s.chanOutBtn[m][c] != 0);
+            p.level[c] = s.chanOutAmp[m][c];
+            if (c >= evaluated) continue;
+            p.mix.Set(c, v.numMixIns[m][c] != 0);
+            p.panCount[c] = float(v.numPanIns[m][c]);
+            p.anyMix = p.anyMix || p.mix[c];
+            p.anyRouted = p.anyRouted || p.routed[c];
+            p.anyPanned = p.anyPanned || v.numPanIns[m][c] != 0;
+        }
+        for (int k = 0; k < kNumMods; ++k)
+            if (PlanWrite(p, k, p.write[p.writeCount])) ++p.writeCount;
+        if (p.process == kProcDelay && !p.blockWise)
+            for (int c = 0; c < evaluated; ++c) PlanDelay(p, c, frames);
+    }
+    for (int c = 0; c < numChannels_; ++c) outScale_[c] = v.outScale[c];
+}
+
+// Where Mod A (k 0) or Mod B (k 1) of module p.m writes, and how; false
+// when it neither writes nor takes an amount input.
+bool AVykDsp::PlanWrite(const ModulePlan& p, int k, WritePlan& w) {
+    ourSettingsRecord& s = *currentSettings;
+    DspValues& v = *dspValues;
+    const int m = p.m;
+    w = WritePlan{};
+    w.k = k;
+    w.amount = s.modAmp[m][k];
+    for (int c = 0; c < (p.pair ? 2 : 1); ++c) w.amountModulated.Set(c, v.numModAmpModIns[m][c][k] != 0);
+    const int d = s.dest[m][k];
+    if (d < 0 || d >= kNumModules || s.oscOn[d] != 1) return w.amountModulated.Any();
+    auto add = [&](float* target, WriteKind kind = WriteKind::kAdd, float scale = 1.0f) {
+        w.kind = kind;
+        w.target = target;
+        w.scale = scale;
+    };
+    switch (s.mod[m][k]) {
+    case kModAmplMod:
+    case kModRingMod:
+        add(v.ampIn[d], s.mod[m][k] == kModAmplMod ? WriteKind::kAmpl : WriteKind::kRing);
+        w.count = s.numAmpIns[d];
+        break;
+    case kModMix: add(v.mixIn[d]); break;
+    case kModPanMod: add(v.panIn[d]); break;
+    case kModFreqMod:
+        if (p.fromTracker) {
+            add(v.pitchFreqIn[d], WriteKind::kTracked);
+            w.count = s.numPitchIns[d];
+        } else {
+            add(v.freqModIn[d], WriteKind::kAddScaled, s.freq[d]);
+        }
+        break;
+    case kModDelayMod:
+    case kModSHMod:
+        if (p.fromTracker) {
+            add(v.pitchDelayIn[d], WriteKind::kTrackPeriod);
+        } else {
+            add(v.delayModIn[d]);
+        }
+        break;
+    case kModPhaseMod: add(v.phaseModIn[d]); break;
+    case kModPowerMod: add(v.powerModIn[d]); break;
+    case kModFilterFrq:
+        if (p.fromTracker) {
+            add(v.filterPitchIn[d], WriteKind::kTracked);
+            w.count = s.numFilterPitchIns[d];
+        } else {
+            add(v.filterFreqModIn[d], WriteKind::kAddScaled, s.filterFreq[d]);
+        }
+        break;
+    case kModFilterQ: add(v.filterQModIn[d], WriteKind::kAddScaled, s.filterQ[d]); break;
+    case kModModAMod:
+    case kModModBMod:
+        add(&v.modAmpModIn[d][0][s.mod[m][k] == kModModAMod ? 0 : 1]);
+        w.stride = kNumMods;
+        break;
+    default: break;
+    }
+    return w.kind != WriteKind::kNone || w.amountModulated.Any();
+}
+
+// One module's sample on the channels of `ch`: source, pending Mix and
+// amplitude inputs, process, modulation writes, output routing.
+template <class Ch>
+VYK_FLATTEN void AVykDsp::RenderModule(Ch ch, const ModulePlan& p, uint32_t n, bool& clippedHere) {
+    using F = typename Ch::F;
+    ourSettingsRecord& s = *currentSettings;
+    DspValues& v = *dspValues;
+    const int m = p.m;
+    F x = SourceSample(ch, p, n);
+    if (p.anyMix) {
+        const typename Ch::M mixed = ch.Mask(p.mix);
+        const F in = ch.Load(v.mixIn[m]);
+        x = Ch::Select(mixed, (x + in) * Ch::Splat(mixScale[m]), x);
+        ch.Store(v.mixIn[m], Ch::Select(mixed, Ch::Splat(0.0f), in));
+    }
+    if (ch.AnyNonZero(s.numAmpIns[m])) {
+        const typename Ch::M pending = ch.NonZero(s.numAmpIns[m]);
+        const F in = ch.Load(v.ampIn[m]);
+        x = Ch::Select(pending, x * in, x);
+        ch.Store(v.ampIn[m], Ch::Select(pending, Ch::Splat(0.0f), in));
+        ch.Clear(s.numAmpIns[m]);
+    }
+    F tracked = Ch::Splat(0.0f);
+    if (!p.blockWise) x = ProcessSample(ch, p, x, n, tracked);
+    // A sample that overflowed or is not a number goes no further: it would
+    // latch in feedback routes (a Mix into itself) and must not reach the
+    // host.
+    const typename Ch::M finite = Ch::Finite(x);
+    if (!Ch::All(finite)) {
+        x = Ch::KeepOrZero(finite, x);
+        clippedHere = true;
+    }
+    if (p.writeCount > 0) WriteModulations(ch, p, x, tracked);
+    RouteOutput(ch, p, x);
 }
 
 void AVykDsp::PrecomputeNumMods(int32_t numChannels) {
@@ -426,142 +568,143 @@ void AVykDsp::PrecomputeNumMods(int32_t numChannels) {
     for (int c = 0; c < numChannels; ++c) v.outScale[c] = v.numOuts[c] > 0.0f ? 1.0f / v.numOuts[c] : 0.0f;
 }
 
-void AVykDsp::WriteModulations(int m, int c, float x, float tracked) {
-    ourSettingsRecord& s = *currentSettings;
+template <class Ch>
+void AVykDsp::WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typename Ch::F tracked) {
+    using F = typename Ch::F;
     DspValues& v = *dspValues;
-    const bool fromTracker = s.process[m] == kProcPitchTrack;
-    for (int k = 0; k < kNumMods; ++k) {
-        float a = s.modAmp[m][k];
-        if (v.numModAmpModIns[m][c][k] != 0) {
-            a = a + a * v.modAmpModIn[m][c][k];
-            v.modAmpModIn[m][c][k] = 0.0f;
+    for (int i = 0; i < p.writeCount; ++i) {
+        const WritePlan& w = p.write[i];
+        // The amount, and a Mod A Mod / Mod B Mod input taken even when
+        // the output writes nothing.
+        F a = Ch::Splat(w.amount);
+        if (w.amountModulated.Any()) {
+            const typename Ch::M modulated = ch.Mask(w.amountModulated);
+            float* in = &v.modAmpModIn[p.m][0][w.k];
+            const F amountIn = ch.LoadStrided(in, kNumMods);
+            a = Ch::Select(modulated, a + a * amountIn, a);
+            ch.StoreStrided(in, kNumMods, Ch::Select(modulated, Ch::Splat(0.0f), amountIn));
         }
-        const int d = s.dest[m][k];
-        if (d < 0 || d >= kNumModules || s.oscOn[d] != 1) continue;
-        const float val = a * x;
-        switch (s.mod[m][k]) {
-        case kModAmplMod: {
-            const float g = (a * x) * 0.5f + 0.5f;
-            v.ampIn[d][c] = s.numAmpIns[d][c] == 0 ? g : g * v.ampIn[d][c];
-            SaturatingIncrement(s.numAmpIns[d][c]);
+        switch (w.kind) {
+        case WriteKind::kNone: break;
+        case WriteKind::kAdd: ch.StoreStrided(w.target, w.stride, ch.LoadStrided(w.target, w.stride) + a * x); break;
+        case WriteKind::kAddScaled: ch.Store(w.target, ch.Load(w.target) + (a * x) * Ch::Splat(w.scale)); break;
+        case WriteKind::kAmpl:
+        case WriteKind::kRing: {
+            // The first factor of a sample replaces, later ones multiply.
+            const typename Ch::M pending = ch.NonZero(w.count);
+            const F in = ch.Load(w.target);
+            const F factor = w.kind == WriteKind::kAmpl
+                                 ? Ch::Select(pending, ((a * x) * Ch::Splat(0.5f) + Ch::Splat(0.5f)) * in,
+                                              (a * x) * Ch::Splat(0.5f) + Ch::Splat(0.5f))
+                                 : Ch::Select(pending, a * (x * in), a * x);
+            ch.Store(w.target, factor);
+            for (int lane = 0; lane < Ch::kLanes; ++lane) SaturatingIncrement(w.count[ch.Channel(lane)]);
             break;
         }
-        case kModRingMod:
-            v.ampIn[d][c] = s.numAmpIns[d][c] == 0 ? a * x : a * (x * v.ampIn[d][c]);
-            SaturatingIncrement(s.numAmpIns[d][c]);
+        case WriteKind::kTracked:
+            ch.Store(w.target, ch.Load(w.target) + a * tracked);
+            for (int lane = 0; lane < Ch::kLanes; ++lane) SaturatingIncrement(w.count[ch.Channel(lane)]);
             break;
-        case kModMix: v.mixIn[d][c] += val; break;
-        case kModPanMod: v.panIn[d][c] += val; break;
-        case kModFreqMod:
-            if (fromTracker) {
-                v.pitchFreqIn[d][c] += a * tracked;
-                SaturatingIncrement(s.numPitchIns[d][c]);
-            } else {
-                v.freqModIn[d][c] += val * s.freq[d];
+        case WriteKind::kTrackPeriod:
+            for (int lane = 0; lane < Ch::kLanes; ++lane) {
+                const float f = Ch::Get(tracked, lane);
+                if (f != 0.0f) w.target[ch.Channel(lane)] += (Ch::Get(a, lane) * sampleRate_) / f;
             }
             break;
-        case kModDelayMod:
-        case kModSHMod:
-            if (fromTracker) {
-                if (tracked != 0.0f) v.pitchDelayIn[d][c] += (a * sampleRate_) / tracked;
-            } else {
-                v.delayModIn[d][c] += val;
-            }
-            break;
-        case kModPhaseMod: v.phaseModIn[d][c] += val; break;
-        case kModPowerMod: v.powerModIn[d][c] += val; break;
-        case kModFilterFrq:
-            if (fromTracker) {
-                v.filterPitchIn[d][c] += a * tracked;
-                SaturatingIncrement(s.numFilterPitchIns[d][c]);
-            } else {
-                v.filterFreqModIn[d][c] += val * s.filterFreq[d];
-            }
-            break;
-        case kModFilterQ: v.filterQModIn[d][c] += val * s.filterQ[d]; break;
-        case kModModAMod: v.modAmpModIn[d][c][0] += val; break;
-        case kModModBMod: v.modAmpModIn[d][c][1] += val; break;
-        default: break;
         }
     }
 }
 
-void AVykDsp::RouteOutput(int m, int c, float x) {
-    const ourSettingsRecord& s = *currentSettings;
+template <class Ch>
+void AVykDsp::RouteOutput(Ch ch, const ModulePlan& p, typename Ch::F x) {
     DspValues& v = *dspValues;
-    const bool routed = s.chanOutBtn[m][c] != 0;
-    const float y = routed ? x * s.chanOutAmp[m][c] : 0.0f;
-    const int16_t n = v.numPanIns[m][c];
-    if (n == 0) {
-        if (routed) v.outMix[c] += y;
+    if (!p.anyPanned) {
+        if (!p.anyRouted) return;
+        const typename Ch::F sum = ch.Load(v.outMix) + x * ch.Load(p.level);
+        ch.Store(v.outMix, Ch::Select(ch.Mask(p.routed), sum, ch.Load(v.outMix)));
         return;
     }
-    const float p = (v.panIn[m][c] / float(n)) * 0.5f + 0.5f;
-    float share[kNumChannels];
-    if (p > 1.0f) {
-        share[0] = 0.0f;
-        share[1] = y;
-    } else if (p < 0.0f) {
-        share[0] = y;
-        share[1] = 0.0f;
-    } else {
-        share[0] = (1.0f - p) * y;
-        share[1] = p * y;
-    }
-    for (int k = 0; k < numChannels_; ++k) {
-        if (s.chanOutBtn[m][k] != 0) v.outMix[k] += share[k];
+    // Panned: each channel in turn, so that every output sum takes the left
+    // channel's share before the right one's.
+    for (int lane = 0; lane < Ch::kLanes; ++lane) {
+        const int c = ch.Channel(lane);
+        const float y = p.routed[c] ? Ch::Get(x, lane) * p.level[c] : 0.0f;
+        if (p.panCount[c] == 0.0f) {
+            if (p.routed[c]) v.outMix[c] += y;
+            continue;
+        }
+        const float pan = (v.panIn[p.m][c] / p.panCount[c]) * 0.5f + 0.5f;
+        float share[kNumChannels];
+        if (pan > 1.0f) {
+            share[0] = 0.0f;
+            share[1] = y;
+        } else if (pan < 0.0f) {
+            share[0] = y;
+            share[1] = 0.0f;
+        } else {
+            share[0] = (1.0f - pan) * y;
+            share[1] = pan * y;
+        }
+        for (int k = 0; k < numChannels_; ++k) {
+            if (p.routed[k]) v.outMix[k] += share[k];
+        }
     }
 }
 
-void AVykDsp::OutputSample(float** out, int32_t numChannels, uint32_t i, bool replacing) {
+// The output stage of sample i for N channels: scale, limiter, clip, store.
+// The limiter's state stays in `o` through the block.
+template <int N>
+void AVykDsp::OutputSample(OutputState& o, float** out, uint32_t i, bool replacing) {
     DspValues& v = *dspValues;
-    limiterPeak = 0.0f;
-    for (int c = 0; c < numChannels; ++c) {
-        chanOut[c] = v.outMix[c] * v.outScale[c];
+    float sum[N];
+    float peak = 0.0f;
+    for (int c = 0; c < N; ++c) {
+        sum[c] = v.outMix[c] * outScale_[c];
+        v.outMix[c] = 0.0f;
         // An overflowed sum never enters the limiter or the host.
-        if (!std::isfinite(chanOut[c])) {
-            chanOut[c] = 0.0f;
-            clipped.store(1, std::memory_order_relaxed);
+        if (!std::isfinite(sum[c])) {
+            sum[c] = 0.0f;
+            o.clipped = true;
         }
+        if (std::fabs(sum[c]) > peak) peak = std::fabs(sum[c]);
     }
-    for (int c = 0; c < numChannels; ++c) {
-        if (std::fabs(chanOut[c]) > limiterPeak) limiterPeak = std::fabs(chanOut[c]);
-    }
-    if (limiterPeak > limiterEnv) {
-        limiterEnv = limiterEnv * attackCoef[0] + limiterPeak * attackCoef[1];
-        holdCounter = holdLength;
-    } else if (holdCounter <= 0) {
-        limiterEnv = limiterEnv * releaseCoef[0];
+    o.peak = peak;
+    if (peak > o.env) {
+        o.env = o.env * attackCoef[0] + peak * attackCoef[1];
+        o.hold = holdLength;
+    } else if (o.hold <= 0) {
+        o.env = o.env * releaseCoef[0];
     } else {
-        holdCounter -= 1;
+        o.hold -= 1;
     }
-    if (!std::isfinite(limiterEnv)) limiterEnv = 0.0f;
-    if (limiterEnv > limiterThresh) {
-        limiterGain = limiterThresh / limiterEnv;
-        clipped.store(1, std::memory_order_relaxed);
+    if (!std::isfinite(o.env)) o.env = 0.0f;
+    if (o.env > limiterThresh) {
+        o.gain = limiterThresh / o.env;
+        o.clipped = true;
     } else {
-        limiterGain = 1.0f;
+        o.gain = 1.0f;
     }
-    for (int c = 0; c < numChannels; ++c) {
-        limiterOut = chanOut[c] * limiterGain;
-        if (limiterOut > clipHigh) {
-            limiterOut = clipHigh;
-            clipped.store(1, std::memory_order_relaxed);
-        } else if (limiterOut < clipLow) {
-            limiterOut = clipLow;
-            clipped.store(1, std::memory_order_relaxed);
+    for (int c = 0; c < N; ++c) {
+        float y = sum[c] * o.gain;
+        if (y > clipHigh) {
+            y = clipHigh;
+            o.clipped = true;
+        } else if (y < clipLow) {
+            y = clipLow;
+            o.clipped = true;
         }
         // A damaged threshold (NaN) must not leak either.
-        if (!std::isfinite(limiterOut)) {
-            limiterOut = 0.0f;
-            clipped.store(1, std::memory_order_relaxed);
+        if (!std::isfinite(y)) {
+            y = 0.0f;
+            o.clipped = true;
         }
         if (replacing) {
-            out[c][i] = limiterOut;
+            out[c][i] = y;
         } else {
-            out[c][i] += limiterOut;
+            out[c][i] += y;
         }
-        v.outMix[c] = 0.0f;
+        o.chanOut[c] = sum[c];
+        o.out = y;
     }
 }
 

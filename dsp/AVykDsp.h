@@ -9,6 +9,7 @@
 
 #include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
+#include "dsp/Lanes.h"
 #include "dsp/NoiseGenerator.h"
 
 namespace vyk {
@@ -105,29 +106,118 @@ public:
     int32_t framesLeft = 0;
 
 private:
+    // What one modulation output of a module writes in every sample of the
+    // block, worked out at the block head.
+    enum class WriteKind : uint8_t {
+        kNone,         // no write (no type, or the destination is off or out of range)
+        kAmpl,         // Ampl Mod into the pending factor, with its live count
+        kRing,         // Ring Mod, the same
+        kAdd,          // target += a x
+        kAddScaled,    // target += (a x) scale: Freq Mod, Filter Frq, Filter Q
+        kTracked,      // from a PitchTrack module: target += a f, with its live count
+        kTrackPeriod,  // from a PitchTrack module: target += (a rate) / f
+    };
+    struct WritePlan {
+        int k = 0;  // Mod A (0) or Mod B (1)
+        WriteKind kind = WriteKind::kNone;
+        dsp::LaneFlags amountModulated;  // a Mod A / Mod B Mod input is counted
+        float amount = 0.0f;
+        float scale = 1.0f;
+        float* target = nullptr;    // the destination's input for channel 0
+        int stride = 1;             // floats from its channel 0 to its channel 1
+        int16_t* count = nullptr;   // the destination's live count (kAmpl, kRing, kTracked)
+    };
+    // A Delay module channel: its line and, when nothing moves its time in
+    // this block, the time's taps and fraction, fixed for the block.
+    struct DelayPlan {
+        float* line = nullptr;
+        bool fixed = false;
+        int32_t taps = 0;               // the integer part of the time
+        float fraction = 0.0f;          // (taps + 2) - time
+        const float* preRead = nullptr; // every read of the block, done before the sample loop
+    };
+    // Everything about one module that holds for the whole block.
+    struct ModulePlan {
+        int m = 0;
+        bool pair = false;       // both channels evaluated, side by side
+        bool blockWise = false;  // the source already holds the processed sample
+        int16_t wave = 0;
+        int16_t process = 0;
+        bool smoothEdges = false;  // Square and Saw at 20 Hz and above
+        dsp::LaneFlags mix;
+        bool anyMix = false;
+        bool fromTracker = false;
+        int writeCount = 0;  // the outputs that write or take an amount input, Mod A first
+        WritePlan write[kNumMods];
+        dsp::LaneFlags routed;
+        float level[kNumChannels] = {};
+        float panCount[kNumChannels] = {};  // Pan Mod inputs as a float, 0 when unpanned
+        bool anyRouted = false;
+        bool anyPanned = false;
+        DelayPlan delay[kNumChannels];
+    };
+    // One-entry memo of a library function per module, keyed by the bits of
+    // its arguments: both channels of a module usually ask for the same value.
+    struct Memo {
+        uint64_t key[2] = {};
+        double value = 0.0;
+        bool valid = false;
+    };
+    // Limiter and clip state kept in locals through the sample loop and
+    // written back to the members once per block.
+    struct OutputState {
+        float env, peak, gain, out;
+        int32_t hold;
+        bool clipped;
+        float chanOut[kNumChannels];
+    };
+
     void RenderBlock(float** in, float** out, int32_t numChannels, uint32_t frames, float sampleRate,
                      bool replacing);
     void ComputeLagBounds(uint32_t frames, float sampleRate);
     bool IsIdleRight(int m) const;
+    void BuildPlan(uint32_t frames);
+    bool PlanWrite(const ModulePlan& p, int k, WritePlan& w);
+    void PlanDelay(ModulePlan& p, int c, uint32_t frames);
 
-    float SourceSample(int m, int c, uint32_t n);
-    float ProcessSample(int m, int c, float x, uint32_t n, float& tracked);
+    template <class Ch>
+    VYK_FLATTEN void RenderModule(Ch ch, const ModulePlan& p, uint32_t n, bool& clippedHere);
+    template <class Ch>
+    typename Ch::F SourceSample(Ch ch, const ModulePlan& p, uint32_t n);
+    template <class Ch>
+    typename Ch::F FrequencyStage(Ch ch, int m, int32_t process, float phaseScale);
+    float PhaseShape(int m, int c, float phase);
+    float QuantizeFrequency(int m, float f);
+    template <class Ch>
+    typename Ch::F ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n,
+                                 typename Ch::F& tracked);
+    template <class Ch>
+    typename Ch::F FilterSample(Ch ch, const ModulePlan& p, typename Ch::F x);
+    template <class Ch>
+    void WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typename Ch::F tracked);
+    template <class Ch>
+    void RouteOutput(Ch ch, const ModulePlan& p, typename Ch::F x);
+    template <int N>
+    void OutputSample(OutputState& o, float** out, uint32_t i, bool replacing);
+
     float EnvFollowSample(int m, int c, float x);
     float RaiseToPwrSample(int m, int c, float x);
     float SampHoldSample(int m, int c, float x);
-    float FilterSample(int m, int c, float x);
-    float DelaySample(int m, int c, float x, uint32_t n);
+    void RecomputeFilter(int m, int c);
+    float DelaySample(const ModulePlan& p, int c, float x, uint32_t n);
     float PitchTrackSample(int m, int c, float x, uint32_t n, float& tracked);
     float PitchAnalysis(int m, int c, uint32_t n);
     float DifferenceSum(const float* line, bool wrapped, int32_t w0, int32_t lag, int32_t stride) const;
-    void WriteModulations(int m, int c, float x, float tracked);
-    void RouteOutput(int m, int c, float x);
-    void OutputSample(float** out, int32_t numChannels, uint32_t i, bool replacing);
+
+    double MemoSin(int m, double x);
+    float MemoSinf(int m, float x);
+    double MemoPow(int m, double x, double e);
 
     void BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate);
     void BlockDelay(int m, int c, float* buf, uint32_t frames);
 
-    float* bufferStore_ = nullptr;  // one allocation behind oscBuffer
+    float* bufferStore_ = nullptr;  // one allocation behind oscBuffer and preRead_
+    float* preRead_[kNumModules][kNumChannels] = {};  // reads of fixed long delays, per block
     NoiseGenerator noise_;
     uint32_t lineMask_ = 0;  // index mask of the lines of this block (delayLength - 1)
     int32_t numChannels_ = kNumChannels;
@@ -135,6 +225,13 @@ private:
     float invRate_ = 0.0f;
     float twiceInvRate_ = 0.0f;
     float phaseStep_ = 0.0f;
+    float oscFreqOf_[kNumChannels] = {};  // each channel's effective frequency of this sample
+    ModulePlan plan_[kNumModules];
+    int planCount_ = 0;
+    float outScale_[kNumChannels] = {};
+    Memo sinMemo_[kNumModules];
+    Memo sinfMemo_[kNumModules];
+    Memo powMemo_[kNumModules];
 };
 
 }  // namespace vyk

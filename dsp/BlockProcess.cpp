@@ -114,7 +114,8 @@ void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames, floa
     case kProcRaiseToPwr: {
         const double e = std::fabs(double(s.power[m]));
         const bool negativeSetting = s.power[m] < 0.0f;
-        for (uint32_t i = 0; i < frames; ++i) buf[i] = RaiseToPower(buf[i], e, negativeSetting);
+        const auto pow = [](double a, double b) { return std::pow(a, b); };
+        for (uint32_t i = 0; i < frames; ++i) buf[i] = RaiseToPower(buf[i], e, negativeSetting, pow);
         break;
     }
     case kProcSampHold: {

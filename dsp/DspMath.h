@@ -99,18 +99,33 @@ inline float EnvFollowStep(float& env, float x, float fract, float scale, float 
 }
 
 // Raise to Pwr: odd symmetry for a non-negative power setting; a negative
-// setting folds negative samples up. Powers in double, result in [-1, 1].
-inline float RaiseToPower(float x, double exponent, bool negativeSetting) {
+// setting folds negative samples up. Powers in double (`pow` is the library
+// power function or a memo of it), result in [-1, 1].
+template <class Pow>
+inline float RaiseToPower(float x, double exponent, bool negativeSetting, Pow pow) {
     float y = x;
     if (x > 0.0f) {
-        y = float(std::pow(double(x), exponent));
+        y = float(pow(double(x), exponent));
     } else if (x < 0.0f) {
-        const float mag = float(std::pow(-double(x), exponent));
+        const float mag = float(pow(-double(x), exponent));
         y = negativeSetting ? mag : -mag;
     }
     if (y > 1.0f) y = 1.0f;
     if (y < -1.0f) y = -1.0f;
     return y;
+}
+
+// Third-order Lagrange interpolation at the position d from four taps, the
+// oldest first: the products and the order of the sum are the reference's.
+// (The weights cannot be formed first: each product chain starts with the
+// tap.) Vector forms elsewhere do these very operations lane by lane.
+constexpr float kLagrangeWeight[4] = {-0.16666667f, 0.5f, -0.5f, 0.16666667f};
+inline float LagrangeRead(float s0, float s1, float s2, float s3, float d) {
+    const float t0 = ((((d - 1.0f) * s0) * (d - 2.0f)) * (d - 3.0f)) * kLagrangeWeight[0];
+    const float t1 = (((d * s1) * (d - 2.0f)) * (d - 3.0f)) * kLagrangeWeight[1];
+    const float t2 = ((d - 3.0f) * ((d * s2) * (d - 1.0f))) * kLagrangeWeight[2];
+    const float t3 = ((d - 2.0f) * ((d - 1.0f) * (d * s3))) * kLagrangeWeight[3];
+    return ((t0 + t1) + t2) + t3;
 }
 
 // Two-pole filter coefficients, shared by LowPass, HighPass and BandPass.

@@ -10,18 +10,26 @@ namespace vyk {
 
 using namespace dsp;
 
-float AVykDsp::ProcessSample(int m, int c, float x, uint32_t n, float& tracked) {
-    const ourSettingsRecord& s = *currentSettings;
-    switch (s.process[m]) {
-    case kProcEnvFollow: return EnvFollowSample(m, c, x);
-    case kProcPitchTrack: return PitchTrackSample(m, c, x, n, tracked);
-    case kProcDCOffset: return x + s.DCoffset[m];
-    case kProcRaiseToPwr: return RaiseToPwrSample(m, c, x);
-    case kProcDelay: return DelaySample(m, c, x, n);
-    case kProcSampHold: return SampHoldSample(m, c, x);
+template <class Ch>
+typename Ch::F AVykDsp::ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n,
+                                      typename Ch::F& tracked) {
+    const int m = p.m;
+    switch (p.process) {
+    case kProcEnvFollow: return ch.Map([&](int c, int lane) { return EnvFollowSample(m, c, Ch::Get(x, lane)); });
+    case kProcPitchTrack: {
+        float f[kNumChannels] = {};
+        const typename Ch::F y =
+            ch.Map([&](int c, int lane) { return PitchTrackSample(m, c, Ch::Get(x, lane), n, f[lane]); });
+        tracked = ch.Map([&](int, int lane) { return f[lane]; });
+        return y;
+    }
+    case kProcDCOffset: return x + Ch::Splat(currentSettings->DCoffset[m]);
+    case kProcRaiseToPwr: return ch.Map([&](int c, int lane) { return RaiseToPwrSample(m, c, Ch::Get(x, lane)); });
+    case kProcDelay: return ch.Map([&](int c, int lane) { return DelaySample(p, c, Ch::Get(x, lane), n); });
+    case kProcSampHold: return ch.Map([&](int c, int lane) { return SampHoldSample(m, c, Ch::Get(x, lane)); });
     case kProcLowPass:
     case kProcHighPass:
-    case kProcBandPass: return FilterSample(m, c, x);
+    case kProcBandPass: return FilterSample(ch, p, x);
     default:
         // No Process, Quantize Frq and PhaseShape (their work is in the
         // frequency stage) and values no menu offers pass the sample.
@@ -43,7 +51,7 @@ float AVykDsp::RaiseToPwrSample(int m, int c, float x) {
         e = std::pow(magnitude, double(v.powerModIn[m][c]));
         v.powerModIn[m][c] = 0.0f;
     }
-    return RaiseToPower(x, e, s.power[m] < 0.0f);
+    return RaiseToPower(x, e, s.power[m] < 0.0f, [&](double a, double b) { return MemoPow(m, a, b); });
 }
 
 float AVykDsp::SampHoldSample(int m, int c, float x) {
@@ -70,43 +78,181 @@ float AVykDsp::SampHoldSample(int m, int c, float x) {
     return x;
 }
 
-float AVykDsp::FilterSample(int m, int c, float x) {
+// ---- Filters ----------------------------------------------------------------
+
+// The coefficients from the cutoff and Q as modulated in this sample.
+void AVykDsp::RecomputeFilter(int m, int c) {
     const ourSettingsRecord& s = *currentSettings;
-    DspValues& v = *dspValues;
+    const DspValues& v = *dspValues;
     const int16_t process = s.process[m];
-    FilterCoefs k;
-    if (filtCountdown[m][c] > 0) {
-        filtCountdown[m][c] -= 1;
-        k = {filtA1[m][c], filtA2[m][c], filtGain[m][c], filtInvQ[m][c]};
-    } else {
-        const float base = s.numFilterPitchIns[m][c] != 0 ? v.filterPitchIn[m][c] : s.filterFreq[m];
-        k = ComputeFilterCoefs(process, base + v.filterFreqModIn[m][c], s.filterQ[m] + v.filterQModIn[m][c], invRate_);
-        filtA1[m][c] = k.a1;
-        filtA2[m][c] = k.a2;
-        filtGain[m][c] = k.gain;
-        if (process == kProcBandPass) filtInvQ[m][c] = k.invQ;
-        filtCountdown[m][c] = 160;
-    }
-    bool reset = false;
-    const float y = FilterStep(process, k, v.filterHist[m][0][c], v.filterHist[m][1][c], x, reset);
-    if (reset) filtCountdown[m][c] = 0;  // recompute at once: the coefficients may be the cause
-    v.filterFreqModIn[m][c] = 0.0f;
-    v.filterQModIn[m][c] = 0.0f;
-    v.filterPitchIn[m][c] = 0.0f;
-    currentSettings->numFilterPitchIns[m][c] = 0;
-    return y;
+    const float base = s.numFilterPitchIns[m][c] != 0 ? v.filterPitchIn[m][c] : s.filterFreq[m];
+    const FilterCoefs k =
+        ComputeFilterCoefs(process, base + v.filterFreqModIn[m][c], s.filterQ[m] + v.filterQModIn[m][c], invRate_);
+    filtA1[m][c] = k.a1;
+    filtA2[m][c] = k.a2;
+    filtGain[m][c] = k.gain;
+    if (process == kProcBandPass) filtInvQ[m][c] = k.invQ;
+    filtCountdown[m][c] = 160;
 }
 
-float AVykDsp::DelaySample(int m, int c, float x, uint32_t n) {
-    const ourSettingsRecord& s = *currentSettings;
+template <class Ch>
+typename Ch::F AVykDsp::FilterSample(Ch ch, const ModulePlan& p, typename Ch::F x) {
+    using D = typename Ch::D;
+    const int m = p.m;
     DspValues& v = *dspValues;
-    float* line = delayLine[m][c];
+    for (int lane = 0; lane < Ch::kLanes; ++lane) {
+        const int c = ch.Channel(lane);
+        if (filtCountdown[m][c] > 0) {
+            filtCountdown[m][c] -= 1;
+        } else {
+            RecomputeFilter(m, c);
+        }
+    }
+    // FilterStep's arithmetic on both channels at once.
+    const D y1 = ch.Load(v.filterHist[m][0]);
+    const D y2 = ch.Load(v.filterHist[m][1]);
+    const D y = (y1 * ch.Load(filtA1[m]) - ch.Load(filtA2[m]) * y2) + Ch::Widen(x) * ch.Load(filtGain[m]);
+    typename Ch::F out;
+    if (Ch::All(Ch::Finite(y))) {
+        D o;
+        if (p.process == kProcLowPass) {
+            o = Ch::Splat(0.5) * y;
+        } else if (p.process == kProcHighPass) {
+            o = Ch::Splat(0.5) * ((y2 + y) - Ch::Splat(2.0) * y1);
+        } else {
+            o = ((y - y1) + (y - y1)) * ch.Load(filtInvQ[m]);
+        }
+        ch.Store(v.filterHist[m][1], y1);
+        ch.Store(v.filterHist[m][0], y);
+        out = Ch::Narrow(o);
+    } else {
+        // An overflowed history: the one-channel step clears it, and the
+        // coefficients (which may be the cause) are recomputed at once.
+        out = ch.Map([&](int c, int lane) {
+            const FilterCoefs k{filtA1[m][c], filtA2[m][c], filtGain[m][c], filtInvQ[m][c]};
+            bool reset = false;
+            const float r =
+                FilterStep(p.process, k, v.filterHist[m][0][c], v.filterHist[m][1][c], Ch::Get(x, lane), reset);
+            if (reset) filtCountdown[m][c] = 0;
+            return r;
+        });
+    }
+    // Only the modulation present in a recomputing sample reaches the filter.
+    ch.Store(v.filterFreqModIn[m], Ch::Splat(0.0f));
+    ch.Store(v.filterQModIn[m], Ch::Splat(0.0f));
+    ch.Store(v.filterPitchIn[m], Ch::Splat(0.0f));
+    ch.Clear(currentSettings->numFilterPitchIns[m]);
+    return out;
+}
+
+// ---- Delay ------------------------------------------------------------------
+
+namespace {
+
+// A Lagrange read i samples back: the taps at i + 2, i + 1, i and i - 1
+// samples behind the write index w, oldest first.
+inline float LagrangeTaps(const float* line, uint32_t mask, int32_t w, int32_t i, float d) {
+    const uint32_t first = uint32_t(w - (i + 2)) & mask;
+#if VYK_DSP_SSE2
+    // The four product chains in the four lanes, then the sum in order.
+    __m128 taps;
+    if (mask >= 3 && first <= mask - 3) {
+        taps = _mm_loadu_ps(line + first);
+    } else {
+        taps = _mm_setr_ps(line[first], line[(first + 1) & mask], line[(first + 2) & mask], line[(first + 3) & mask]);
+    }
+    const __m128 dv = _mm_set1_ps(d);
+    __m128 t = _mm_mul_ps(_mm_sub_ps(dv, _mm_setr_ps(1.0f, 0.0f, 0.0f, 0.0f)), taps);
+    t = _mm_mul_ps(t, _mm_sub_ps(dv, _mm_setr_ps(2.0f, 2.0f, 1.0f, 1.0f)));
+    t = _mm_mul_ps(t, _mm_sub_ps(dv, _mm_setr_ps(3.0f, 3.0f, 3.0f, 2.0f)));
+    t = _mm_mul_ps(t, _mm_loadu_ps(kLagrangeWeight));
+    __m128 sum = _mm_add_ss(t, _mm_shuffle_ps(t, t, 1));
+    sum = _mm_add_ss(sum, _mm_shuffle_ps(t, t, 2));
+    sum = _mm_add_ss(sum, _mm_shuffle_ps(t, t, 3));
+    return _mm_cvtss_f32(sum);
+#else
+    return LagrangeRead(line[first], line[(first + 1) & mask], line[(first + 2) & mask], line[(first + 3) & mask], d);
+#endif
+}
+
+// The reads of a fixed delay for a whole block: the taps of sample n start
+// at first + n. Four samples at a time where the taps do not wrap.
+void PreReadDelay(const float* line, uint32_t mask, uint32_t first, float d, float* out, uint32_t frames) {
+    uint32_t n = 0;
+#if VYK_DSP_SSE2
+    if (mask >= 3 && first <= mask - 3) {
+        const uint32_t contiguous = std::min(frames, mask - 3 - first + 1);  // samples whose taps do not wrap
+        const __m128 dv = _mm_set1_ps(d);
+        const __m128 d1 = _mm_set1_ps(d - 1.0f);
+        const __m128 d2 = _mm_set1_ps(d - 2.0f);
+        const __m128 d3 = _mm_set1_ps(d - 3.0f);
+        const __m128 w0 = _mm_set1_ps(kLagrangeWeight[0]);
+        const __m128 w1 = _mm_set1_ps(kLagrangeWeight[1]);
+        const __m128 w2 = _mm_set1_ps(kLagrangeWeight[2]);
+        const __m128 w3 = _mm_set1_ps(kLagrangeWeight[3]);
+        for (; n + 4 <= contiguous; n += 4) {
+            const float* s = line + first + n;
+            const __m128 t0 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(d1, _mm_loadu_ps(s)), d2), d3), w0);
+            const __m128 t1 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 1)), d2), d3);
+            const __m128 t2 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 2)), d1), d3);
+            const __m128 t3 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 3)), d1), d2);
+            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(t0, _mm_mul_ps(t1, w1)), _mm_mul_ps(t2, w2)),
+                                          _mm_mul_ps(t3, w3));
+            _mm_storeu_ps(out + n, sum);
+        }
+    }
+#endif
+    for (; n < frames; ++n) {
+        const uint32_t p = first + n;
+        out[n] = LagrangeRead(line[p & mask], line[(p + 1) & mask], line[(p + 2) & mask], line[(p + 3) & mask], d);
+    }
+}
+
+}  // namespace
+
+// Per block: a Delay channel whose time nothing moves reads at fixed taps;
+// when none of them reaches a sample written in this block (the delay is
+// longer than the block), every read is done here, before the sample loop.
+void AVykDsp::PlanDelay(ModulePlan& p, int c, uint32_t frames) {
+    const int m = p.m;
+    const DspValues& v = *dspValues;
+    DelayPlan& d = p.delay[c];
+    d = DelayPlan{};
+    d.line = delayLine[m][c];
+    if (!d.line) return;
+    d.fixed = v.numDelayModIns[m][c] == 0 && v.numPitchDelayIns[m][c] == 0 && !delayChangedPrev[m];
+    if (!d.fixed) return;
+    const float offset = 0.0f + 0.0f;  // neither modulation input: the sample path's a + b
+    const float t = ClampIndexRange(currentSettings->TC[m] + offset);
+    d.taps = TruncIndex(t);
+    d.fraction = float(d.taps + 2) - t;
+    if (frames == 0 || !preRead_[m][c]) return;
+    for (int32_t back = d.taps - 1; back <= d.taps + 2; ++back) {
+        if ((uint32_t(back) & lineMask_) < frames) return;
+    }
+    const uint32_t w0 = uint32_t(v.writeIndex) & lineMask_;
+    PreReadDelay(d.line, lineMask_, (w0 - uint32_t(d.taps + 2)) & lineMask_, d.fraction, preRead_[m][c], frames);
+    d.preRead = preRead_[m][c];
+}
+
+float AVykDsp::DelaySample(const ModulePlan& p, int c, float x, uint32_t n) {
+    const DelayPlan& plan = p.delay[c];
+    float* line = plan.line;
     if (!line) return x;
+    const int m = p.m;
     const uint32_t mask = lineMask_;
+    DspValues& v = *dspValues;
+    const int32_t w = v.writeIndex;
     // Only finite samples enter the memory: a line feeding back must not
     // carry a NaN round forever.
-    line[uint32_t(v.writeIndex) & mask] = FiniteOrZero(x);
+    line[uint32_t(w) & mask] = FiniteOrZero(x);
+    if (plan.fixed) {
+        delayModOffset[m] = 0.0f;
+        if (plan.preRead) return plan.preRead[n];
+        return LagrangeTaps(line, mask, w, plan.taps, plan.fraction);
+    }
 
+    const ourSettingsRecord& s = *currentSettings;
     float a = 0.0f;
     if (v.numDelayModIns[m][c] != 0) {
         a = s.TC[m] * v.delayModIn[m][c];
@@ -125,19 +271,8 @@ float AVykDsp::DelaySample(int m, int c, float x, uint32_t n) {
         const uint32_t oldPos = uint32_t(TruncIndex(writePos - prevDelayTime[m])) & mask;
         return (float(n) * line[newPos] + float(framesLeft) * line[oldPos]) * invFrames;
     }
-
     const int32_t i = TruncIndex(t);
-    const int32_t w = v.writeIndex;
-    const float s0 = line[uint32_t(w - (i + 2)) & mask];
-    const float s1 = line[uint32_t(w - (i + 1)) & mask];
-    const float s2 = line[uint32_t(w - i) & mask];
-    const float s3 = line[uint32_t(w - (i - 1)) & mask];
-    const float d = float(i + 2) - t;
-    const float t0 = ((((d - 1.0f) * s0) * (d - 2.0f)) * (d - 3.0f)) * -0.16666667f;
-    const float t1 = (((d * s1) * (d - 2.0f)) * (d - 3.0f)) * 0.5f;
-    const float t2 = ((d - 3.0f) * ((d * s2) * (d - 1.0f))) * -0.5f;
-    const float t3 = ((d - 2.0f) * ((d - 1.0f) * (d * s3))) * 0.16666667f;
-    return ((t0 + t1) + t2) + t3;
+    return LagrangeTaps(line, mask, w, i, float(i + 2) - t);
 }
 
 float AVykDsp::PitchTrackSample(int m, int c, float x, uint32_t n, float& tracked) {
@@ -170,7 +305,7 @@ float AVykDsp::PitchTrackSample(int m, int c, float x, uint32_t n, float& tracke
         case kWaveTriangle:
         case kWaveSquare:
         case kWaveSaw:
-        case kWaveSineLFO: f = FiniteOrZero(oscFreq); break;
+        case kWaveSineLFO: f = FiniteOrZero(oscFreqOf_[c]); break;
         default: f = 0.0f; break;  // no signal of its own to analyse: nothing tracked
         }
         const float interval = s.pitchTrackInt[m];
@@ -302,5 +437,9 @@ float AVykDsp::PitchAnalysis(int m, int c, uint32_t n) {
     if (primed == 0 && n <= 4095) f = 15.0f;
     return f;
 }
+
+template OneChannel::F AVykDsp::ProcessSample(OneChannel, const ModulePlan&, OneChannel::F, uint32_t, OneChannel::F&);
+template BothChannels::F AVykDsp::ProcessSample(BothChannels, const ModulePlan&, BothChannels::F, uint32_t,
+                                                BothChannels::F&);
 
 }  // namespace vyk

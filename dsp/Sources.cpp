@@ -18,97 +18,172 @@ float Triangle(float p) {
     return ((p - kThreeHalfPi) - kHalfPi) * kTwoOverPi;
 }
 
-// Below 20 Hz hard edges; from 20 Hz every jump is a short sine segment.
-float Square(float p, bool smooth) {
-    if (!smooth) return p < kPi ? 1.0f : -1.0f;
-    if (p < kEdgeWidth) return std::sin(p * kEdgeRate);
-    if (p < k098Pi) return 1.0f;
-    if (p < k102Pi) return std::sin((p - k104Pi) * kEdgeRate);
-    if (p < k198Pi) return -1.0f;
-    return std::sin((p - kTwoPi) * kEdgeRate);
-}
-
-float Saw(float p, bool smooth) {
-    if (!smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * -kOneOverPi;
-    if (p < k098Pi) return p * kInv098Pi;
-    if (p < k102Pi) return std::sin((p - k104Pi) * kEdgeRate);
-    return -((p - k102Pi) * -kInv098Pi + 1.0f);
-}
-
 }  // namespace
 
-float AVykDsp::SourceSample(int m, int c, uint32_t n) {
-    ourSettingsRecord& s = *currentSettings;
-    const int16_t wave = s.wave[m];
-    switch (wave) {
+// ---- Memos of library functions -------------------------------------------
+
+float AVykDsp::MemoSinf(int m, float x) {
+    Memo& memo = sinfMemo_[m];
+    const uint64_t key = BitsOf(x);
+    if (!memo.valid || memo.key[0] != key) {
+        memo.key[0] = key;
+        memo.value = double(std::sin(x));
+        memo.valid = true;
+    }
+    return float(memo.value);
+}
+
+double AVykDsp::MemoSin(int m, double x) {
+    Memo& memo = sinMemo_[m];
+    const uint64_t key = BitsOf(x);
+    if (!memo.valid || memo.key[0] != key) {
+        memo.key[0] = key;
+        memo.value = std::sin(x);
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
+double AVykDsp::MemoPow(int m, double x, double e) {
+    Memo& memo = powMemo_[m];
+    const uint64_t kx = BitsOf(x);
+    const uint64_t ke = BitsOf(e);
+    if (!memo.valid || memo.key[0] != kx || memo.key[1] != ke) {
+        memo.key[0] = kx;
+        memo.key[1] = ke;
+        memo.value = std::pow(x, e);
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
+// ---- Sources ----------------------------------------------------------------
+
+template <class Ch>
+typename Ch::F AVykDsp::SourceSample(Ch ch, const ModulePlan& p, uint32_t n) {
+    using F = typename Ch::F;
+    const int m = p.m;
+    switch (p.wave) {
     case kWaveLeftIn:
     case kWaveRightIn:
     case kWaveLRIn:
     case kWaveStereoIn:
-        return oscBuffer[m][c][n];
-    case kWaveSine:
-        return std::sin(ComputeFrequencyStuff(wave, s.process[m], m, c, phaseStep_));
-    case kWaveTriangle:
-        return Triangle(ComputeFrequencyStuff(wave, s.process[m], m, c, phaseStep_));
-    case kWaveSquare:
-        return Square(ComputeFrequencyStuff(wave, s.process[m], m, c, phaseStep_), !(s.freq[m] < 20.0f));
-    case kWaveSaw:
-        return Saw(ComputeFrequencyStuff(wave, s.process[m], m, c, phaseStep_), !(s.freq[m] < 20.0f));
+        return ch.Map([&](int c, int) { return oscBuffer[m][c][n]; });
+    case kWaveSine: {
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        return ch.Map([&](int, int lane) { return MemoSinf(m, Ch::Get(phase, lane)); });
+    }
+    case kWaveTriangle: {
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        return ch.Map([&](int, int lane) { return Triangle(Ch::Get(phase, lane)); });
+    }
+    case kWaveSquare: {
+        // Below 20 Hz hard edges; from 20 Hz every jump is a short sine segment.
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        return ch.Map([&](int, int lane) {
+            const float q = Ch::Get(phase, lane);
+            if (!p.smoothEdges) return q < kPi ? 1.0f : -1.0f;
+            if (q < kEdgeWidth) return MemoSinf(m, q * kEdgeRate);
+            if (q < k098Pi) return 1.0f;
+            if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
+            if (q < k198Pi) return -1.0f;
+            return MemoSinf(m, (q - kTwoPi) * kEdgeRate);
+        });
+    }
+    case kWaveSaw: {
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        return ch.Map([&](int, int lane) {
+            const float q = Ch::Get(phase, lane);
+            if (!p.smoothEdges) return q < kPi ? q * kOneOverPi : (kTwoPi - q) * -kOneOverPi;
+            if (q < k098Pi) return q * kInv098Pi;
+            if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
+            return -((q - k102Pi) * -kInv098Pi + 1.0f);
+        });
+    }
     case kWaveNoise:
-        return float(noise_.Next() - 1073741823) * 9.31322574615478515625e-10f;  // 2^-30
+        // One draw per channel, left first.
+        return ch.Map([&](int, int) {
+            return float(noise_.Next() - 1073741823) * 9.31322574615478515625e-10f;  // 2^-30
+        });
     case kWaveSineLFO: {
-        const float p = ComputeFrequencyStuff(wave, s.process[m], m, c, phaseStep_);
-        float& in = dspValues->delayModIn[m][c];
-        in = float(double(in) + double(s.initPhase[m]) * std::sin(double(p)));
-        return 0.0f;
+        // Modulates the module's own delay time: depth x sin(phase), summed in
+        // double precision into the delay-modulation input.
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        float* in = dspValues->delayModIn[m];
+        const typename Ch::D sine = ch.MapD([&](int, int lane) { return MemoSin(m, double(Ch::Get(phase, lane))); });
+        ch.Store(in, Ch::Narrow(Ch::Widen(ch.Load(in)) + Ch::Splat(double(currentSettings->initPhase[m])) * sine));
+        return Ch::Splat(0.0f);
     }
     default:
         // No Osc, and source values no menu offers: silence.
-        return 0.0f;
+        return Ch::Splat(0.0f);
     }
 }
+
+// ---- Frequency stage ------------------------------------------------------
 
 float AVykDsp::ComputeFrequencyStuff(int32_t wave, int32_t process, int32_t module, int32_t channel, float phaseScale) {
     (void)wave;  // every oscillator shares this stage
     if (!currentSettings || !dspValues || module < 0 || module >= kNumModules || channel < 0 || channel >= kNumChannels) {
         return 0.0f;
     }
+    return FrequencyStage(OneChannel{channel}, module, process, phaseScale);
+}
+
+template <class Ch>
+typename Ch::F AVykDsp::FrequencyStage(Ch ch, int m, int32_t process, float phaseScale) {
+    using F = typename Ch::F;
     ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
-    const int m = module;
-    const int c = channel;
 
-    float f;
-    if (s.numPitchIns[m][c] != 0) {
-        f = v.pitchFreqIn[m][c] + v.freqModIn[m][c];
-        v.pitchFreqIn[m][c] = 0.0f;
-        v.freqModIn[m][c] = 0.0f;
-        s.numPitchIns[m][c] = 0;
-    } else {
-        f = s.freq[m] + v.freqModIn[m][c];
-        v.freqModIn[m][c] = 0.0f;
+    // Frequencies sent by a PitchTrack module replace the module's own for
+    // this sample; the Freq Mod input adds to either.
+    F f = Ch::Splat(s.freq[m]) + ch.Load(v.freqModIn[m]);
+    if (ch.AnyNonZero(s.numPitchIns[m])) {
+        const typename Ch::M tracked = ch.NonZero(s.numPitchIns[m]);
+        f = Ch::Select(tracked, ch.Load(v.pitchFreqIn[m]) + ch.Load(v.freqModIn[m]), f);
+        ch.Store(v.pitchFreqIn[m], Ch::Select(tracked, Ch::Splat(0.0f), ch.Load(v.pitchFreqIn[m])));
+        ch.Clear(s.numPitchIns[m]);
     }
+    ch.Store(v.freqModIn[m], Ch::Splat(0.0f));
 
-    if (process == kProcQuantizeFrq) {
-        f = std::fabs(f);
-        const float reference = s.freq[m] > 0.0f ? s.freq[m] : 440.0f;
-        float r = f / reference;
-        if (r == 0.0f) r = 0.001f;
-        const float q = s.quant[m];
-        // The step count stays a double: no integer conversion to overflow
-        // for a tiny step or an extreme ratio.
-        const double k = std::nearbyint((double(12.0f / q) * std::log(double(r))) * 1.4426950216293335);
-        const float e = float(double(q * 0.083333336f) * k);
-        f = float(std::pow(2.0, double(e))) * reference;
-    }
+    if (process == kProcQuantizeFrq) f = ch.Map([&](int, int lane) { return QuantizeFrequency(m, Ch::Get(f, lane)); });
 
-    oscFreq = f;
-    s.accPhase[m][c] = WrapRunningPhase(s.accPhase[m][c] + phaseScale * f);
-    if (process != kProcPhaseShape) return s.accPhase[m][c];
+    for (int lane = 0; lane < Ch::kLanes; ++lane) oscFreqOf_[ch.Channel(lane)] = Ch::Get(f, lane);
+    oscFreq = Ch::Get(f, Ch::kLanes - 1);
 
+    F phase = ch.Load(s.accPhase[m]) + Ch::Splat(phaseScale) * f;
+    if (!Ch::All(Ch::Within(phase, 0.0f, kTwoPi)))
+        phase = ch.Map([&](int, int lane) { return WrapRunningPhase(Ch::Get(phase, lane)); });
+    ch.Store(s.accPhase[m], phase);
+    if (process != kProcPhaseShape) return phase;
+    return ch.Map([&](int c, int lane) { return PhaseShape(m, c, Ch::Get(phase, lane)); });
+}
+
+// Snaps f to the grid of `quant` semitones anchored at the module's own
+// frequency (440 Hz when that is 0 or negative).
+float AVykDsp::QuantizeFrequency(int m, float f) {
+    const ourSettingsRecord& s = *currentSettings;
+    f = std::fabs(f);
+    const float reference = s.freq[m] > 0.0f ? s.freq[m] : 440.0f;
+    float r = f / reference;
+    if (r == 0.0f) r = 0.001f;
+    const float q = s.quant[m];
+    // The step count stays a double: no integer conversion to overflow for a
+    // tiny step or an extreme ratio.
+    const double k = std::nearbyint((double(12.0f / q) * std::log(double(r))) * 1.4426950216293335);
+    const float e = float(double(q * 0.083333336f) * k);
+    return float(MemoPow(m, 2.0, double(e))) * reference;
+}
+
+// PhaseShape: bends the running phase p of channel c; accPhase keeps the
+// unbent phase.
+float AVykDsp::PhaseShape(int m, int c, float phase) {
+    const ourSettingsRecord& s = *currentSettings;
+    DspValues& v = *dspValues;
     float a = s.phaseDist[m] + s.phaseDist[m] * v.phaseModIn[m][c];
     v.phaseModIn[m][c] = 0.0f;
-    float p = s.accPhase[m][c];
+    float p = phase;
     if (p < kHalfPi) p += kTwoPi;
     float shaped;
     if (a == 0.0f) {
@@ -117,11 +192,11 @@ float AVykDsp::ComputeFrequencyStuff(int32_t wave, int32_t process, int32_t modu
         float t;
         if (a > 0.0f) {
             const float u = (p - kHalfPi) * 0.25f;
-            t = float(double(kTwoPi) * std::pow(std::sin(double(u)), double(0.12f)) + double(kHalfPi));
+            t = float(double(kTwoPi) * MemoPow(m, MemoSin(m, double(u)), double(0.12f)) + double(kHalfPi));
         } else {
             a = -a;
             const float u = (p - kHalfPi) * 0.25f + kThreeHalfPi;
-            t = float(double(kTwoPi) * std::pow(std::sin(double(u)) + 1.0, double(0.12f)) + double(kHalfPi));
+            t = float(double(kTwoPi) * MemoPow(m, MemoSin(m, double(u)) + 1.0, double(0.12f)) + double(kHalfPi));
         }
         if (a == 1.0f) {
             shaped = t;
@@ -133,5 +208,8 @@ float AVykDsp::ComputeFrequencyStuff(int32_t wave, int32_t process, int32_t modu
     }
     return WrapShapedPhase(shaped);
 }
+
+template OneChannel::F AVykDsp::SourceSample(OneChannel, const ModulePlan&, uint32_t);
+template BothChannels::F AVykDsp::SourceSample(BothChannels, const ModulePlan&, uint32_t);
 
 }  // namespace vyk
