@@ -3,9 +3,11 @@
 #include "dsp/AVykDsp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <cstdlib>
 
 #include "dsp/DspMath.h"
@@ -306,23 +308,31 @@ void AVykDsp::RenderBlock(float** in, float** out, int32_t numChannels, uint32_t
     writePos = float(uint32_t(v.writeIndex) & lineMask_);
     BuildPlan(frames);
 
+    RenderSamples(out, frames, replacing);
+
+    for (int m = 0; m < kNumModules; ++m) prevDelayTime[m] = s.TC[m] + delayModOffset[m];
+    primed = 1;
+}
+
+// The sample loop over the block's plan, with the limiter's state in locals.
+void AVykDsp::RenderSamples(float** out, uint32_t frames, bool replacing) {
+    DspValues& v = *dspValues;
     OutputState o{limiterEnv, limiterPeak, limiterGain, limiterOut, holdCounter, false, {chanOut[0], chanOut[1]}};
     for (uint32_t n = 0; n < frames; ++n) {
         framesLeft = int32_t(frames - n);
         for (int i = 0; i < planCount_; ++i) {
             const ModulePlan& p = plan_[i];
-            if (p.pair) {
-                RenderModule(BothChannels{}, p, n, o.clipped);
+            (this->*p.kernel)(p, n, o.clipped);
+            if (numChannels_ == 2) {
                 Store2(v.panIn[p.m], Splat2(0.0f));
             } else {
-                RenderModule(OneChannel{0}, p, n, o.clipped);
-                for (int c = 0; c < numChannels; ++c) v.panIn[p.m][c] = 0.0f;
+                v.panIn[p.m][0] = 0.0f;
             }
         }
-        if (numChannels == 2) {
-            OutputSample<2>(o, out, n, replacing);
+        if (numChannels_ == 2) {
+            OutputSample(BothChannels{}, o, out, n, replacing);
         } else {
-            OutputSample<1>(o, out, n, replacing);
+            OutputSample(OneChannel{0}, o, out, n, replacing);
         }
         v.writeIndex += 1;
         writePos += 1.0f;
@@ -339,9 +349,6 @@ void AVykDsp::RenderBlock(float** in, float** out, int32_t numChannels, uint32_t
     chanOut[0] = o.chanOut[0];
     chanOut[1] = o.chanOut[1];
     if (o.clipped) clipped.store(1, std::memory_order_relaxed);
-
-    for (int m = 0; m < kNumModules; ++m) prevDelayTime[m] = s.TC[m] + delayModOffset[m];
-    primed = 1;
 }
 
 // The block's plan: for each module that is on, in order, what its sample
@@ -362,6 +369,7 @@ void AVykDsp::BuildPlan(uint32_t frames) {
         p = ModulePlan{};
         p.m = m;
         p.pair = numChannels_ == 2 && !IsIdleRight(m);
+        p.mixScale.SetAll(mixScale[m]);
         p.blockWise = blockMode[m] == -1;
         p.wave = s.wave[m];
         p.process = s.process[m];
@@ -370,7 +378,7 @@ void AVykDsp::BuildPlan(uint32_t frames) {
         const int evaluated = p.pair ? 2 : 1;
         for (int c = 0; c < numChannels_; ++c) {
             p.routed.Set(c, s.chanOutBtn[m][c] != 0);
-            p.level[c] = s.chanOutAmp[m][c];
+            p.level.Set(c, s.chanOutAmp[m][c]);
             if (c >= evaluated) continue;
             p.mix.Set(c, v.numMixIns[m][c] != 0);
             p.panCount[c] = float(v.numPanIns[m][c]);
@@ -382,8 +390,53 @@ void AVykDsp::BuildPlan(uint32_t frames) {
             if (PlanWrite(p, k, p.write[p.writeCount])) ++p.writeCount;
         if (p.process == kProcDelay && !p.blockWise)
             for (int c = 0; c < evaluated; ++c) PlanDelay(p, c, frames);
+        p.kernel = KernelFor(p);
     }
-    for (int c = 0; c < numChannels_; ++c) outScale_[c] = v.outScale[c];
+    for (int c = 0; c < numChannels_; ++c) outScale_.Set(c, v.outScale[c]);
+}
+
+// The kernels: one sample path per channel set, source family and process
+// family, so that a module's sample takes one call and no dispatch on what
+// the block already knows.
+template <class Ch, size_t... K>
+constexpr AVykDsp::KernelTable AVykDsp::MakeKernels(std::index_sequence<K...>) {
+    return {&AVykDsp::RenderModule<Ch, SourceKind(K / kProcessKinds), ProcessKind(K % kProcessKinds)>...};
+}
+
+AVykDsp::Kernel AVykDsp::KernelFor(const ModulePlan& p) {
+    static constexpr KernelTable kOne = MakeKernels<OneChannel>(std::make_index_sequence<kKernels>{});
+    static constexpr KernelTable kBoth = MakeKernels<BothChannels>(std::make_index_sequence<kKernels>{});
+
+    SourceKind source = SourceKind::kSilent;
+    switch (p.wave) {
+    case kWaveLeftIn:
+    case kWaveRightIn:
+    case kWaveLRIn:
+    case kWaveStereoIn: source = SourceKind::kInput; break;
+    case kWaveSine:
+    case kWaveTriangle:
+    case kWaveSquare:
+    case kWaveSaw: source = SourceKind::kOscillator; break;
+    case kWaveNoise: source = SourceKind::kNoise; break;
+    case kWaveSineLFO: source = SourceKind::kSineLFO; break;
+    default: break;
+    }
+    ProcessKind process = ProcessKind::kPass;
+    if (!p.blockWise) {
+        switch (p.process) {
+        case kProcDelay: process = ProcessKind::kDelay; break;
+        case kProcLowPass:
+        case kProcHighPass:
+        case kProcBandPass: process = ProcessKind::kFilter; break;
+        case kProcEnvFollow:
+        case kProcPitchTrack:
+        case kProcDCOffset:
+        case kProcRaiseToPwr:
+        case kProcSampHold: process = ProcessKind::kOther; break;
+        default: break;
+        }
+    }
+    return (p.pair ? kBoth : kOne)[size_t(source) * kProcessKinds + size_t(process)];
 }
 
 // Where Mod A (k 0) or Mod B (k 1) of module p.m writes, and how; false
@@ -394,7 +447,7 @@ bool AVykDsp::PlanWrite(const ModulePlan& p, int k, WritePlan& w) {
     const int m = p.m;
     w = WritePlan{};
     w.k = k;
-    w.amount = s.modAmp[m][k];
+    w.amount.SetAll(s.modAmp[m][k]);
     for (int c = 0; c < (p.pair ? 2 : 1); ++c) w.amountModulated.Set(c, v.numModAmpModIns[m][c][k] != 0);
     const int d = s.dest[m][k];
     if (d < 0 || d >= kNumModules || s.oscOn[d] != 1) return w.amountModulated.Any();
@@ -440,27 +493,27 @@ bool AVykDsp::PlanWrite(const ModulePlan& p, int k, WritePlan& w) {
     case kModFilterQ: add(v.filterQModIn[d], WriteKind::kAddScaled, s.filterQ[d]); break;
     case kModModAMod:
     case kModModBMod:
-        add(&v.modAmpModIn[d][0][s.mod[m][k] == kModModAMod ? 0 : 1]);
-        w.stride = kNumMods;
+        add(&v.modAmpModIn[d][0][s.mod[m][k] == kModModAMod ? 0 : 1], WriteKind::kAddAmount);
         break;
     default: break;
     }
     return w.kind != WriteKind::kNone || w.amountModulated.Any();
 }
 
-// One module's sample on the channels of `ch`: source, pending Mix and
+// One module's sample on the channels of Ch: source, pending Mix and
 // amplitude inputs, process, modulation writes, output routing.
-template <class Ch>
-VYK_FLATTEN void AVykDsp::RenderModule(Ch ch, const ModulePlan& p, uint32_t n, bool& clippedHere) {
+template <class Ch, AVykDsp::SourceKind S, AVykDsp::ProcessKind P>
+void AVykDsp::RenderModule(const ModulePlan& p, uint32_t n, bool& clippedHere) {
     using F = typename Ch::F;
+    const Ch ch{};  // channel 0 when one channel is evaluated
     ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
     const int m = p.m;
-    F x = SourceSample(ch, p, n);
+    F x = SourceSample<S>(ch, p, n);
     if (p.anyMix) {
         const typename Ch::M mixed = ch.Mask(p.mix);
         const F in = ch.Load(v.mixIn[m]);
-        x = Ch::Select(mixed, (x + in) * Ch::Splat(mixScale[m]), x);
+        x = Ch::Select(mixed, (x + in) * ch.Load(p.mixScale), x);
         ch.Store(v.mixIn[m], Ch::Select(mixed, Ch::Splat(0.0f), in));
     }
     if (ch.AnyNonZero(s.numAmpIns[m])) {
@@ -471,7 +524,7 @@ VYK_FLATTEN void AVykDsp::RenderModule(Ch ch, const ModulePlan& p, uint32_t n, b
         ch.Clear(s.numAmpIns[m]);
     }
     F tracked = Ch::Splat(0.0f);
-    if (!p.blockWise) x = ProcessSample(ch, p, x, n, tracked);
+    x = ProcessSample<P>(ch, p, x, n, tracked);
     // A sample that overflowed or is not a number goes no further: it would
     // latch in feedback routes (a Mix into itself) and must not reach the
     // host.
@@ -576,7 +629,7 @@ void AVykDsp::WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typ
         const WritePlan& w = p.write[i];
         // The amount, and a Mod A Mod / Mod B Mod input taken even when
         // the output writes nothing.
-        F a = Ch::Splat(w.amount);
+        F a = ch.Load(w.amount);
         if (w.amountModulated.Any()) {
             const typename Ch::M modulated = ch.Mask(w.amountModulated);
             float* in = &v.modAmpModIn[p.m][0][w.k];
@@ -584,9 +637,14 @@ void AVykDsp::WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typ
             a = Ch::Select(modulated, a + a * amountIn, a);
             ch.StoreStrided(in, kNumMods, Ch::Select(modulated, Ch::Splat(0.0f), amountIn));
         }
+        if (w.kind == WriteKind::kAdd) {  // by far the most common: Mix, Delay Mod, Pan ...
+            ch.Store(w.target, ch.Load(w.target) + a * x);
+            continue;
+        }
         switch (w.kind) {
-        case WriteKind::kNone: break;
-        case WriteKind::kAdd: ch.StoreStrided(w.target, w.stride, ch.LoadStrided(w.target, w.stride) + a * x); break;
+        case WriteKind::kNone:
+        case WriteKind::kAdd: break;
+        case WriteKind::kAddAmount: ch.StoreStrided(w.target, kNumMods, ch.LoadStrided(w.target, kNumMods) + a * x); break;
         case WriteKind::kAddScaled: ch.Store(w.target, ch.Load(w.target) + (a * x) * Ch::Splat(w.scale)); break;
         case WriteKind::kAmpl:
         case WriteKind::kRing: {
@@ -651,23 +709,21 @@ void AVykDsp::RouteOutput(Ch ch, const ModulePlan& p, typename Ch::F x) {
     }
 }
 
-// The output stage of sample i for N channels: scale, limiter, clip, store.
-// The limiter's state stays in `o` through the block.
-template <int N>
-void AVykDsp::OutputSample(OutputState& o, float** out, uint32_t i, bool replacing) {
+// The output stage of sample i on the channels of Ch: scale, limiter, clip,
+// store. The limiter's state stays in `o` through the block.
+template <class Ch>
+void AVykDsp::OutputSample(Ch ch, OutputState& o, float** out, uint32_t i, bool replacing) {
+    using F = typename Ch::F;
     DspValues& v = *dspValues;
-    float sum[N];
-    float peak = 0.0f;
-    for (int c = 0; c < N; ++c) {
-        sum[c] = v.outMix[c] * outScale_[c];
-        v.outMix[c] = 0.0f;
-        // An overflowed sum never enters the limiter or the host.
-        if (!std::isfinite(sum[c])) {
-            sum[c] = 0.0f;
-            o.clipped = true;
-        }
-        if (std::fabs(sum[c]) > peak) peak = std::fabs(sum[c]);
+    F sum = ch.Load(v.outMix) * ch.Load(outScale_);
+    ch.Store(v.outMix, Ch::Splat(0.0f));
+    // An overflowed sum never enters the limiter or the host.
+    const typename Ch::M finite = Ch::Finite(sum);
+    if (!Ch::All(finite)) {
+        sum = Ch::KeepOrZero(finite, sum);
+        o.clipped = true;
     }
+    const float peak = Ch::MaxAbs(sum);
     o.peak = peak;
     if (peak > o.env) {
         o.env = o.env * attackCoef[0] + peak * attackCoef[1];
@@ -684,27 +740,29 @@ void AVykDsp::OutputSample(OutputState& o, float** out, uint32_t i, bool replaci
     } else {
         o.gain = 1.0f;
     }
-    for (int c = 0; c < N; ++c) {
-        float y = sum[c] * o.gain;
-        if (y > clipHigh) {
-            y = clipHigh;
-            o.clipped = true;
-        } else if (y < clipLow) {
-            y = clipLow;
-            o.clipped = true;
-        }
-        // A damaged threshold (NaN) must not leak either.
-        if (!std::isfinite(y)) {
-            y = 0.0f;
-            o.clipped = true;
-        }
+    F y = sum * Ch::Splat(o.gain);
+    const typename Ch::M high = Ch::Greater(y, clipHigh);
+    const typename Ch::M low = Ch::Less(y, clipLow);
+    if (Ch::Any(high | low)) {
+        y = Ch::Select(high, Ch::Splat(clipHigh), Ch::Select(low, Ch::Splat(clipLow), y));
+        o.clipped = true;
+    }
+    // A damaged threshold (NaN) must not leak either.
+    const typename Ch::M finiteOut = Ch::Finite(y);
+    if (!Ch::All(finiteOut)) {
+        y = Ch::KeepOrZero(finiteOut, y);
+        o.clipped = true;
+    }
+    for (int lane = 0; lane < Ch::kLanes; ++lane) {
+        const int c = ch.Channel(lane);
+        const float value = Ch::Get(y, lane);
         if (replacing) {
-            out[c][i] = y;
+            out[c][i] = value;
         } else {
-            out[c][i] += y;
+            out[c][i] += value;
         }
-        o.chanOut[c] = sum[c];
-        o.out = y;
+        o.chanOut[c] = Ch::Get(sum, lane);
+        o.out = value;
     }
 }
 

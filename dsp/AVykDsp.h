@@ -4,8 +4,11 @@
 // flags) while no block renders.
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
@@ -113,19 +116,19 @@ private:
         kAmpl,         // Ampl Mod into the pending factor, with its live count
         kRing,         // Ring Mod, the same
         kAdd,          // target += a x
+        kAddAmount,    // the same into a Mod A / Mod B Mod input (channels two floats apart)
         kAddScaled,    // target += (a x) scale: Freq Mod, Filter Frq, Filter Q
         kTracked,      // from a PitchTrack module: target += a f, with its live count
         kTrackPeriod,  // from a PitchTrack module: target += (a rate) / f
     };
     struct WritePlan {
-        int k = 0;  // Mod A (0) or Mod B (1)
-        WriteKind kind = WriteKind::kNone;
+        dsp::LaneValues amount;          // modAmp in every lane
         dsp::LaneFlags amountModulated;  // a Mod A / Mod B Mod input is counted
-        float amount = 0.0f;
+        int k = 0;                       // Mod A (0) or Mod B (1)
+        WriteKind kind = WriteKind::kNone;
         float scale = 1.0f;
-        float* target = nullptr;    // the destination's input for channel 0
-        int stride = 1;             // floats from its channel 0 to its channel 1
-        int16_t* count = nullptr;   // the destination's live count (kAmpl, kRing, kTracked)
+        float* target = nullptr;   // the destination's input for channel 0
+        int16_t* count = nullptr;  // the destination's live count (kAmpl, kRing, kTracked)
     };
     // A Delay module channel: its line and, when nothing moves its time in
     // this block, the time's taps and fraction, fixed for the block.
@@ -136,8 +139,20 @@ private:
         float fraction = 0.0f;          // (taps + 2) - time
         const float* preRead = nullptr; // every read of the block, done before the sample loop
     };
+    // The sample path of one module, compiled for its channels, the family
+    // of its source and the family of its process (see Kernels()).
+    struct ModulePlan;
+    using Kernel = void (AVykDsp::*)(const ModulePlan& p, uint32_t n, bool& clippedHere);
+    enum class SourceKind : uint8_t { kSilent, kInput, kOscillator, kNoise, kSineLFO };
+    enum class ProcessKind : uint8_t { kPass, kDelay, kFilter, kOther };
+    static constexpr size_t kSourceKinds = 5;
+    static constexpr size_t kProcessKinds = 4;
+    static constexpr size_t kKernels = kSourceKinds * kProcessKinds;
+    using KernelTable = std::array<Kernel, kKernels>;
+
     // Everything about one module that holds for the whole block.
     struct ModulePlan {
+        Kernel kernel = nullptr;
         int m = 0;
         bool pair = false;       // both channels evaluated, side by side
         bool blockWise = false;  // the source already holds the processed sample
@@ -145,12 +160,13 @@ private:
         int16_t process = 0;
         bool smoothEdges = false;  // Square and Saw at 20 Hz and above
         dsp::LaneFlags mix;
+        dsp::LaneValues mixScale;
         bool anyMix = false;
         bool fromTracker = false;
         int writeCount = 0;  // the outputs that write or take an amount input, Mod A first
         WritePlan write[kNumMods];
         dsp::LaneFlags routed;
-        float level[kNumChannels] = {};
+        dsp::LaneValues level;
         float panCount[kNumChannels] = {};  // Pan Mod inputs as a float, 0 when unpanned
         bool anyRouted = false;
         bool anyPanned = false;
@@ -180,15 +196,19 @@ private:
     bool PlanWrite(const ModulePlan& p, int k, WritePlan& w);
     void PlanDelay(ModulePlan& p, int c, uint32_t frames);
 
-    template <class Ch>
-    VYK_FLATTEN void RenderModule(Ch ch, const ModulePlan& p, uint32_t n, bool& clippedHere);
-    template <class Ch>
+    void RenderSamples(float** out, uint32_t frames, bool replacing);
+    static Kernel KernelFor(const ModulePlan& p);
+    template <class Ch, size_t... K>
+    static constexpr KernelTable MakeKernels(std::index_sequence<K...>);
+    template <class Ch, SourceKind S, ProcessKind P>
+    VYK_FLATTEN void RenderModule(const ModulePlan& p, uint32_t n, bool& clippedHere);
+    template <SourceKind S, class Ch>
     typename Ch::F SourceSample(Ch ch, const ModulePlan& p, uint32_t n);
     template <class Ch>
     typename Ch::F FrequencyStage(Ch ch, int m, int32_t process, float phaseScale);
     float PhaseShape(int m, int c, float phase);
     float QuantizeFrequency(int m, float f);
-    template <class Ch>
+    template <ProcessKind P, class Ch>
     typename Ch::F ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n,
                                  typename Ch::F& tracked);
     template <class Ch>
@@ -197,8 +217,8 @@ private:
     void WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typename Ch::F tracked);
     template <class Ch>
     void RouteOutput(Ch ch, const ModulePlan& p, typename Ch::F x);
-    template <int N>
-    void OutputSample(OutputState& o, float** out, uint32_t i, bool replacing);
+    template <class Ch>
+    void OutputSample(Ch ch, OutputState& o, float** out, uint32_t i, bool replacing);
 
     float EnvFollowSample(int m, int c, float x);
     float RaiseToPwrSample(int m, int c, float x);
@@ -228,7 +248,7 @@ private:
     float oscFreqOf_[kNumChannels] = {};  // each channel's effective frequency of this sample
     ModulePlan plan_[kNumModules];
     int planCount_ = 0;
-    float outScale_[kNumChannels] = {};
+    dsp::LaneValues outScale_;
     Memo sinMemo_[kNumModules];
     Memo sinfMemo_[kNumModules];
     Memo powMemo_[kNumModules];

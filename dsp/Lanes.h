@@ -11,6 +11,7 @@
 // small interface, so each stage of a module exists in one place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -90,6 +91,14 @@ inline Float2 KeepOrZero(Mask2 m, Float2 x) { return {_mm_and_ps(m.v, x.v)}; }
 inline Mask2 Within(Float2 x, float lo, float hi) {
     return {_mm_and_ps(_mm_cmpge_ps(x.v, _mm_set1_ps(lo)), _mm_cmplt_ps(x.v, _mm_set1_ps(hi)))};
 }
+inline Mask2 Greater(Float2 x, float v) { return {_mm_cmpgt_ps(x.v, _mm_set1_ps(v))}; }
+inline Mask2 Less(Float2 x, float v) { return {_mm_cmplt_ps(x.v, _mm_set1_ps(v))}; }
+inline Mask2 operator|(Mask2 a, Mask2 b) { return {_mm_or_ps(a.v, b.v)}; }
+// The larger magnitude of the two lanes.
+inline float MaxAbs(Float2 x) {
+    const __m128 a = _mm_andnot_ps(_mm_set1_ps(-0.0f), x.v);
+    return _mm_cvtss_f32(_mm_max_ss(a, _mm_shuffle_ps(a, a, 1)));
+}
 
 #else  // one number per lane
 
@@ -142,6 +151,14 @@ inline Float2 KeepOrZero(Mask2 m, Float2 x) { return {{m.v[0] ? x.v[0] : 0.0f, m
 inline Mask2 Within(Float2 x, float lo, float hi) {
     return {{x.v[0] >= lo && x.v[0] < hi, x.v[1] >= lo && x.v[1] < hi}};
 }
+inline Mask2 Greater(Float2 x, float v) { return {{x.v[0] > v, x.v[1] > v}}; }
+inline Mask2 Less(Float2 x, float v) { return {{x.v[0] < v, x.v[1] < v}}; }
+inline Mask2 operator|(Mask2 a, Mask2 b) { return {{a.v[0] || b.v[0], a.v[1] || b.v[1]}}; }
+inline float MaxAbs(Float2 x) {
+    const float a = std::fabs(x.v[0]);
+    const float b = std::fabs(x.v[1]);
+    return b > a ? b : a;
+}
 
 #endif
 
@@ -152,10 +169,19 @@ struct LaneFlags {
     bool operator[](int c) const { return lane[c] != 0; }
     bool Any() const { return (lane[0] | lane[1]) != 0; }
 };
+// A per-channel value of the block's plan, kept ready for a lane load.
+struct LaneValues {
+    alignas(16) float lane[4] = {};
+    void Set(int c, float v) { lane[c] = v; }
+    void SetAll(float v) { lane[0] = lane[1] = v; }
+    float operator[](int c) const { return lane[c]; }
+};
 #if VYK_DSP_SSE2
 inline Mask2 FromFlags(const LaneFlags& f) { return {_mm_load_ps(reinterpret_cast<const float*>(f.lane))}; }
+inline Float2 FromValues(const LaneValues& v) { return {_mm_load_ps(v.lane)}; }
 #else
 inline Mask2 FromFlags(const LaneFlags& f) { return MaskOf(f[0], f[1]); }
+inline Float2 FromValues(const LaneValues& v) { return Load2(v.lane); }
 #endif
 
 // ---- Channel sets --------------------------------------------------------
@@ -197,6 +223,7 @@ struct OneChannel {
         return fn(c, 0);
     }
     M Mask(const LaneFlags& flags) const { return flags[c]; }
+    F Load(const LaneValues& values) const { return values[c]; }
     static bool Any(M m) { return m; }
     static bool All(M m) { return m; }
     static bool Lane(M m, int /*lane*/) { return m; }
@@ -205,6 +232,9 @@ struct OneChannel {
     static M Finite(D x) { return x - x == 0.0; }
     static F KeepOrZero(M m, F x) { return m ? x : 0.0f; }
     static M Within(F x, float lo, float hi) { return x >= lo && x < hi; }
+    static M Greater(F x, float v) { return x > v; }
+    static M Less(F x, float v) { return x < v; }
+    static float MaxAbs(F x) { return std::fabs(x); }
     static D Widen(F x) { return double(x); }
     static F Narrow(D x) { return float(x); }
 };
@@ -251,6 +281,7 @@ struct BothChannels {
         return Make2D(left, right);
     }
     static M Mask(const LaneFlags& flags) { return FromFlags(flags); }
+    static F Load(const LaneValues& values) { return FromValues(values); }
     static bool Any(M m) { return Bits(m) != 0; }
     static bool All(M m) { return Bits(m) == 3; }
     static bool Lane(M m, int lane) { return (Bits(m) >> lane) & 1; }
@@ -259,6 +290,9 @@ struct BothChannels {
     static M Finite(D x) { return FiniteMask(x); }
     static F KeepOrZero(M m, F x) { return dsp::KeepOrZero(m, x); }
     static M Within(F x, float lo, float hi) { return dsp::Within(x, lo, hi); }
+    static M Greater(F x, float v) { return dsp::Greater(x, v); }
+    static M Less(F x, float v) { return dsp::Less(x, v); }
+    static float MaxAbs(F x) { return dsp::MaxAbs(x); }
     static D Widen(F x) { return dsp::Widen(x); }
     static F Narrow(D x) { return dsp::Narrow(x); }
 };

@@ -10,30 +10,35 @@ namespace vyk {
 
 using namespace dsp;
 
-template <class Ch>
+template <AVykDsp::ProcessKind P, class Ch>
 typename Ch::F AVykDsp::ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n,
                                       typename Ch::F& tracked) {
     const int m = p.m;
-    switch (p.process) {
-    case kProcEnvFollow: return ch.Map([&](int c, int lane) { return EnvFollowSample(m, c, Ch::Get(x, lane)); });
-    case kProcPitchTrack: {
-        float f[kNumChannels] = {};
-        const typename Ch::F y =
-            ch.Map([&](int c, int lane) { return PitchTrackSample(m, c, Ch::Get(x, lane), n, f[lane]); });
-        tracked = ch.Map([&](int, int lane) { return f[lane]; });
-        return y;
-    }
-    case kProcDCOffset: return x + Ch::Splat(currentSettings->DCoffset[m]);
-    case kProcRaiseToPwr: return ch.Map([&](int c, int lane) { return RaiseToPwrSample(m, c, Ch::Get(x, lane)); });
-    case kProcDelay: return ch.Map([&](int c, int lane) { return DelaySample(p, c, Ch::Get(x, lane), n); });
-    case kProcSampHold: return ch.Map([&](int c, int lane) { return SampHoldSample(m, c, Ch::Get(x, lane)); });
-    case kProcLowPass:
-    case kProcHighPass:
-    case kProcBandPass: return FilterSample(ch, p, x);
-    default:
+    if constexpr (P == ProcessKind::kPass) {
         // No Process, Quantize Frq and PhaseShape (their work is in the
-        // frequency stage) and values no menu offers pass the sample.
+        // frequency stage), values no menu offers, and a module processed
+        // block-wise.
         return x;
+    } else if constexpr (P == ProcessKind::kDelay) {
+        return ch.Map([&](int c, int lane) { return DelaySample(p, c, Ch::Get(x, lane), n); });
+    } else if constexpr (P == ProcessKind::kFilter) {
+        return FilterSample(ch, p, x);
+    } else {
+        switch (p.process) {
+        case kProcEnvFollow: return ch.Map([&](int c, int lane) { return EnvFollowSample(m, c, Ch::Get(x, lane)); });
+        case kProcPitchTrack: {
+            float f[kNumChannels] = {};
+            const typename Ch::F y =
+                ch.Map([&](int c, int lane) { return PitchTrackSample(m, c, Ch::Get(x, lane), n, f[lane]); });
+            tracked = ch.Map([&](int, int lane) { return f[lane]; });
+            return y;
+        }
+        case kProcDCOffset: return x + Ch::Splat(currentSettings->DCoffset[m]);
+        case kProcRaiseToPwr:
+            return ch.Map([&](int c, int lane) { return RaiseToPwrSample(m, c, Ch::Get(x, lane)); });
+        default:  // kProcSampHold
+            return ch.Map([&](int c, int lane) { return SampHoldSample(m, c, Ch::Get(x, lane)); });
+        }
     }
 }
 
@@ -437,9 +442,5 @@ float AVykDsp::PitchAnalysis(int m, int c, uint32_t n) {
     if (primed == 0 && n <= 4095) f = 15.0f;
     return f;
 }
-
-template OneChannel::F AVykDsp::ProcessSample(OneChannel, const ModulePlan&, OneChannel::F, uint32_t, OneChannel::F&);
-template BothChannels::F AVykDsp::ProcessSample(BothChannels, const ModulePlan&, BothChannels::F, uint32_t,
-                                                BothChannels::F&);
 
 }  // namespace vyk

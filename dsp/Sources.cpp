@@ -59,53 +59,21 @@ double AVykDsp::MemoPow(int m, double x, double e) {
 
 // ---- Sources ----------------------------------------------------------------
 
-template <class Ch>
+template <AVykDsp::SourceKind S, class Ch>
 typename Ch::F AVykDsp::SourceSample(Ch ch, const ModulePlan& p, uint32_t n) {
     using F = typename Ch::F;
     const int m = p.m;
-    switch (p.wave) {
-    case kWaveLeftIn:
-    case kWaveRightIn:
-    case kWaveLRIn:
-    case kWaveStereoIn:
+    if constexpr (S == SourceKind::kSilent) {
+        // No Osc, and source values no menu offers.
+        return Ch::Splat(0.0f);
+    } else if constexpr (S == SourceKind::kInput) {
         return ch.Map([&](int c, int) { return oscBuffer[m][c][n]; });
-    case kWaveSine: {
-        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
-        return ch.Map([&](int, int lane) { return MemoSinf(m, Ch::Get(phase, lane)); });
-    }
-    case kWaveTriangle: {
-        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
-        return ch.Map([&](int, int lane) { return Triangle(Ch::Get(phase, lane)); });
-    }
-    case kWaveSquare: {
-        // Below 20 Hz hard edges; from 20 Hz every jump is a short sine segment.
-        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
-        return ch.Map([&](int, int lane) {
-            const float q = Ch::Get(phase, lane);
-            if (!p.smoothEdges) return q < kPi ? 1.0f : -1.0f;
-            if (q < kEdgeWidth) return MemoSinf(m, q * kEdgeRate);
-            if (q < k098Pi) return 1.0f;
-            if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
-            if (q < k198Pi) return -1.0f;
-            return MemoSinf(m, (q - kTwoPi) * kEdgeRate);
-        });
-    }
-    case kWaveSaw: {
-        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
-        return ch.Map([&](int, int lane) {
-            const float q = Ch::Get(phase, lane);
-            if (!p.smoothEdges) return q < kPi ? q * kOneOverPi : (kTwoPi - q) * -kOneOverPi;
-            if (q < k098Pi) return q * kInv098Pi;
-            if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
-            return -((q - k102Pi) * -kInv098Pi + 1.0f);
-        });
-    }
-    case kWaveNoise:
+    } else if constexpr (S == SourceKind::kNoise) {
         // One draw per channel, left first.
         return ch.Map([&](int, int) {
             return float(noise_.Next() - 1073741823) * 9.31322574615478515625e-10f;  // 2^-30
         });
-    case kWaveSineLFO: {
+    } else if constexpr (S == SourceKind::kSineLFO) {
         // Modulates the module's own delay time: depth x sin(phase), summed in
         // double precision into the delay-modulation input.
         const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
@@ -113,10 +81,31 @@ typename Ch::F AVykDsp::SourceSample(Ch ch, const ModulePlan& p, uint32_t n) {
         const typename Ch::D sine = ch.MapD([&](int, int lane) { return MemoSin(m, double(Ch::Get(phase, lane))); });
         ch.Store(in, Ch::Narrow(Ch::Widen(ch.Load(in)) + Ch::Splat(double(currentSettings->initPhase[m])) * sine));
         return Ch::Splat(0.0f);
-    }
-    default:
-        // No Osc, and source values no menu offers: silence.
-        return Ch::Splat(0.0f);
+    } else {
+        const F phase = FrequencyStage(ch, m, p.process, phaseStep_);
+        switch (p.wave) {
+        case kWaveSine: return ch.Map([&](int, int lane) { return MemoSinf(m, Ch::Get(phase, lane)); });
+        case kWaveTriangle: return ch.Map([&](int, int lane) { return Triangle(Ch::Get(phase, lane)); });
+        case kWaveSquare:
+            // Below 20 Hz hard edges; from 20 Hz every jump is a short sine segment.
+            return ch.Map([&](int, int lane) {
+                const float q = Ch::Get(phase, lane);
+                if (!p.smoothEdges) return q < kPi ? 1.0f : -1.0f;
+                if (q < kEdgeWidth) return MemoSinf(m, q * kEdgeRate);
+                if (q < k098Pi) return 1.0f;
+                if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
+                if (q < k198Pi) return -1.0f;
+                return MemoSinf(m, (q - kTwoPi) * kEdgeRate);
+            });
+        default:  // kWaveSaw
+            return ch.Map([&](int, int lane) {
+                const float q = Ch::Get(phase, lane);
+                if (!p.smoothEdges) return q < kPi ? q * kOneOverPi : (kTwoPi - q) * -kOneOverPi;
+                if (q < k098Pi) return q * kInv098Pi;
+                if (q < k102Pi) return MemoSinf(m, (q - k104Pi) * kEdgeRate);
+                return -((q - k102Pi) * -kInv098Pi + 1.0f);
+            });
+        }
     }
 }
 
@@ -208,8 +197,5 @@ float AVykDsp::PhaseShape(int m, int c, float phase) {
     }
     return WrapShapedPhase(shaped);
 }
-
-template OneChannel::F AVykDsp::SourceSample(OneChannel, const ModulePlan&, uint32_t);
-template BothChannels::F AVykDsp::SourceSample(BothChannels, const ModulePlan&, uint32_t);
 
 }  // namespace vyk
