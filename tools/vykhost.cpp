@@ -31,6 +31,7 @@ using vykhost::HostedPlugin;
 
 constexpr int32_t kDefaultBlock = 512;
 constexpr int32_t kMaxBlock = 8192;
+constexpr int32_t kIoFrames = 32768;  // frames per file read and write in render
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr double kMaxTailSeconds = 60.0;
@@ -566,35 +567,44 @@ int cmdRender(const std::vector<std::string>& words) {
 
     AudioBlock block(plugin->effect()->numInputs, numOutputs, opt.block);
     const int inChannels = inInfo.channels;
-    std::vector<float> inFrames(size_t(opt.block) * size_t(inChannels));
-    std::vector<float> outFrames(size_t(opt.block) * size_t(numOutputs));
+    // The files are read and written a whole number of blocks at a time, so
+    // the plug-in sees the same blocks while the host makes few system calls.
+    const int32_t chunk = std::max(opt.block, kIoFrames / opt.block * opt.block);
+    std::vector<float> inFrames(size_t(chunk) * size_t(inChannels));
+    std::vector<float> outFrames(size_t(chunk) * size_t(numOutputs));
     int64_t inputLength = 0, tailLength = 0, nonFinite = 0;
     float peak = 0.0f;
 
-    // One block: `n` frames of interleaved input already in inFrames.
-    auto runBlock = [&](int32_t n) -> bool {
+    // One block: `n` frames of interleaved input at frame `at` of inFrames,
+    // its output to the same frames of outFrames.
+    auto runBlock = [&](int32_t at, int32_t n) {
         for (int32_t c = 0; c < block.numInputs(); ++c) {
-            const int src = std::min(int(c), inChannels - 1);
+            const float* src = inFrames.data() + size_t(at) * size_t(inChannels) + size_t(std::min(int(c), inChannels - 1));
             float* dst = block.input(c);
-            for (int32_t i = 0; i < n; ++i) dst[i] = inFrames[size_t(i) * size_t(inChannels) + size_t(src)];
+            for (int32_t i = 0; i < n; ++i) dst[i] = src[size_t(i) * size_t(inChannels)];
         }
         plugin->process(block, n);
         for (int32_t c = 0; c < numOutputs; ++c) {
             const float* src = block.output(c);
+            float* dst = outFrames.data() + size_t(at) * size_t(numOutputs) + size_t(c);
             for (int32_t i = 0; i < n; ++i) {
                 const float v = src[i];
                 if (!std::isfinite(v)) ++nonFinite;
                 else peak = std::max(peak, std::fabs(v));
-                outFrames[size_t(i) * size_t(numOutputs) + size_t(c)] = v;
+                dst[size_t(i) * size_t(numOutputs)] = v;
             }
         }
-        return out.write(outFrames.data(), n, &error);
+    };
+    // `frames` frames of input in inFrames, in blocks, then written.
+    auto runChunk = [&](int32_t frames) -> bool {
+        for (int32_t at = 0; at < frames; at += opt.block) runBlock(at, std::min(opt.block, frames - at));
+        return out.write(outFrames.data(), frames, &error);
     };
 
     for (;;) {
-        const sf_count_t n = sf_readf_float(in, inFrames.data(), opt.block);
+        const sf_count_t n = sf_readf_float(in, inFrames.data(), chunk);
         if (n <= 0) break;
-        if (!runBlock(int32_t(n))) return fail(error);
+        if (!runChunk(int32_t(n))) return fail(error);
         inputLength += n;
     }
     if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
@@ -604,8 +614,8 @@ int cmdRender(const std::vector<std::string>& words) {
     tailLength = std::clamp<int64_t>(plugin->tailSize(), 0, maxTail);
     std::fill(inFrames.begin(), inFrames.end(), 0.0f);
     for (int64_t done = 0; done < tailLength;) {
-        const int32_t n = int32_t(std::min<int64_t>(opt.block, tailLength - done));
-        if (!runBlock(n)) return fail(error);
+        const int32_t n = int32_t(std::min<int64_t>(chunk, tailLength - done));
+        if (!runChunk(n)) return fail(error);
         done += n;
     }
     plugin->stopProcess();
