@@ -54,6 +54,18 @@ constexpr size_t kBlockBuffers = 2 * kNumModules * kNumChannels;
 // null pointer the engine checks, never an exception.
 float* AllocZeroed(size_t count) { return static_cast<float*>(std::calloc(count, sizeof(float))); }
 
+// +1e-15 on even samples, -1e-15 on odd ones (x - y and x + (-y) are the
+// same operation), four at a time where SSE2 is.
+void AddDenormalOffsets(float* p, uint32_t frames) {
+    constexpr float kOffset = 1.0e-15f;
+    uint32_t i = 0;
+#if VYK_DSP_SSE2
+    const __m128 offsets = _mm_setr_ps(kOffset, -kOffset, kOffset, -kOffset);
+    for (; i + 4 <= frames; i += 4) _mm_storeu_ps(p + i, _mm_add_ps(_mm_loadu_ps(p + i), offsets));
+#endif
+    for (; i < frames; ++i) p[i] += (i & 1u) ? -kOffset : kOffset;
+}
+
 inline void SaturatingIncrement(int16_t& count) {
     if (count < INT16_MAX) ++count;
 }
@@ -213,16 +225,7 @@ void AVykDsp::DoDSPProcessing(float** in, float** out, int32_t numChannels, uint
 
     // Anti-denormal offsets, in place in the host's buffers, counted over the
     // whole host block even when it is rendered in pieces.
-    for (int32_t ch = 0; ch < numChannels; ++ch) {
-        float* p = in[ch];
-        for (uint32_t i = 0; i < frames; ++i) {
-            if (i & 1u) {
-                p[i] -= 1.0e-15f;
-            } else {
-                p[i] += 1.0e-15f;
-            }
-        }
-    }
+    for (int32_t ch = 0; ch < numChannels; ++ch) AddDenormalOffsets(in[ch], frames);
 
     // A host block longer than the buffers is rendered in pieces that fit.
     uint32_t done = 0;

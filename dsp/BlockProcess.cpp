@@ -17,9 +17,17 @@ bool IsInputSource(int16_t wave) {
     return wave == kWaveLeftIn || wave == kWaveRightIn || wave == kWaveLRIn || wave == kWaveStereoIn;
 }
 
-// Host samples that are not finite enter the engine as silence.
+// Host samples that are not finite enter the engine as silence (x - x is 0
+// exactly for finite x), four at a time where SSE2 is.
 void CopyInput(float* dst, const float* src, uint32_t frames) {
-    for (uint32_t i = 0; i < frames; ++i) dst[i] = FiniteOrZero(src[i]);
+    uint32_t i = 0;
+#if VYK_DSP_SSE2
+    for (; i + 4 <= frames; i += 4) {
+        const __m128 x = _mm_loadu_ps(src + i);
+        _mm_storeu_ps(dst + i, _mm_and_ps(x, _mm_cmpeq_ps(_mm_sub_ps(x, x), _mm_setzero_ps())));
+    }
+#endif
+    for (; i < frames; ++i) dst[i] = FiniteOrZero(src[i]);
 }
 
 // Ring copies in contiguous pieces; a block longer than the ring (only with
