@@ -150,10 +150,10 @@ bool AVykDsp::UpdateBufferSize(int32_t maxFrames) {
     }
     for (int m = 0; m < kNumModules; ++m) {
         for (int c = 0; c < kNumChannels; ++c) {
-            const size_t index = size_t(m * kNumChannels + c);
+            const size_t index = size_t(m) * kNumChannels + size_t(c);
+            const size_t preReadIndex = index + size_t(kNumModules) * kNumChannels;
             oscBuffer[m][c] = bufferStore_ ? bufferStore_ + index * size_t(maxFrames) : nullptr;
-            preRead_[m][c] = bufferStore_ ? bufferStore_ + (index + kNumModules * kNumChannels) * size_t(maxFrames)
-                                          : nullptr;
+            preRead_[m][c] = bufferStore_ ? bufferStore_ + preReadIndex * size_t(maxFrames) : nullptr;
         }
     }
     std::memset(delayChanged, 0, sizeof delayChanged);

@@ -25,6 +25,14 @@ constexpr float k198Pi = 6.2203536f;
 constexpr float kInv098Pi = 0.324806f;
 constexpr float kEdgeRate = 25.0f;
 
+// Triangle of a phase in [0, 2 pi): 0 at 0, 1 at pi/2, -1 at 3 pi/2.
+inline float Triangle(float p) {
+    if (p < kHalfPi) return p * kTwoOverPi;
+    if (p < kPi) return (p - kHalfPi) * -kTwoOverPi + 1.0f;
+    if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
+    return ((p - kThreeHalfPi) - kHalfPi) * kTwoOverPi;
+}
+
 // A phase this far out of [0, 2 pi) is first brought back with one fmod step,
 // so that the wrap loops below run a handful of times at most: a huge or
 // infinite frequency step must not stall or hang the audio thread. A phase

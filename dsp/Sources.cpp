@@ -9,17 +9,6 @@ namespace vyk {
 
 using namespace dsp;
 
-namespace {
-
-float Triangle(float p) {
-    if (p < kHalfPi) return p * kTwoOverPi;
-    if (p < kPi) return (p - kHalfPi) * -kTwoOverPi + 1.0f;
-    if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
-    return ((p - kThreeHalfPi) - kHalfPi) * kTwoOverPi;
-}
-
-}  // namespace
-
 // ---- Memos of library functions -------------------------------------------
 
 float AVykDsp::MemoSinf(int m, float x) {

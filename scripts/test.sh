@@ -15,6 +15,12 @@ jobs=$(nproc)
 bash scripts/build.sh build -DVYK_WERROR=ON
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 
+# The engine's portable path (no SIMD) must give the very same output bits:
+# the plug-in and the golden renders only.
+cmake -S . -B build-scalar -DVYK_DSP_SCALAR=ON -DVYK_BENCH=OFF -DVYK_WERROR=ON >/dev/null
+cmake --build build-scalar -j "$jobs" --target Vykarion vyk_golden_tests
+ctest --test-dir build-scalar -j "$jobs" --output-on-failure -R GoldenRenders
+
 bash scripts/build.sh build-asan -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release -DVYK_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
