@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev
+  libcairo2-dev fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 
