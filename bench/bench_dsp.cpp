@@ -67,13 +67,7 @@ struct Rig {
         prog.modAmp[7][0] = 0.0f;
     }
     void Start() {
-        int lines = 0;
-        for (int m = 0; m < kNumModules; ++m) {
-            if (prog.oscOn[m] && (prog.process[m] == kProcDelay || prog.process[m] == kProcPitchTrack)) lines += 2;
-        }
-        int32_t len = lines == 0 ? 1 : lines <= 2 ? 1 << 19 : lines <= 4 ? 1 << 18 : lines <= 8 ? 1 << 17 : 1 << 16;
-        prog.maxDelaySamples = len;
-        dsp->delayMask = len == 1 ? 1u : uint32_t(len - 1);
+        SplitDelayMemory(prog);
         dsp->ClearBuffers();
         ResetRunningState(values, prog);
         dsp->ResetEngineState();

@@ -22,15 +22,6 @@ void CopyRunningValues(const ourSettingsRecord& from, ourSettingsRecord& to) {
     std::memcpy(to.numPitchIns, from.numPitchIns, sizeof to.numPitchIns);
 }
 
-void PassThrough(float** inputs, float** outputs, float* const in[2], float* const out[2], int32_t frames) {
-    if (static_cast<void*>(inputs) == static_cast<void*>(outputs)) return;  // in place: already there
-    for (int c = 0; c < 2; ++c) {
-        if (!out[c]) continue;
-        if (!in[c]) std::memset(out[c], 0, sizeof(float) * size_t(frames));
-        else if (in[c] != out[c]) std::memmove(out[c], in[c], sizeof(float) * size_t(frames));
-    }
-}
-
 bool IsModuleOn(const ourSettingsRecord& p, int m) { return p.oscOn[m] != 0; }
 
 // Module m sends a Mix with a positive amount to a module that is on.
@@ -55,17 +46,17 @@ bool ReachesStart(const ourSettingsRecord& p, int start, int at, int depth) {
 AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSliders) {
     settingsMutex.initResult = pthread_mutex_init(&settingsMutex.mutex, nullptr);
 
-    sliderChanged = new bool[kNumSliders]();
-    sliderRandomized = new bool[kNumSliders]();
-    sliderUndoValue = new float[kNumSliders]();
-    sliderCurve = new int32_t[kNumSliders];
+    sliderChanged = std::make_unique<bool[]>(kNumSliders);
+    sliderRandomized = std::make_unique<bool[]>(kNumSliders);
+    sliderUndoValue = std::make_unique<float[]>(kNumSliders);
+    sliderCurve = std::make_unique<int32_t[]>(kNumSliders);
     for (int s = 0; s < kNumSliders; ++s) sliderCurve[s] = kCurveLinear;
 
-    presetCategories = new PresetCategory[kNumCategories]();
-    programs = new ourSettingsRecord[kNumPrograms]();
+    presetCategories = std::make_unique<PresetCategory[]>(kNumCategories);
+    programs = std::make_unique<ourSettingsRecord[]>(kNumPrograms);
     CreatePresets();
 
-    chunkHeader = new ChunkHeader();
+    chunkHeader = std::make_unique<ChunkHeader>();
     chunkHeader->magic = kChunkMagic;
     chunkHeader->chunkVersion = kChunkVersion;
     chunkHeader->headerSize = sizeof(ChunkHeader);
@@ -75,9 +66,9 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
         chunkHeader->midiCC[s] = kMidiCCNone;
         chunkHeader->midiChannel[s] = 0;
     }
-    chunkBuffer = new uint8_t[size_t(bankChunkSize)]();
+    chunkBuffer = std::make_unique<uint8_t[]>(size_t(bankChunkSize));
 
-    dspValues = new DspValues();
+    dspValues = std::make_unique<DspValues>();
     formatFlags = kFormatFlags;
     hostRate = int32_t(getsamplerate());
 
@@ -104,18 +95,7 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
 }
 
 AVyk::~AVyk() {
-    delete dsp;
-    dsp = nullptr;
-    delete[] presetCategories;
-    delete[] programs;
-    delete[] chunkBuffer;
-    delete[] sliderChanged;
-    delete[] sliderRandomized;
-    delete[] sliderUndoValue;
-    delete[] sliderCurve;
-    delete chunkHeader;
-    delete dspValues;
-    delete[] silence_;
+    dsp.reset();  // before the running state it renders into
     if (settingsMutex.initResult == 0) pthread_mutex_destroy(&settingsMutex.mutex);
 }
 
@@ -146,7 +126,6 @@ void AVyk::CommitToEngine(bool wholeProgram) {
         engineRequests.delayChanged[m] = engineRequests.envFolReset[m] = engineRequests.holdReset[m] = false;
     }
     dsp->limiterThresh = engineRequests.limiterThresh;
-    dsp->delayMask = engineRequests.delayMask;
     if (!wholeProgram) CopyRunningValues(renderProgram, *currentSettings);
     renderProgram = *currentSettings;
     dsp->currentSettings = &renderProgram;
@@ -162,7 +141,7 @@ float AVyk::limiterThreshold() {
 void AVyk::initialize() {
     {
         ProgramSwitch lock(*this);
-        if (!dsp) dsp = new AVykDsp(dspValues);
+        if (!dsp) dsp = std::make_unique<AVykDsp>(dspValues.get());
         CheckMaxDelayLimit();
     }
     reset();
@@ -205,9 +184,8 @@ void AVyk::CheckMaxFrameSize() {
     if (!dsp) return;
     if (dsp->UpdateBufferSize(getmaxframesize())) dsp->ClearBuffers();
     if (silenceFrames_ != dsp->bufferFrames) {
-        delete[] silence_;
         silenceFrames_ = dsp->bufferFrames;
-        silence_ = new float[size_t(silenceFrames_)]();
+        silence_ = std::make_unique<float[]>(size_t(silenceFrames_));
     }
 }
 
@@ -226,7 +204,7 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
 
     if (settingsMutex.initResult != 0 || pthread_mutex_trylock(&settingsMutex.mutex) != 0) {
         dryBlocks_.fetch_add(1, std::memory_order_relaxed);
-        PassThrough(inputs, outputs, in, out, sampleFrames);
+        PassThrough(in, out, 2, uint32_t(sampleFrames));
         return;
     }
 
@@ -240,14 +218,14 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
         // A host without input buffers: the engine still needs some to read.
         render = sampleFrames <= silenceFrames_;
         if (render) {
-            std::memset(silence_, 0, sizeof(float) * size_t(sampleFrames));
-            in[0] = in[1] = silence_;
+            std::memset(silence_.get(), 0, sizeof(float) * size_t(sampleFrames));
+            in[0] = in[1] = silence_.get();
         }
     }
     if (render)
         dsp->DoDSPProcessing(in, out, 2, uint32_t(sampleFrames), getsamplerate(), true);
     else
-        PassThrough(inputs, outputs, in, out, sampleFrames);
+        PassThrough(in, out, 2, uint32_t(sampleFrames));
     pthread_mutex_unlock(&settingsMutex.mutex);
 
     if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 &&
@@ -376,6 +354,15 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
         case kHookExportProgram:
             SavePresetToFile();
             return 1;
+        case kHookSeedNoise: {
+            if (!ptr || !dsp) return 0;
+            uint32_t seed;
+            std::memcpy(&seed, ptr, sizeof seed);
+            const bool locked = lockSettings();  // never while a block renders
+            dsp->SeedNoise(seed);
+            if (locked) unlockSettings();
+            return 1;
+        }
         default: return 0;
         }
     }

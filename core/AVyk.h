@@ -37,6 +37,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -105,7 +106,6 @@ struct EngineRequests {
     bool envFolReset[kNumModules] = {};
     bool holdReset[kNumModules] = {};
     float limiterThresh = 0.7f;  // the instance's threshold as last set
-    uint32_t delayMask = 1;
 };
 
 // Recursive lock that knows its owner, so lock-order mistakes are caught.
@@ -138,6 +138,11 @@ class AVyk : public vst::AudioEffectX {
 public:
     explicit AVyk(vst::HostCallback host);
     ~AVyk() override;
+    // One instance owns its tables, its engine and its mutex: never copied.
+    AVyk(const AVyk&) = delete;
+    AVyk& operator=(const AVyk&) = delete;
+    AVyk(AVyk&&) = delete;
+    AVyk& operator=(AVyk&&) = delete;
 
     // ---- Host interface -------------------------------------------------
     void resume() override;
@@ -294,20 +299,20 @@ public:
 
     // ---- Members --------------------------------------------------------
     ourSettingsRecord* currentSettings = nullptr;
-    ChunkHeader* chunkHeader = nullptr;
-    uint8_t* chunkBuffer = nullptr;
+    std::unique_ptr<ChunkHeader> chunkHeader;
+    std::unique_ptr<uint8_t[]> chunkBuffer;
     int32_t presetChunkSize = kPresetChunkSize;
     int32_t bankChunkSize = kBankChunkSize;
-    AVykDsp* dsp = nullptr;
+    std::unique_ptr<AVykDsp> dsp;
     int16_t formatFlags = kFormatFlags;
     int32_t hostRate = 44100;
-    ourSettingsRecord* programs = nullptr;
-    DspValues* dspValues = nullptr;
-    PresetCategory* presetCategories = nullptr;
-    bool* sliderChanged = nullptr;
-    bool* sliderRandomized = nullptr;
-    float* sliderUndoValue = nullptr;
-    int32_t* sliderCurve = nullptr;
+    std::unique_ptr<ourSettingsRecord[]> programs;
+    std::unique_ptr<DspValues> dspValues;
+    std::unique_ptr<PresetCategory[]> presetCategories;
+    std::unique_ptr<bool[]> sliderChanged;
+    std::unique_ptr<bool[]> sliderRandomized;
+    std::unique_ptr<float[]> sliderUndoValue;
+    std::unique_ptr<int32_t[]> sliderCurve;
     bool tempoSyncOn = false;
     int32_t presetIndex = 0;
     float syncSavedMin[kNumSliders] = {};
@@ -345,7 +350,7 @@ private:
     int deferredLineCount_ = 0;
     // Scratch the callback uses for a missing host input, sized with the
     // engine's buffers so the callback never allocates.
-    float* silence_ = nullptr;
+    std::unique_ptr<float[]> silence_;
     int32_t silenceFrames_ = 0;
 };
 

@@ -123,26 +123,26 @@ int32_t AVyk::savesettings(void** data, bool isPreset) {
     std::lock_guard<StateLock> g(stateLock());
     UpdateParameters();
 
-    std::memcpy(chunkBuffer, chunkHeader, sizeof(ChunkHeader));
+    std::memcpy(chunkBuffer.get(), chunkHeader.get(), sizeof(ChunkHeader));
     chunkBuffer[offsetof(ChunkHeader, randomByte)] = uint8_t(std::rand() & 0xB7);
-    *data = chunkBuffer;
+    *data = chunkBuffer.get();
 
     int32_t size;
-    uint8_t* records = chunkBuffer + sizeof(ChunkHeader);
+    uint8_t* records = chunkBuffer.get() + sizeof(ChunkHeader);
     if (isPreset) {
         currentSettings->version = kRecordVersion;
-        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, numRecords), 1);
-        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, currentProgram), 0);
+        WriteHostInt32(chunkBuffer.get() + offsetof(ChunkHeader, numRecords), 1);
+        WriteHostInt32(chunkBuffer.get() + offsetof(ChunkHeader, currentProgram), 0);
         std::memcpy(records, currentSettings, sizeof(ourSettingsRecord));
         size = presetChunkSize;
     } else {
         for (int32_t p = 0; p < kNumPrograms; ++p) programs[p].version = kRecordVersion;
-        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, numRecords), kNumPrograms);
-        WriteHostInt32(chunkBuffer + offsetof(ChunkHeader, currentProgram), presetIndex);
-        std::memcpy(records, programs, sizeof(ourSettingsRecord) * kNumPrograms);
+        WriteHostInt32(chunkBuffer.get() + offsetof(ChunkHeader, numRecords), kNumPrograms);
+        WriteHostInt32(chunkBuffer.get() + offsetof(ChunkHeader, currentProgram), presetIndex);
+        std::memcpy(records, programs.get(), sizeof(ourSettingsRecord) * kNumPrograms);
         size = bankChunkSize;
     }
-    ForceDataEndian(chunkBuffer, size_t(size), false);
+    ForceDataEndian(chunkBuffer.get(), size_t(size), false);
     return size;
 }
 

@@ -17,6 +17,7 @@ enum HookCommand : intptr_t {
     kHookReleaseLock = 2,     // release it again (same thread)
     kHookClipLightCount = 3,  // how often the clip indicator was lit
     kHookExportProgram = 4,   // write the current program as bank source to the home folder: 1
+    kHookSeedNoise = 5,       // seed the engine's noise from the uint32_t at ptr, so renders repeat: 1
 };
 
 }  // namespace vyk

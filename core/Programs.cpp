@@ -66,7 +66,7 @@ int32_t AVyk::CreatePresetCategory(const char* name, int32_t category, int32_t p
     PresetCategory& entry = presetCategories[category];
     std::snprintf(entry.categoryName, sizeof entry.categoryName, "%s", name);
     entry.first = presetcount;
-    int32_t next = bank(programs, presetcount);
+    int32_t next = bank(programs.get(), presetcount);
     if (next < presetcount || next > kNumPrograms) next = presetcount;  // a bank that lies writes no category
     entry.count = next - entry.first;
     return next;
@@ -291,21 +291,7 @@ void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
 void AVyk::CheckMaxDelayLimit() {
     std::lock_guard<StateLock> g(stateLock());
     ourSettingsRecord& p = *currentSettings;
-    int lines = 0;
-    for (int m = 0; m < kNumModules; ++m)
-        if (UsesDelayLines(p, m)) lines += kNumChannels;
-
-    int32_t length;
-    uint32_t mask;
-    if (lines == 0) { length = 1; mask = 1; }
-    else if (lines == 1) { length = 1048576; mask = 0xFFFFF; }
-    else if (lines == 2) { length = 524288; mask = 0x7FFFF; }
-    else if (lines <= 4) { length = 262144; mask = 0x3FFFF; }
-    else if (lines <= 8) { length = 131072; mask = 0x1FFFF; }
-    else { length = 65536; mask = 0xFFFF; }
-    p.maxDelaySamples = length;
-    engineRequests.delayMask = mask;
-
+    const int32_t length = SplitDelayMemory(p);
     const float limit = float(length) - float(getmaxframesize());
     for (int m = 0; m < kNumModules; ++m)
         if (UsesDelayLines(p, m) && p.TC[m] > limit) p.TC[m] = limit;

@@ -164,10 +164,24 @@ void AVykDsp::ResetEngineState() {
     clipped.store(0, std::memory_order_relaxed);
 }
 
-void AVykDsp::PassThrough(float** in, float** out, int32_t numChannels, uint32_t frames, bool replacing) {
-    if (!replacing) return;
+int32_t SplitDelayMemory(ourSettingsRecord& p) {
+    int lines = 0;
+    for (int m = 0; m < kNumModules; ++m)
+        if (UsesDelayLines(p, m)) lines += kNumChannels;
+    int32_t length = 1;
+    if (lines > 0) {
+        length = kDelayPoolSamples;
+        while (length * lines > kDelayPoolSamples) length /= 2;
+    }
+    p.maxDelaySamples = length;
+    return length;
+}
+
+void PassThrough(float* const in[], float* const out[], int32_t numChannels, uint32_t frames) {
     for (int32_t c = 0; c < numChannels; ++c) {
-        if (in[c] != out[c]) std::memmove(out[c], in[c], sizeof(float) * frames);
+        if (!out[c]) continue;
+        if (!in[c]) std::memset(out[c], 0, sizeof(float) * frames);
+        else if (in[c] != out[c]) std::memmove(out[c], in[c], sizeof(float) * frames);
     }
 }
 
@@ -180,7 +194,7 @@ void AVykDsp::DoDSPProcessing(float** in, float** out, int32_t numChannels, uint
     }
     if (!(sampleRate > 0.0f) || !std::isfinite(sampleRate)) sampleRate = 44100.0f;
     if (!currentSettings || !dspValues || (bufferFrames <= 0 && frames > 0)) {
-        PassThrough(in, out, numChannels, frames, replacing);
+        if (replacing) PassThrough(in, out, numChannels, frames);
         return;
     }
     DenormalGuard denormalGuard;

@@ -19,6 +19,16 @@ constexpr int32_t kDelayPoolSamples = 1 << 20;  // shared by every delay line
 constexpr int32_t kMaxBufferFrames = 1 << 16;
 constexpr int32_t kAmdfScratchSize = kMaxBufferFrames / 2 + 1;
 
+// The delay-memory split: the pool is shared out among the program's delay
+// lines (two per module that delays or tracks pitch) in equal power-of-two
+// lengths that always fit. Stores the length in maxDelaySamples (1 without
+// lines) and answers it.
+int32_t SplitDelayMemory(ourSettingsRecord& p);
+
+// Copies each channel's input to its output (nothing to do in place); a
+// missing input gives silence.
+void PassThrough(float* const in[], float* const out[], int32_t numChannels, uint32_t frames);
+
 class AVykDsp {
 public:
     explicit AVykDsp(DspValues* values);
@@ -46,8 +56,8 @@ public:
     void SeedNoise(uint32_t seed) { noise_.Seed(seed); }
 
     // The engine masks every line access with delayLength - 1 of the block,
-    // which is what the core's delayMask holds whenever its split matches the
-    // program; a line of length 1 thus only ever touches its own sample.
+    // derived from the program's maxDelaySamples, so a line of length 1 only
+    // ever touches its own sample whatever the program holds.
     float* delayPool = nullptr;
     float* amdfScratch = nullptr;
     float* oscBuffer[kNumModules][kNumChannels] = {};
@@ -62,7 +72,6 @@ public:
     std::atomic<int32_t> clipped{0};
     std::atomic<int32_t> clipShown{0};
     float oscFreq = 0.0f;
-    uint32_t delayMask = 1;
     float* delayLine[kNumModules][kNumChannels] = {};
     float mixScale[kNumModules] = {};
     double filtA1[kNumModules][kNumChannels] = {};
@@ -98,7 +107,6 @@ public:
 private:
     void RenderBlock(float** in, float** out, int32_t numChannels, uint32_t frames, float sampleRate,
                      bool replacing);
-    void PassThrough(float** in, float** out, int32_t numChannels, uint32_t frames, bool replacing);
     void ComputeLagBounds(uint32_t frames, float sampleRate);
     bool IsIdleRight(int m) const;
 

@@ -133,7 +133,7 @@ TEST(ChunkSave, BankChunkCarriesEveryRecordAndTheCurrentProgram) {
 
 TEST(ChunkSave, NullAddressWritesNothingAndAnswersZero) {
     Plugin p;
-    std::memset(p->chunkBuffer, 0x5A, 64);
+    std::memset(p->chunkBuffer.get(), 0x5A, 64);
     EXPECT_EQ(p->getChunk(nullptr, true), 0);
     EXPECT_EQ(p->getChunk(nullptr, false), 0);
     vst::AEffect* e = p->getAeffect();
@@ -285,7 +285,7 @@ TEST(ChunkRestore, HeaderVariantsTheFormatAllows) {
 
 TEST(ChunkRestore, BankCountsAndSelection) {
     Plugin src;
-    std::vector<ourSettingsRecord> table(src->programs, src->programs + kNumPrograms);
+    std::vector<ourSettingsRecord> table(src->programs.get(), src->programs.get() + kNumPrograms);
     for (auto& r : table) std::memcpy(r.nameSav, "restored", 9);
     std::vector<const ourSettingsRecord*> all;
     for (auto& r : table) all.push_back(&r);

@@ -436,25 +436,23 @@ TEST(FieldModel, DelayMemorySplitFollowsModulesSwitchedAndChanged) {
         const char* what;
         int32_t module, field, value;
         int32_t length;
-        uint32_t mask;
     };
     const Step steps[] = {
-        {"module 1 on", 1, kFieldOscOn, 1, 524288, 0x7FFFF},
-        {"module 2 on", 2, kFieldOscOn, 1, 262144, 0x3FFFF},
-        {"module 3 on", 3, kFieldOscOn, 1, 131072, 0x1FFFF},
-        {"module 3 filters", 3, kFieldProcess, kProcLowPass, 262144, 0x3FFFF},
-        {"module 0 tracks pitch", 0, kFieldProcess, kProcPitchTrack, 131072, 0x1FFFF},
-        {"module 4 Sine LFO while off", 4, kFieldWave, kWaveSineLFO, 131072, 0x1FFFF},
-        {"module 4 on", 4, kFieldOscOn, 1, 131072, 0x1FFFF},
-        {"module 2 off", 2, kFieldOscOn, 0, 131072, 0x1FFFF},
-        {"module 1 off", 1, kFieldOscOn, 0, 262144, 0x3FFFF},
-        {"module 0 source only", 0, kFieldWave, kWaveSine, 262144, 0x3FFFF},
-        {"module 0 stops tracking", 0, kFieldProcess, kProcNoProcess, 524288, 0x7FFFF},
+        {"module 1 on", 1, kFieldOscOn, 1, 524288},
+        {"module 2 on", 2, kFieldOscOn, 1, 262144},
+        {"module 3 on", 3, kFieldOscOn, 1, 131072},
+        {"module 3 filters", 3, kFieldProcess, kProcLowPass, 262144},
+        {"module 0 tracks pitch", 0, kFieldProcess, kProcPitchTrack, 131072},
+        {"module 4 Sine LFO while off", 4, kFieldWave, kWaveSineLFO, 131072},
+        {"module 4 on", 4, kFieldOscOn, 1, 131072},
+        {"module 2 off", 2, kFieldOscOn, 0, 131072},
+        {"module 1 off", 1, kFieldOscOn, 0, 262144},
+        {"module 0 source only", 0, kFieldWave, kWaveSine, 262144},
+        {"module 0 stops tracking", 0, kFieldProcess, kProcNoProcess, 524288},
     };
     for (const Step& s : steps) {
         p->setParameterX(s.module, s.field, float(s.value));
         EXPECT_EQ(r.maxDelaySamples, s.length) << s.what;
-        EXPECT_EQ(p->engineRequests.delayMask, s.mask) << s.what;
         for (int m = 0; m < kNumModules; ++m) {
             if (UsesDelayLines(r, m)) {
                 EXPECT_LE(r.TC[m], float(r.maxDelaySamples - 512)) << s.what << " " << m;

@@ -213,14 +213,14 @@ TEST(Programs, ARateOfZeroTakesTheHostRateAndKeepsTimes) {
 }
 
 TEST(Programs, DelayMemorySplit) {
-    struct Case { const char* what; int delays; int trackers; int offDelays; int32_t length; uint32_t mask; };
+    struct Case { const char* what; int delays; int trackers; int offDelays; int32_t length; };
     const Case cases[] = {
-        {"none", 0, 0, 0, 1, 1},
-        {"one delay", 1, 0, 0, 524288, 0x7FFFF},
-        {"delay and tracker", 1, 1, 0, 262144, 0x3FFFF},
-        {"four delays", 4, 0, 0, 131072, 0x1FFFF},
-        {"five delays", 5, 0, 0, 65536, 0xFFFF},
-        {"eight lines from four, one off", 3, 1, 1, 131072, 0x1FFFF},
+        {"none", 0, 0, 0, 1},
+        {"one delay", 1, 0, 0, 524288},
+        {"delay and tracker", 1, 1, 0, 262144},
+        {"four delays", 4, 0, 0, 131072},
+        {"five delays", 5, 0, 0, 65536},
+        {"eight lines from four, one off", 3, 1, 1, 131072},
     };
     for (const Case& c : cases) {
         Plugin p(44100, 512);
@@ -232,7 +232,6 @@ TEST(Programs, DelayMemorySplit) {
         });
         ASSERT_TRUE(p->loadpreset(205));
         EXPECT_EQ(p.program().maxDelaySamples, c.length) << c.what;
-        EXPECT_EQ(p->engineRequests.delayMask, c.mask) << c.what;
         if (c.delays > 0) {
             EXPECT_EQ(p.program().TC[0], std::min(300000.0f, float(c.length - 512))) << c.what;
         }

@@ -724,11 +724,11 @@ TEST(Sliders, LinkCodesThatPointNowhereAreInert) {
         ASSERT_EQ(r.panel.marked[0][0], 30000);
     }
 
-    std::vector<uint8_t> others(reinterpret_cast<const uint8_t*>(p->programs),
-                                reinterpret_cast<const uint8_t*>(p->programs + kNumPrograms));
+    std::vector<uint8_t> others(reinterpret_cast<const uint8_t*>(p->programs.get()),
+                                reinterpret_cast<const uint8_t*>(p->programs.get() + kNumPrograms));
     const size_t at = size_t(p->presetIndex) * sizeof(ourSettingsRecord);
     auto othersUnchanged = [&] {
-        const uint8_t* now = reinterpret_cast<const uint8_t*>(p->programs);
+        const uint8_t* now = reinterpret_cast<const uint8_t*>(p->programs.get());
         return std::memcmp(now, others.data(), at) == 0 &&
                std::memcmp(now + at + sizeof(ourSettingsRecord), others.data() + at + sizeof(ourSettingsRecord),
                            others.size() - at - sizeof(ourSettingsRecord)) == 0;

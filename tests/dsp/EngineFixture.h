@@ -39,22 +39,7 @@ struct TestEngine {
         dsp.ResetEngineState();
     }
 
-    // The core's delay-memory split: two lines per Delay or PitchTrack
-    // module that is on.
-    void Split() {
-        int lines = 0;
-        for (int m = 0; m < kNumModules; ++m) {
-            if (prog.oscOn[m] && (prog.process[m] == kProcDelay || prog.process[m] == kProcPitchTrack)) lines += 2;
-        }
-        int32_t len = 1;
-        if (lines == 1) len = 1 << 20;
-        else if (lines == 2) len = 1 << 19;
-        else if (lines <= 4 && lines > 0) len = 1 << 18;
-        else if (lines <= 8 && lines > 0) len = 1 << 17;
-        else if (lines > 8) len = 1 << 16;
-        prog.maxDelaySamples = len;
-        dsp.delayMask = len == 1 ? 1u : uint32_t(len - 1);
-    }
+    void Split() { SplitDelayMemory(prog); }
 
     // Every module off and unrouted, modulations off.
     void ClearPatch() {

@@ -73,7 +73,6 @@ TEST(DelayLines, TimesBeyondTheLineWrap) {
         TestEngine e;
         DelayPatch(e, 70000.0f, sampleWise);
         e.prog.maxDelaySamples = 1 << 16;
-        e.dsp.delayMask = (1 << 16) - 1;
         std::vector<float> x(75000);
         for (size_t i = 0; i < x.size(); ++i) x[i] = float(i % 4096) / 4096.0f;
         const auto out = e.Render(x, x, 4096);

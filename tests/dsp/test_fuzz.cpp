@@ -89,7 +89,6 @@ TEST(Robustness, RandomProgramsAndInput) {
         const int32_t buffer = fz.Chance(0.1) ? fz.Int(0, 64) : fz.Int(64, 4096);
         TestEngine e(buffer);
         fz.Program(e.prog);
-        e.dsp.delayMask = fz.Chance(0.8) ? uint32_t(std::max(e.prog.maxDelaySamples, 2) - 1) : uint32_t(fz.Int(0, 1 << 30));
         if (fz.Chance(0.1)) e.dsp.limiterThresh = fz.Value(0.0f, 2.0f);
         // Running state of garbage, sometimes left for the engine to meet.
         const bool garbage = fz.Chance(0.1);
