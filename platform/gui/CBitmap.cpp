@@ -40,8 +40,19 @@ constexpr long kMaxImageFileBytes = 64L << 20;
 
 std::mutex gResourcesMutex;
 ResourceImages gResources;
-// Images drawn by the provider, drawn once and shared (immutable).
-std::map<int32_t, cairo_surface_t*> gDrawnImages;
+// Images drawn by the provider, drawn once and shared (immutable) while the
+// kit is loaded. Bitmaps hold references of their own, so the cache lets go
+// of its references when the kit is unloaded or the program ends.
+struct DrawnImages {
+    std::map<int32_t, cairo_surface_t*> images;
+    void clear() {
+        for (auto& [id, image] : images)
+            if (image) cairo_surface_destroy(image);
+        images.clear();
+    }
+    ~DrawnImages() { clear(); }
+};
+DrawnImages gDrawn;
 
 bool UsableImage(cairo_surface_t* image) {
     return image && cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
@@ -128,14 +139,14 @@ bool HasPngSignature(const char* path) {
 // The provider's image of `id`, drawn on first request; a new reference.
 cairo_surface_t* DrawnImage(int32_t id, ImageProvider provider) {
     std::lock_guard<std::mutex> lock(gResourcesMutex);
-    auto it = gDrawnImages.find(id);
-    if (it == gDrawnImages.end()) {
+    auto it = gDrawn.images.find(id);
+    if (it == gDrawn.images.end()) {
         cairo_surface_t* image = provider(id);
         if (image && !UsableImage(image)) {
             cairo_surface_destroy(image);
             image = nullptr;
         }
-        it = gDrawnImages.emplace(id, image).first;
+        it = gDrawn.images.emplace(id, image).first;
     }
     return it->second ? cairo_surface_reference(it->second) : nullptr;
 }
@@ -144,11 +155,7 @@ cairo_surface_t* DrawnImage(int32_t id, ImageProvider provider) {
 
 void SetResourceImages(const ResourceImages& images) {
     std::lock_guard<std::mutex> lock(gResourcesMutex);
-    if (images.provider != gResources.provider) {
-        for (auto& [id, image] : gDrawnImages)
-            if (image) cairo_surface_destroy(image);
-        gDrawnImages.clear();
-    }
+    if (images.provider != gResources.provider) gDrawn.clear();
     gResources = images;
 }
 

@@ -935,6 +935,12 @@ bool COptionMenu::popup() {
     return true;
 }
 
+bool COptionMenu::removed(CView* parent) {
+    CParamDisplay::removed(parent);
+    if (overlay_) popupFinished(nullptr, -1);
+    return true;
+}
+
 CRect COptionMenu::popupRect() const { return overlay_ ? overlay_->box() : CRect(); }
 
 void COptionMenu::popupFinished(CDrawContext* context, int32_t index) {

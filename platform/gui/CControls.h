@@ -327,6 +327,9 @@ public:
     void mouseMoved(CDrawContext* context, CPoint& where, int32_t buttons) override;
     void mouseUp(CDrawContext* context, CPoint& where, int32_t buttons) override;
 
+    // A menu that leaves its container closes its pop-up unchosen.
+    bool removed(CView* parent) override;
+
     // Opens the pop-up; false when the frame cannot show it.
     bool popup();
     bool isOpen() const { return overlay_ != nullptr; }

@@ -64,18 +64,6 @@ int32_t ButtonBit(unsigned button) {
     }
 }
 
-// The kit's mouse-state word from an X event's state field.
-int32_t MouseState(unsigned state) {
-    int32_t b = 0;
-    if (state & Button1Mask) b |= kLButton;
-    if (state & Button2Mask) b |= kMButton;
-    if (state & Button3Mask) b |= kRButton;
-    if (state & ShiftMask) b |= kShift;
-    if (state & ControlMask) b |= kControl;
-    if (state & Mod1Mask) b |= kAlt;
-    return b;
-}
-
 int32_t KeyModifiers(unsigned state) {
     int32_t m = 0;
     if (state & ShiftMask) m |= vst::MODIFIER_SHIFT;
@@ -230,21 +218,21 @@ private:
         case ButtonPress: {
             const int32_t bit = ButtonBit(event.xbutton.button);
             if (bit)
-                frame.onMouseDown(CPoint(event.xbutton.x, event.xbutton.y), MouseState(event.xbutton.state) | bit,
+                frame.onMouseDown(CPoint(event.xbutton.x, event.xbutton.y), MouseStateOf(event.xbutton.state) | bit,
                                   uint32_t(event.xbutton.time));
             break;
         }
         case ButtonRelease: {
             const int32_t bit = ButtonBit(event.xbutton.button);
             if (bit)
-                frame.onMouseUp(CPoint(event.xbutton.x, event.xbutton.y), MouseState(event.xbutton.state) & ~bit);
+                frame.onMouseUp(CPoint(event.xbutton.x, event.xbutton.y), MouseStateOf(event.xbutton.state) & ~bit);
             break;
         }
         case MotionNotify: {
             // Only the latest position of a burst matters.
             while (XCheckTypedWindowEvent(display_, window_, MotionNotify, &event)) {
             }
-            frame.onMouseMoved(CPoint(event.xmotion.x, event.xmotion.y), MouseState(event.xmotion.state));
+            frame.onMouseMoved(CPoint(event.xmotion.x, event.xmotion.y), MouseStateOf(event.xmotion.state));
             break;
         }
         case KeyPress:
@@ -254,15 +242,12 @@ private:
             XLookupString(&event.xkey, text, sizeof text, &sym, nullptr);
             const bool down = event.type == KeyPress;
             // The state field holds the modifiers before this key.
-            int32_t state = MouseState(event.xkey.state);
+            int32_t state = MouseStateOf(event.xkey.state);
             if (const int32_t bit = ModifierBit(sym)) {
                 state = down ? (state | bit) : (state & ~bit);
                 frame.onModifiersChanged(state);
             }
-            vst::VstKeyCode key;
-            key.virt = VirtualKey(sym);
-            key.character = key.virt && key.virt != vst::VKEY_SPACE ? 0 : int32_t(KeyCharacter(sym));
-            key.modifier = KeyModifiers(event.xkey.state);
+            const vst::VstKeyCode key = KeyCodeOf(sym, event.xkey.state);
             if (key.virt || key.character) {
                 if (down) frame.onKeyDown(key);
                 else frame.onKeyUp(key);
@@ -324,5 +309,24 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
 }
 
 void UseX11Windows() { SetPlatformWindowFactory(&CreateChildWindow); }
+
+int32_t MouseStateOf(unsigned state) {
+    int32_t b = 0;
+    if (state & Button1Mask) b |= kLButton;
+    if (state & Button2Mask) b |= kMButton;
+    if (state & Button3Mask) b |= kRButton;
+    if (state & ShiftMask) b |= kShift;
+    if (state & ControlMask) b |= kControl;
+    if (state & Mod1Mask) b |= kAlt;
+    return b;
+}
+
+vst::VstKeyCode KeyCodeOf(unsigned long keySym, unsigned xState) {
+    vst::VstKeyCode key;
+    key.virt = VirtualKey(keySym);
+    key.character = key.virt && key.virt != vst::VKEY_SPACE ? 0 : int32_t(KeyCharacter(keySym));
+    key.modifier = KeyModifiers(xState);
+    return key;
+}
 
 }  // namespace gui::x11

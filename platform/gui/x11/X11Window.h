@@ -18,4 +18,11 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
 // Makes CreateChildWindow the kit's way to open windows.
 void UseX11Windows();
 
+// The kit's mouse-state word for an X event's state field: left 1, middle
+// 2, right 4, Shift 8, Ctrl 16, Alt 32.
+int32_t MouseStateOf(unsigned xState);
+
+// A key as VST and the kit see it, from an X key symbol and state field.
+vst::VstKeyCode KeyCodeOf(unsigned long keySym, unsigned xState);
+
 }  // namespace gui::x11

@@ -188,6 +188,16 @@ TEST_F(Controls, OptionMenuPopsUpInsideTheWindowAndChooses) {
     key(vst::VKEY_ESCAPE);
     EXPECT_FALSE(menu->isOpen());
     EXPECT_EQ(rec.values, (std::vector<float>{5.0f, 7.0f, 8.0f}));
+
+    // A menu taken off the frame closes its pop-up and is released once.
+    click({20, 425}, 8000);
+    ASSERT_TRUE(menu->isOpen());
+    frame->removeView(menu, false);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(frame->getModalView(), nullptr);
+    EXPECT_EQ(frame->getNbViews(), 0);
+    EXPECT_EQ(menu->getNbReference(), 1);
+    menu->forget();
 }
 
 TEST_F(Controls, TextEditOpensOnADoubleClickAndTakesTypedText) {
