@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/InternalHooks.h"
+#include "platform/text/MacRoman.h"
 #include "tools/EditorWindow.h"
 #include "tools/HostLoader.h"
 
@@ -358,7 +359,18 @@ std::unique_ptr<HostedPlugin> loadPlugin(const std::string& path, std::string* e
     return plugin;
 }
 
-std::string shown(const std::string& pluginText) { return printable(vykhost::macRomanToUtf8(pluginText)); }
+// A plug-in's texts are UTF-8, as every Linux host reads them; a stretch of
+// bytes that is not shows as '?'.
+std::string shown(const std::string& pluginText) {
+    std::string out;
+    for (size_t i = 0; i < pluginText.size();) {
+        const vyk::text::Utf8Char c = vyk::text::NextUtf8(pluginText.data() + i, pluginText.size() - i);
+        if (c.valid) out.append(pluginText, i, c.length);
+        else out += '?';
+        i += c.length;
+    }
+    return printable(out);
+}
 
 // ---- info ----
 
@@ -477,7 +489,7 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
     }
     for (int32_t p = 0; p < plugin.numPrograms(); ++p) {
         std::string name;
-        if (plugin.programNameIndexed(p, &name) && vykhost::macRomanToUtf8(name) == wanted) {
+        if (plugin.programNameIndexed(p, &name) && name == wanted) {
             *program = p;
             return true;
         }
