@@ -29,8 +29,8 @@
 //  138      scroll bar handle          9 x 28          scroll bar is 9 wide
 //  139      about image                248 x 100       link line (13,76)-(218,89); shown centred
 //                                                      (+30 in x) over the window
-//  140      clip light                 2 x 26 x 12     at (705,61): dark, lit; ends above the
-//                                                      slider panel (y 73)
+//  140      clip light                 2 x 19 x 11     at (705,61): dark, lit; ends on the slider
+//                                                      panel's right edge (724), above its top (73)
 //  141      legacy import button       2 x 46 x 18     idle, pressed
 //  142,143  menu back, pressed         72 x 17         no control shows them
 //  144,145  small menu, pressed        47 x 17         menus at x 77 and 124 (47 apart); 17 high
@@ -98,7 +98,6 @@ constexpr Rgb kKeyOnTop = Hex(0x2f6aa6);
 constexpr Rgb kKeyOnBottom = Hex(0x255889);
 constexpr Rgb kClip = Hex(0xff4b3e);
 constexpr Rgb kClipDark = Hex(0x3b2423);
-constexpr Rgb kClipDarkText = Hex(0x80514d);
 
 // ------------------------------------------------------------- primitives ---
 
@@ -156,7 +155,7 @@ struct Font {
 };
 
 constexpr Font kCaptionFont{7.0, true, 0.7};
-constexpr Font kHeaderFont{7.5, true, 0.9};
+constexpr Font kHeaderFont{7.5, true, 0.5};
 constexpr Font kUnitFont{9.0, false, 0.0};
 constexpr Font kKeyFont{7.5, true, 0.7};
 
@@ -285,7 +284,7 @@ cairo_surface_t* Frames(int w, int h, int n, bool across, Draw draw) {
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, fo);
     cairo_font_options_destroy(fo);
     for (int i = 0; i < n; ++i) {
@@ -384,6 +383,8 @@ void TopBar(cairo_t* cr, int page) {
     Text(cr, "VYKARION", 530, 43, 110, Align::kCentre, {17, true, 1.6}, kText);
     Fill(cr, 567, 49, 36, 2, 1, kAccent);
     Text(cr, "MULTI-EFFECT", 530, 62, 110, Align::kCentre, kCaptionFont, kCaption);
+    // The clip light at (705,61), lined up with the slider panel's right edge.
+    Text(cr, "CLIP", 640, 70, 61, Align::kRight, kCaptionFont, kCaption);
 }
 
 // A list's pane, striped at the lists' 14-pixel row pitch.
@@ -422,7 +423,7 @@ cairo_surface_t* MainBackground() {
         for (int i = 0; i < 7; ++i) {
             int x = 372 + 50 * i;
             char letter[2] = {static_cast<char>('A' + i), 0};
-            Text(cr, letter, x, 83, 46, Align::kCentre, {8.5, true, 0}, kAccent);
+            Text(cr, letter, x, 82, 46, Align::kCentre, {8.5, true, 0}, kAccent);
             IdleSlot(cr, x, 84, 46, 16);
             IdleSlot(cr, x, 115, 46, 16);
             IdleSlot(cr, x, 334, 46, 16);
@@ -453,7 +454,15 @@ cairo_surface_t* ModuleBackground() {
 
 // ----------------------------------------------------------------- labels ---
 
-enum class Style { kHeader, kCaption, kUnit };
+struct Style {
+    Font font;
+    Rgb colour;
+    double indent;
+};
+constexpr Style kHeaderStyle{kHeaderFont, kText, 0};
+constexpr Style kCaptionStyle{kCaptionFont, kCaption, 0};
+constexpr Style kUnitStyle{kUnitFont, kUnit, 1};
+constexpr Style kSmallUnitStyle{{8, false, 0}, kUnit, 1};
 
 // A module panel label: up to two texts at their own x (the second over the
 // second field of a pair), on a shared baseline.
@@ -471,41 +480,39 @@ struct Label {
 // field beside a unit (fields draw their text with its baseline 12 below
 // their top).
 constexpr Label kLabels[] = {
-    {150, 100, 10, 8, Style::kCaption, "CUTOFF", "SLOPE", 50},
-    {151, 100, 11, 9, Style::kCaption, "HOLD TIME", nullptr, 0},
-    {152, 100, 10, 8, Style::kCaption, "LO FREQ", "HI FREQ", 50},
-    {153, 100, 10, 8, Style::kCaption, "SEMITONES", nullptr, 0},
-    {154, 100, 10, 8, Style::kCaption, "DELAY TIME", nullptr, 0},
-    {155, 100, 10, 8, Style::kCaption, "TIME", "THRESHOLD", 50},
-    {156, 16, 12, 9, Style::kUnit, "Hz", nullptr, 0},
-    {157, 16, 12, 9, Style::kUnit, "ms", nullptr, 0},
-    {158, 12, 12, 10, Style::kUnit, "%", nullptr, 0},
-    {159, 12, 12, 9, Style::kUnit, "Q", nullptr, 0},
-    {160, 16, 16, 12, Style::kUnit, "st", nullptr, 0},
-    {161, 16, 16, 12, Style::kUnit, "nd", nullptr, 0},
-    {162, 16, 16, 12, Style::kUnit, "rd", nullptr, 0},
-    {163, 16, 16, 12, Style::kUnit, "th", nullptr, 0},
-    {164, 100, 11, 9, Style::kCaption, "FREQUENCY", nullptr, 0},
-    {165, 36, 14, 10, Style::kUnit, "\u00b0 Phase", nullptr, 0},
-    {166, 36, 14, 10, Style::kUnit, "% Depth", nullptr, 0},
-    {167, 36, 16, 12, Style::kUnit, "ms Int.", nullptr, 0},
-    {168, 100, 11, 9, Style::kCaption, "DEST", "AMOUNT", 48},
-    {169, 28, 18, 14, Style::kHeader, "OUT", nullptr, 0},
-    {170, 12, 16, 13, Style::kUnit, "%", nullptr, 0},
-    {171, 66, 9, 8, Style::kHeader, "SOURCE", nullptr, 0},
-    {172, 66, 9, 8, Style::kHeader, "PROCESS", nullptr, 0},
-    {173, 66, 9, 8, Style::kHeader, "MODULATION", nullptr, 0},
+    {150, 100, 10, 8, kCaptionStyle, "CUTOFF", "SLOPE", 50},
+    {151, 100, 11, 9, kCaptionStyle, "HOLD TIME", nullptr, 0},
+    {152, 100, 10, 8, kCaptionStyle, "LO FREQ", "HI FREQ", 50},
+    {153, 100, 10, 8, kCaptionStyle, "SEMITONES", nullptr, 0},
+    {154, 100, 10, 8, kCaptionStyle, "DELAY TIME", nullptr, 0},
+    {155, 100, 10, 8, kCaptionStyle, "TIME", "THRESH", 50},
+    {156, 16, 12, 9, kUnitStyle, "Hz", nullptr, 0},
+    {157, 16, 12, 9, kUnitStyle, "ms", nullptr, 0},
+    {158, 12, 12, 10, kUnitStyle, "%", nullptr, 0},
+    {159, 12, 12, 9, kUnitStyle, "Q", nullptr, 0},
+    {160, 16, 16, 12, kUnitStyle, "st", nullptr, 0},
+    {161, 16, 16, 12, kUnitStyle, "nd", nullptr, 0},
+    {162, 16, 16, 12, kUnitStyle, "rd", nullptr, 0},
+    {163, 16, 16, 12, kUnitStyle, "th", nullptr, 0},
+    {164, 100, 11, 9, kCaptionStyle, "FREQUENCY", nullptr, 0},
+    {165, 36, 14, 10, kSmallUnitStyle, "\u00b0 Phase", nullptr, 0},
+    {166, 36, 14, 10, kSmallUnitStyle, "% Depth", nullptr, 0},
+    {167, 36, 16, 12, kSmallUnitStyle, "ms Int.", nullptr, 0},
+    {168, 100, 11, 9, kCaptionStyle, "DEST", "AMOUNT", 48},
+    {169, 28, 18, 14, kHeaderStyle, "OUT", nullptr, 0},
+    {170, 12, 16, 13, kUnitStyle, "%", nullptr, 0},
+    {171, 66, 9, 8, kHeaderStyle, "SOURCE", nullptr, 0},
+    {172, 66, 9, 8, kHeaderStyle, "PROCESS", nullptr, 0},
+    {173, 66, 9, 8, kHeaderStyle, "MODULATION", nullptr, 0},
 };
 
 cairo_surface_t* LabelImage(const Label& l) {
     return Single(l.w, l.h, [&](cairo_t* cr) {
         Colour(cr, kPanel);
         cairo_paint(cr);
-        Font f = l.style == Style::kHeader ? kHeaderFont : l.style == Style::kCaption ? kCaptionFont : kUnitFont;
-        Rgb c = l.style == Style::kHeader ? kText : l.style == Style::kCaption ? kCaption : kUnit;
-        double x = l.style == Style::kUnit ? 1 : 0;
-        Text(cr, l.text, x, l.baseline, l.w, Align::kLeft, f, c);
-        if (l.text2) Text(cr, l.text2, l.x2, l.baseline, l.w - l.x2, Align::kLeft, f, c);
+        const Style& st = l.style;
+        Text(cr, l.text, st.indent, l.baseline, l.w, Align::kLeft, st.font, st.colour);
+        if (l.text2) Text(cr, l.text2, l.x2, l.baseline, l.w - l.x2, Align::kLeft, st.font, st.colour);
     });
 }
 
@@ -564,16 +571,20 @@ cairo_surface_t* OutputKey(const char* letter) {
     });
 }
 
+// The clip light: a red lamp whose caption is in the page backgrounds.
 cairo_surface_t* ClipLight() {
-    return Frames(26, 12, 2, false, [](cairo_t* cr, int lit) {
+    return Frames(19, 11, 2, false, [](cairo_t* cr, int lit) {
         Colour(cr, kWindow);
         cairo_paint(cr);
-        if (lit) {
-            Box(cr, 0, 0, 26, 12, 6, kClip, Hex(0x7a1d17));
-        } else {
-            Box(cr, 0, 0, 26, 12, 6, kClipDark, kWellEdge);
-        }
-        Text(cr, "CLIP", 0, 8.5, 26, Align::kCentre, {6.5, true, 0.4}, lit ? Hex(0xffffff) : kClipDarkText);
+        Fill(cr, 0, 0, 19, 11, 5.5, kWellEdge);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 10);
+        Rgb top = lit ? Hex(0xff8a7a) : Hex(0x4a2a28), bottom = lit ? kClip : kClipDark;
+        cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+        RoundRect(cr, 1, 1, 17, 9, 4.5);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     });
 }
 
