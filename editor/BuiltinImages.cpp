@@ -151,13 +151,13 @@ enum class Align { kLeft, kCentre, kRight };
 struct Font {
     double size;
     bool bold;
-    double tracking;  // extra pixels between characters
+    double tracking;  // extra pixels between characters; whole pixels keep the spacing even
 };
 
-constexpr Font kCaptionFont{7.0, true, 0.7};
-constexpr Font kHeaderFont{7.5, true, 0.5};
+constexpr Font kCaptionFont{7.0, true, 1};
+constexpr Font kHeaderFont{7.0, true, 1};
 constexpr Font kUnitFont{9.0, false, 0.0};
-constexpr Font kKeyFont{7.5, true, 0.7};
+constexpr Font kKeyFont{7.5, true, 1};
 
 void UseFont(cairo_t* cr, Font f) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -284,7 +284,7 @@ cairo_surface_t* Frames(int w, int h, int n, bool across, Draw draw) {
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, fo);
     cairo_font_options_destroy(fo);
     for (int i = 0; i < n; ++i) {
@@ -380,7 +380,7 @@ void TopBar(cairo_t* cr, int page) {
     for (const Caption& c : kCaptions)
         if (c.pages & page) Text(cr, c.text, c.x - 8, 52, c.w + 16, Align::kCentre, kCaptionFont, kCaption);
     // Title, in the about box's rectangle (530,22)-(640,69).
-    Text(cr, "VYKARION", 530, 43, 110, Align::kCentre, {17, true, 1.6}, kText);
+    Text(cr, "VYKARION", 530, 43, 110, Align::kCentre, {17, true, 2}, kText);
     Fill(cr, 567, 49, 36, 2, 1, kAccent);
     Text(cr, "MULTI-EFFECT", 530, 62, 110, Align::kCentre, kCaptionFont, kCaption);
     // The clip light at (705,61), lined up with the slider panel's right edge.
@@ -658,7 +658,7 @@ cairo_surface_t* LearnLamp() {
 cairo_surface_t* AboutImage() {
     return Single(248, 100, [](cairo_t* cr) {
         Box(cr, 0, 0, 248, 100, 0, kPanel, kAccent);
-        Text(cr, "VYKARION", 13, 34, 200, Align::kLeft, {22, true, 2.0}, kText);
+        Text(cr, "VYKARION", 13, 34, 200, Align::kLeft, {22, true, 2}, kText);
         Fill(cr, 14, 41, 44, 2, 1, kAccent);
         Text(cr, "Modular multi-effect", 13, 56, 220, Align::kLeft, {9.5, false, 0}, kUnit);
         Text(cr, "VST 2.4 plug-in for Linux", 13, 68, 220, Align::kLeft, {8, false, 0}, kCaption);
