@@ -518,32 +518,25 @@ cairo_surface_t* LabelImage(const Label& l) {
 
 // ---------------------------------------------------------------- buttons ---
 
-// Two frames: off, on (or idle, pressed for a text button).
-cairo_surface_t* LampKey(int w, int h) {
-    return Frames(w, h, 2, false, [=](cairo_t* cr, int on) {
+// A key with a lamp. Two frames: off, on (latched down and lit). Three
+// frames: off, lit, lit and held down.
+cairo_surface_t* LampKey(int w, int h, int frames) {
+    return Frames(w, h, frames, false, [=](cairo_t* cr, int state) {
+        bool down = state == frames - 1 && state > 0;
         Colour(cr, kWindow);
         cairo_paint(cr);
-        Key(cr, 0, 0, w, h, on, false);
-        LedBar(cr, w / 2.0, h / 2.0 + (on ? 0.5 : 0), 16, on);
+        Key(cr, 0, 0, w, h, down, false);
+        LedBar(cr, w / 2.0, h / 2.0 + (down ? 0.5 : 0), 16, state > 0);
     });
 }
 
+// A key with a word on it: idle, pressed.
 cairo_surface_t* TextKey(int w, int h, const char* text) {
     return Frames(w, h, 2, false, [=](cairo_t* cr, int pressed) {
         Colour(cr, kWindow);
         cairo_paint(cr);
         Key(cr, 0, 0, w, h, pressed, false);
         Text(cr, text, 0, h / 2.0 + 3.5 + pressed, w, Align::kCentre, kKeyFont, pressed ? kAccentBright : kText);
-    });
-}
-
-// The learn indicator: off, on, on and pressed.
-cairo_surface_t* LearnKey() {
-    return Frames(42, 18, 3, false, [](cairo_t* cr, int state) {
-        Colour(cr, kWindow);
-        cairo_paint(cr);
-        Key(cr, 0, 0, 42, 18, state == 2, false);
-        LedBar(cr, 21, 9 + (state == 2 ? 0.5 : 0), 16, state > 0);
     });
 }
 
@@ -577,14 +570,7 @@ cairo_surface_t* ClipLight() {
         Colour(cr, kWindow);
         cairo_paint(cr);
         Fill(cr, 0, 0, 19, 11, 5.5, kWellEdge);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 10);
-        Rgb top = lit ? Hex(0xff8a7a) : Hex(0x4a2a28), bottom = lit ? kClip : kClipDark;
-        cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-        RoundRect(cr, 1, 1, 17, 9, 4.5);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        GradientBox(cr, 1, 1, 17, 9, 4.5, lit ? Hex(0xff8a7a) : Hex(0x4a2a28), lit ? kClip : kClipDark);
     });
 }
 
@@ -684,7 +670,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 132:
         case 133: return FieldBack(46, 16);
         case 134: return FieldBack(46, 30);
-        case 135: return LearnKey();
+        case 135: return LampKey(42, 18, 3);
         case 136: return Arrow(true);
         case 137: return Arrow(false);
         case 138: return ScrollHandle();
@@ -696,7 +682,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 144:
         case 145: return MenuBack(47, 17, id == 145);
         case 147: return FieldBack(44, 16);
-        case 148: return LampKey(44, 16);
+        case 148: return LampKey(44, 16, 2);
         case 149: return ModuleBackground();
         case 174: return FieldBack(38, 16);
         case 175: return FieldBack(30, 16);
@@ -704,7 +690,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 185: return OutputKey("R");
         case 186:
         case 187: return MenuBack(72, 17, id == 187);
-        case 188: return LampKey(42, 18);
+        case 188: return LampKey(42, 18, 2);
         case 189: return LearnLamp();
         default: break;
     }
