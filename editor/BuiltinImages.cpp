@@ -58,6 +58,7 @@ namespace {
 
 constexpr int kWindowW = 732;
 constexpr int kWindowH = 462;
+constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- colours ---
 
@@ -108,10 +109,10 @@ void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::fmin(r, std::fmin(w, h) / 2);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
     cairo_close_path(cr);
 }
 
@@ -229,12 +230,12 @@ void Led(cairo_t* cr, double cx, double cy, double r, bool lit, Rgb on = kAccent
         cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 2.2);
         cairo_pattern_add_color_stop_rgba(glow, 0, on.r, on.g, on.b, 0.55);
         cairo_pattern_add_color_stop_rgba(glow, 1, on.r, on.g, on.b, 0);
-        cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * kPi);
         cairo_set_source(cr, glow);
         cairo_fill(cr);
         cairo_pattern_destroy(glow);
     }
-    cairo_arc(cr, cx, cy, r + 1, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r + 1, 0, 2 * kPi);
     Colour(cr, kWellEdge);
     cairo_fill(cr);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
@@ -242,7 +243,7 @@ void Led(cairo_t* cr, double cx, double cy, double r, bool lit, Rgb on = kAccent
     Rgb rim = lit ? on : kLedOff;
     cairo_pattern_add_color_stop_rgb(p, 0, core.r, core.g, core.b);
     cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -356,7 +357,7 @@ void Lamp(cairo_t* cr, bool learning) {
     cairo_rectangle(cr, 0, 0, 24, 24);
     Colour(cr, kPanel);
     cairo_fill(cr);
-    cairo_arc(cr, 12, 12, 8, 0, 2 * M_PI);
+    cairo_arc(cr, 12, 12, 8, 0, 2 * kPi);
     Colour(cr, kWell);
     cairo_fill(cr);
     Led(cr, 12, 12, 4.5, learning);
