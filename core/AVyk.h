@@ -42,13 +42,13 @@
 #include <thread>
 
 #include "core/EditorNews.h"
-#include "record/SettingsRecord.h"
-#include "dsp/AVykDsp.h"
-#include "dsp/DspValues.h"
 #include "platform/vst/AudioEffect.h"
-#include "presets/Banks.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
+
+class AVykDsp;
+struct DspValues;
 
 // Sample rates and block sizes the instance accepts from a host; anything
 // else is treated as no rate (44100) or limited to the largest block.

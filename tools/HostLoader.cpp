@@ -374,7 +374,7 @@ intptr_t HostedPlugin::answer(int32_t opcode, int32_t index, intptr_t value, voi
             static const char* const kYes[] = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
                                                "startStopProcess"};
             for (const char* yes : kYes)
-                if (strncmp(what, yes, strlen(yes) + 1) == 0) return 1;
+                if (std::strcmp(what, yes) == 0) return 1;
             return 0;
         }
         case vst::audioMasterUpdateDisplay: updateDisplays_.fetch_add(1); return 1;

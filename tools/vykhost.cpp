@@ -144,6 +144,9 @@ void installSignalCleanup() {
 
 class TempOutput {
 public:
+    TempOutput() = default;
+    TempOutput(const TempOutput&) = delete;
+    TempOutput& operator=(const TempOutput&) = delete;
     ~TempOutput() {
         if (fd_ >= 0) ::close(fd_);
         if (!temp_.empty()) discard();
@@ -211,6 +214,9 @@ private:
 // A 32-bit float WAV written through a TempOutput.
 class WavWriter {
 public:
+    WavWriter() = default;
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
     ~WavWriter() {
         if (file_) sf_close(file_);
     }
@@ -226,6 +232,9 @@ public:
             *error = path + ": cannot write audio (" + sf_strerror(nullptr) + ")";
             return false;
         }
+        // The PEAK chunk carries the time of writing; without it the same
+        // render gives the same file.
+        sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
         channels_ = channels;
         path_ = path;
         return true;
@@ -615,7 +624,7 @@ int cmdRender(const std::vector<std::string>& words) {
 
     if (!out.finish(&error)) return fail(error);
     printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail), peak %.6g\n", printable(outPath).c_str(),
-           int(numOutputs), rate, static_cast<long long>(inputLength + tailLength),
+           int(numOutputs), rate, static_cast<long long>(inputLength) + static_cast<long long>(tailLength),
            static_cast<long long>(inputLength), static_cast<long long>(tailLength), double(peak));
     if (nonFinite > 0)
         fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",
