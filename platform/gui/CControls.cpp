@@ -633,6 +633,8 @@ class CMenuOverlay : public CView {
 public:
     CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawContext* measure);
     ~CMenuOverlay() override;
+    CMenuOverlay(const CMenuOverlay&) = delete;
+    CMenuOverlay& operator=(const CMenuOverlay&) = delete;
 
     void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, int32_t buttons = -1) override;
