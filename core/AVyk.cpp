@@ -7,6 +7,8 @@
 #include <ctime>
 
 #include "core/FieldUnits.h"
+#include "dsp/AVykDsp.h"
+#include "dsp/DspValues.h"
 #include "core/InternalHooks.h"
 #include "core/Numeric.h"
 

@@ -42,13 +42,13 @@
 #include <thread>
 
 #include "core/EditorNews.h"
-#include "record/SettingsRecord.h"
-#include "dsp/AVykDsp.h"
-#include "dsp/DspValues.h"
 #include "platform/vst/AudioEffect.h"
-#include "presets/Banks.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
+
+class AVykDsp;
+struct DspValues;
 
 // Sample rates and block sizes the instance accepts from a host; anything
 // else is treated as no rate (44100) or limited to the largest block.
@@ -58,8 +58,11 @@ constexpr int32_t kMaxBlockFrames = 8192;
 // Room a caller gives getParameterDisplayX: a sign, every digit of the
 // largest float and the decimals fit.
 constexpr size_t kFieldTextSize = 48;
-// Host parameter names, labels and displays: at most 31 characters.
-constexpr size_t kHostTextSize = 32;
+// Host parameter names, labels and displays: at most 31 characters and a
+// terminator, the room hosts give them (the VST layer converts to UTF-8 and
+// cuts at a character boundary within the same 31 bytes).
+constexpr size_t kHostTextSize = vst::kParamStrLen + 1;
+static_assert(kHostTextSize == 32);
 
 struct PresetCategory {
     char categoryName[32];

@@ -25,9 +25,7 @@ std::string NamePart(const char* field, size_t width) {
     part.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(field[i]);
-        if (c == '/' || c < 32 || c == 127)
-            part += '_';
-        else if (c == '.' && !part.empty() && part.back() == '.')
+        if (c == '/' || c < 32 || c == 127 || (c == '.' && !part.empty() && part.back() == '.'))
             part += '_';
         else
             part += char(c);

@@ -27,7 +27,7 @@ uint32_t DelayLineSet(const ourSettingsRecord& p) {
 // A PitchTrack lag in samples shown as a frequency (integer quotient). A lag
 // of 0 or below has no frequency; it shows 0.
 float LagToHz(const ourSettingsRecord& p, int32_t lag) {
-    return lag > 0 ? float(ProgramRateInt(p) / lag) : 0.0f;
+    return lag > 0 ? float(ProgramRateInt(p) / lag) : 0.0f;  // NOLINT(bugprone-integer-division)
 }
 
 }  // namespace

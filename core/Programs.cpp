@@ -10,6 +10,9 @@
 #include "core/AVyk.h"
 #include "core/FieldUnits.h"
 #include "core/Numeric.h"
+#include "dsp/AVykDsp.h"
+#include "dsp/DspValues.h"
+#include "presets/Banks.h"
 
 namespace vyk {
 

@@ -26,6 +26,8 @@ struct DenormalGuard {
     unsigned saved;
     DenormalGuard() : saved(_mm_getcsr()) { _mm_setcsr(saved | 0x8040u); }
     ~DenormalGuard() { _mm_setcsr(saved); }
+    DenormalGuard(const DenormalGuard&) = delete;
+    DenormalGuard& operator=(const DenormalGuard&) = delete;
 #endif
 };
 

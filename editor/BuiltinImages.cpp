@@ -29,8 +29,8 @@
 //  138      scroll bar handle          9 x 28          scroll bar is 9 wide
 //  139      about image                248 x 100       link line (13,76)-(218,89); shown centred
 //                                                      (+30 in x) over the window
-//  140      clip light                 2 x 26 x 12     at (705,61): dark, lit; ends above the
-//                                                      slider panel (y 73)
+//  140      clip light                 2 x 19 x 11     at (705,61): dark, lit; ends on the slider
+//                                                      panel's right edge (724), above its top (73)
 //  141      legacy import button       2 x 46 x 18     idle, pressed
 //  142,143  menu back, pressed         72 x 17         no control shows them
 //  144,145  small menu, pressed        47 x 17         menus at x 77 and 124 (47 apart); 17 high
@@ -58,6 +58,7 @@ namespace {
 
 constexpr int kWindowW = 732;
 constexpr int kWindowH = 462;
+constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- colours ---
 
@@ -98,7 +99,6 @@ constexpr Rgb kKeyOnTop = Hex(0x2f6aa6);
 constexpr Rgb kKeyOnBottom = Hex(0x255889);
 constexpr Rgb kClip = Hex(0xff4b3e);
 constexpr Rgb kClipDark = Hex(0x3b2423);
-constexpr Rgb kClipDarkText = Hex(0x80514d);
 
 // ------------------------------------------------------------- primitives ---
 
@@ -109,10 +109,10 @@ void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::fmin(r, std::fmin(w, h) / 2);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
     cairo_close_path(cr);
 }
 
@@ -152,13 +152,13 @@ enum class Align { kLeft, kCentre, kRight };
 struct Font {
     double size;
     bool bold;
-    double tracking;  // extra pixels between characters
+    double tracking;  // extra pixels between characters; whole pixels keep the spacing even
 };
 
-constexpr Font kCaptionFont{7.0, true, 0.7};
-constexpr Font kHeaderFont{7.5, true, 0.9};
+constexpr Font kCaptionFont{7.0, true, 1};
+constexpr Font kHeaderFont{7.0, true, 1};
 constexpr Font kUnitFont{9.0, false, 0.0};
-constexpr Font kKeyFont{7.5, true, 0.7};
+constexpr Font kKeyFont{7.5, true, 1};
 
 void UseFont(cairo_t* cr, Font f) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -230,12 +230,12 @@ void Led(cairo_t* cr, double cx, double cy, double r, bool lit, Rgb on = kAccent
         cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 2.2);
         cairo_pattern_add_color_stop_rgba(glow, 0, on.r, on.g, on.b, 0.55);
         cairo_pattern_add_color_stop_rgba(glow, 1, on.r, on.g, on.b, 0);
-        cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * kPi);
         cairo_set_source(cr, glow);
         cairo_fill(cr);
         cairo_pattern_destroy(glow);
     }
-    cairo_arc(cr, cx, cy, r + 1, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r + 1, 0, 2 * kPi);
     Colour(cr, kWellEdge);
     cairo_fill(cr);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
@@ -243,7 +243,7 @@ void Led(cairo_t* cr, double cx, double cy, double r, bool lit, Rgb on = kAccent
     Rgb rim = lit ? on : kLedOff;
     cairo_pattern_add_color_stop_rgb(p, 0, core.r, core.g, core.b);
     cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -357,7 +357,7 @@ void Lamp(cairo_t* cr, bool learning) {
     cairo_rectangle(cr, 0, 0, 24, 24);
     Colour(cr, kPanel);
     cairo_fill(cr);
-    cairo_arc(cr, 12, 12, 8, 0, 2 * M_PI);
+    cairo_arc(cr, 12, 12, 8, 0, 2 * kPi);
     Colour(cr, kWell);
     cairo_fill(cr);
     Led(cr, 12, 12, 4.5, learning);
@@ -381,9 +381,11 @@ void TopBar(cairo_t* cr, int page) {
     for (const Caption& c : kCaptions)
         if (c.pages & page) Text(cr, c.text, c.x - 8, 52, c.w + 16, Align::kCentre, kCaptionFont, kCaption);
     // Title, in the about box's rectangle (530,22)-(640,69).
-    Text(cr, "VYKARION", 530, 43, 110, Align::kCentre, {17, true, 1.6}, kText);
+    Text(cr, "VYKARION", 530, 43, 110, Align::kCentre, {17, true, 2}, kText);
     Fill(cr, 567, 49, 36, 2, 1, kAccent);
     Text(cr, "MULTI-EFFECT", 530, 62, 110, Align::kCentre, kCaptionFont, kCaption);
+    // The clip light at (705,61), lined up with the slider panel's right edge.
+    Text(cr, "CLIP", 640, 70, 61, Align::kRight, kCaptionFont, kCaption);
 }
 
 // A list's pane, striped at the lists' 14-pixel row pitch.
@@ -422,7 +424,7 @@ cairo_surface_t* MainBackground() {
         for (int i = 0; i < 7; ++i) {
             int x = 372 + 50 * i;
             char letter[2] = {static_cast<char>('A' + i), 0};
-            Text(cr, letter, x, 83, 46, Align::kCentre, {8.5, true, 0}, kAccent);
+            Text(cr, letter, x, 82, 46, Align::kCentre, {8.5, true, 0}, kAccent);
             IdleSlot(cr, x, 84, 46, 16);
             IdleSlot(cr, x, 115, 46, 16);
             IdleSlot(cr, x, 334, 46, 16);
@@ -453,7 +455,15 @@ cairo_surface_t* ModuleBackground() {
 
 // ----------------------------------------------------------------- labels ---
 
-enum class Style { kHeader, kCaption, kUnit };
+struct Style {
+    Font font;
+    Rgb colour;
+    double indent;
+};
+constexpr Style kHeaderStyle{kHeaderFont, kText, 0};
+constexpr Style kCaptionStyle{kCaptionFont, kCaption, 0};
+constexpr Style kUnitStyle{kUnitFont, kUnit, 1};
+constexpr Style kSmallUnitStyle{{8, false, 0}, kUnit, 1};
 
 // A module panel label: up to two texts at their own x (the second over the
 // second field of a pair), on a shared baseline.
@@ -471,72 +481,63 @@ struct Label {
 // field beside a unit (fields draw their text with its baseline 12 below
 // their top).
 constexpr Label kLabels[] = {
-    {150, 100, 10, 8, Style::kCaption, "CUTOFF", "SLOPE", 50},
-    {151, 100, 11, 9, Style::kCaption, "HOLD TIME", nullptr, 0},
-    {152, 100, 10, 8, Style::kCaption, "LO FREQ", "HI FREQ", 50},
-    {153, 100, 10, 8, Style::kCaption, "SEMITONES", nullptr, 0},
-    {154, 100, 10, 8, Style::kCaption, "DELAY TIME", nullptr, 0},
-    {155, 100, 10, 8, Style::kCaption, "TIME", "THRESHOLD", 50},
-    {156, 16, 12, 9, Style::kUnit, "Hz", nullptr, 0},
-    {157, 16, 12, 9, Style::kUnit, "ms", nullptr, 0},
-    {158, 12, 12, 10, Style::kUnit, "%", nullptr, 0},
-    {159, 12, 12, 9, Style::kUnit, "Q", nullptr, 0},
-    {160, 16, 16, 12, Style::kUnit, "st", nullptr, 0},
-    {161, 16, 16, 12, Style::kUnit, "nd", nullptr, 0},
-    {162, 16, 16, 12, Style::kUnit, "rd", nullptr, 0},
-    {163, 16, 16, 12, Style::kUnit, "th", nullptr, 0},
-    {164, 100, 11, 9, Style::kCaption, "FREQUENCY", nullptr, 0},
-    {165, 36, 14, 10, Style::kUnit, "\u00b0 Phase", nullptr, 0},
-    {166, 36, 14, 10, Style::kUnit, "% Depth", nullptr, 0},
-    {167, 36, 16, 12, Style::kUnit, "ms Int.", nullptr, 0},
-    {168, 100, 11, 9, Style::kCaption, "DEST", "AMOUNT", 48},
-    {169, 28, 18, 14, Style::kHeader, "OUT", nullptr, 0},
-    {170, 12, 16, 13, Style::kUnit, "%", nullptr, 0},
-    {171, 66, 9, 8, Style::kHeader, "SOURCE", nullptr, 0},
-    {172, 66, 9, 8, Style::kHeader, "PROCESS", nullptr, 0},
-    {173, 66, 9, 8, Style::kHeader, "MODULATION", nullptr, 0},
+    {150, 100, 10, 8, kCaptionStyle, "CUTOFF", "SLOPE", 50},
+    {151, 100, 11, 9, kCaptionStyle, "HOLD TIME", nullptr, 0},
+    {152, 100, 10, 8, kCaptionStyle, "LO FREQ", "HI FREQ", 50},
+    {153, 100, 10, 8, kCaptionStyle, "SEMITONES", nullptr, 0},
+    {154, 100, 10, 8, kCaptionStyle, "DELAY TIME", nullptr, 0},
+    {155, 100, 10, 8, kCaptionStyle, "TIME", "THRESH", 50},
+    {156, 16, 12, 9, kUnitStyle, "Hz", nullptr, 0},
+    {157, 16, 12, 9, kUnitStyle, "ms", nullptr, 0},
+    {158, 12, 12, 10, kUnitStyle, "%", nullptr, 0},
+    {159, 12, 12, 9, kUnitStyle, "Q", nullptr, 0},
+    {160, 16, 16, 12, kUnitStyle, "st", nullptr, 0},
+    {161, 16, 16, 12, kUnitStyle, "nd", nullptr, 0},
+    {162, 16, 16, 12, kUnitStyle, "rd", nullptr, 0},
+    {163, 16, 16, 12, kUnitStyle, "th", nullptr, 0},
+    {164, 100, 11, 9, kCaptionStyle, "FREQUENCY", nullptr, 0},
+    {165, 36, 14, 10, kSmallUnitStyle, "\u00b0 Phase", nullptr, 0},
+    {166, 36, 14, 10, kSmallUnitStyle, "% Depth", nullptr, 0},
+    {167, 36, 16, 12, kSmallUnitStyle, "ms Int.", nullptr, 0},
+    {168, 100, 11, 9, kCaptionStyle, "DEST", "AMOUNT", 48},
+    {169, 28, 18, 14, kHeaderStyle, "OUT", nullptr, 0},
+    {170, 12, 16, 13, kUnitStyle, "%", nullptr, 0},
+    {171, 66, 9, 8, kHeaderStyle, "SOURCE", nullptr, 0},
+    {172, 66, 9, 8, kHeaderStyle, "PROCESS", nullptr, 0},
+    {173, 66, 9, 8, kHeaderStyle, "MODULATION", nullptr, 0},
 };
 
 cairo_surface_t* LabelImage(const Label& l) {
     return Single(l.w, l.h, [&](cairo_t* cr) {
         Colour(cr, kPanel);
         cairo_paint(cr);
-        Font f = l.style == Style::kHeader ? kHeaderFont : l.style == Style::kCaption ? kCaptionFont : kUnitFont;
-        Rgb c = l.style == Style::kHeader ? kText : l.style == Style::kCaption ? kCaption : kUnit;
-        double x = l.style == Style::kUnit ? 1 : 0;
-        Text(cr, l.text, x, l.baseline, l.w, Align::kLeft, f, c);
-        if (l.text2) Text(cr, l.text2, l.x2, l.baseline, l.w - l.x2, Align::kLeft, f, c);
+        const Style& st = l.style;
+        Text(cr, l.text, st.indent, l.baseline, l.w, Align::kLeft, st.font, st.colour);
+        if (l.text2) Text(cr, l.text2, l.x2, l.baseline, l.w - l.x2, Align::kLeft, st.font, st.colour);
     });
 }
 
 // ---------------------------------------------------------------- buttons ---
 
-// Two frames: off, on (or idle, pressed for a text button).
-cairo_surface_t* LampKey(int w, int h) {
-    return Frames(w, h, 2, false, [=](cairo_t* cr, int on) {
+// A key with a lamp. Two frames: off, on (latched down and lit). Three
+// frames: off, lit, lit and held down.
+cairo_surface_t* LampKey(int w, int h, int frames) {
+    return Frames(w, h, frames, false, [=](cairo_t* cr, int state) {
+        bool down = state == frames - 1 && state > 0;
         Colour(cr, kWindow);
         cairo_paint(cr);
-        Key(cr, 0, 0, w, h, on, false);
-        LedBar(cr, w / 2.0, h / 2.0 + (on ? 0.5 : 0), 16, on);
+        Key(cr, 0, 0, w, h, down, false);
+        LedBar(cr, w / 2.0, h / 2.0 + (down ? 0.5 : 0), 16, state > 0);
     });
 }
 
+// A key with a word on it: idle, pressed.
 cairo_surface_t* TextKey(int w, int h, const char* text) {
     return Frames(w, h, 2, false, [=](cairo_t* cr, int pressed) {
         Colour(cr, kWindow);
         cairo_paint(cr);
         Key(cr, 0, 0, w, h, pressed, false);
         Text(cr, text, 0, h / 2.0 + 3.5 + pressed, w, Align::kCentre, kKeyFont, pressed ? kAccentBright : kText);
-    });
-}
-
-// The learn indicator: off, on, on and pressed.
-cairo_surface_t* LearnKey() {
-    return Frames(42, 18, 3, false, [](cairo_t* cr, int state) {
-        Colour(cr, kWindow);
-        cairo_paint(cr);
-        Key(cr, 0, 0, 42, 18, state == 2, false);
-        LedBar(cr, 21, 9 + (state == 2 ? 0.5 : 0), 16, state > 0);
     });
 }
 
@@ -564,16 +565,13 @@ cairo_surface_t* OutputKey(const char* letter) {
     });
 }
 
+// The clip light: a red lamp whose caption is in the page backgrounds.
 cairo_surface_t* ClipLight() {
-    return Frames(26, 12, 2, false, [](cairo_t* cr, int lit) {
+    return Frames(19, 11, 2, false, [](cairo_t* cr, int lit) {
         Colour(cr, kWindow);
         cairo_paint(cr);
-        if (lit) {
-            Box(cr, 0, 0, 26, 12, 6, kClip, Hex(0x7a1d17));
-        } else {
-            Box(cr, 0, 0, 26, 12, 6, kClipDark, kWellEdge);
-        }
-        Text(cr, "CLIP", 0, 8.5, 26, Align::kCentre, {6.5, true, 0.4}, lit ? Hex(0xffffff) : kClipDarkText);
+        Fill(cr, 0, 0, 19, 11, 5.5, kWellEdge);
+        GradientBox(cr, 1, 1, 17, 9, 4.5, lit ? Hex(0xff8a7a) : Hex(0x4a2a28), lit ? kClip : kClipDark);
     });
 }
 
@@ -647,7 +645,7 @@ cairo_surface_t* LearnLamp() {
 cairo_surface_t* AboutImage() {
     return Single(248, 100, [](cairo_t* cr) {
         Box(cr, 0, 0, 248, 100, 0, kPanel, kAccent);
-        Text(cr, "VYKARION", 13, 34, 200, Align::kLeft, {22, true, 2.0}, kText);
+        Text(cr, "VYKARION", 13, 34, 200, Align::kLeft, {22, true, 2}, kText);
         Fill(cr, 14, 41, 44, 2, 1, kAccent);
         Text(cr, "Modular multi-effect", 13, 56, 220, Align::kLeft, {9.5, false, 0}, kUnit);
         Text(cr, "VST 2.4 plug-in for Linux", 13, 68, 220, Align::kLeft, {8, false, 0}, kCaption);
@@ -673,7 +671,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 132:
         case 133: return FieldBack(46, 16);
         case 134: return FieldBack(46, 30);
-        case 135: return LearnKey();
+        case 135: return LampKey(42, 18, 3);
         case 136: return Arrow(true);
         case 137: return Arrow(false);
         case 138: return ScrollHandle();
@@ -685,7 +683,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 144:
         case 145: return MenuBack(47, 17, id == 145);
         case 147: return FieldBack(44, 16);
-        case 148: return LampKey(44, 16);
+        case 148: return LampKey(44, 16, 2);
         case 149: return ModuleBackground();
         case 174: return FieldBack(38, 16);
         case 175: return FieldBack(30, 16);
@@ -693,7 +691,7 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
         case 185: return OutputKey("R");
         case 186:
         case 187: return MenuBack(72, 17, id == 187);
-        case 188: return LampKey(42, 18);
+        case 188: return LampKey(42, 18, 2);
         case 189: return LearnLamp();
         default: break;
     }

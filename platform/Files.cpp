@@ -1,13 +1,14 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <new>
+
+#include "platform/text/MacRoman.h"
 
 namespace vyk::platform {
 
@@ -28,22 +29,6 @@ public:
 private:
     int fd_;
 };
-
-// Length of the UTF-8 sequence that starts at s (at most n bytes), or 0 when
-// the bytes there are not a well-formed sequence.
-size_t Utf8SequenceLength(const unsigned char* s, size_t n) {
-    const unsigned char c = s[0];
-    size_t len;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) len = 2;
-    else if (c >= 0xE0 && c <= 0xEF) len = 3;
-    else if (c >= 0xF0 && c <= 0xF4) len = 4;
-    else return 0;
-    if (len > n) return 0;
-    for (size_t i = 1; i < len; ++i)
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    return len;
-}
 
 }  // namespace
 
@@ -81,39 +66,9 @@ bool MacRomanBaseName(const char* path, char* out, size_t outSize) {
     if (!path || !out || outSize == 0) return false;
     const char* slash = std::strrchr(path, '/');
     const char* base = slash ? slash + 1 : path;
-    size_t left = std::strlen(base);
-    if (left == 0) return false;
-
-    const size_t room = outSize - 1;
-    size_t used = 0;
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(base);
-    iconv_t cd = iconv_open("MACINTOSH", "UTF-8");
-    while (left > 0 && used < room) {
-        const size_t len = Utf8SequenceLength(in, left);
-        bool converted = false;
-        if (len == 1) {
-            // Plain ASCII is the same in both; spares iconv the common case.
-            out[used++] = char(in[0]);
-            converted = true;
-        } else if (len > 1 && cd != iconv_t(-1)) {
-            char one[8];
-            char* src = const_cast<char*>(reinterpret_cast<const char*>(in));
-            size_t srcLeft = len;
-            char* dst = one;
-            size_t dstLeft = sizeof one;
-            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1) && srcLeft == 0 && dst - one == 1) {
-                out[used++] = one[0];
-                converted = true;
-            }
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-        }
-        if (!converted) out[used++] = '?';
-        const size_t step = len ? len : 1;
-        in += step;
-        left -= step;
-    }
-    if (cd != iconv_t(-1)) iconv_close(cd);
-    out[used] = 0;
+    const size_t len = std::strlen(base);
+    if (len == 0) return false;
+    text::Utf8ToMacRoman(base, len, out, outSize);
     return true;
 }
 

@@ -30,7 +30,8 @@ int32_t ReadWholeFile(const char* path, size_t maxBytes, FileBytes* out);
 
 // The base name of a path (after its last '/'), converted from UTF-8 to Mac
 // OS Roman into out: at most outSize - 1 bytes and a terminator. A character
-// that has no Mac OS Roman form, or a byte that is not UTF-8, becomes '?'.
+// that has no Mac OS Roman form, and each stretch of bytes that is not UTF-8,
+// becomes '?'.
 // False (out untouched) when the path has no base name.
 bool MacRomanBaseName(const char* path, char* out, size_t outSize);
 

@@ -9,8 +9,6 @@
 
 namespace vyk {
 
-using BankFunction = int32_t (*)(ourSettingsRecord* programs, int32_t presetcount);
-
 int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount);
 int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount);
 int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount);

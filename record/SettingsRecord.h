@@ -324,6 +324,10 @@ inline size_t FieldTextLen(const char* field, size_t width) {
     return nul ? size_t(static_cast<const char*>(nul) - field) : width;
 }
 
+// A factory bank: fills consecutive records from programs[presetcount] on
+// and answers presetcount plus the number it wrote.
+using BankFunction = int32_t (*)(ourSettingsRecord* programs, int32_t presetcount);
+
 // Module m owns two delay lines: it is on and delays or tracks pitch.
 inline bool UsesDelayLines(const ourSettingsRecord& p, int m) {
     return p.oscOn[m] != 0 && (p.process[m] == kProcDelay || p.process[m] == kProcPitchTrack);

@@ -5,16 +5,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+# Static checks first: the bugprone and special-member checks of
+# .clang-tidy over the project's own sources (the factory banks are data).
+cmake -S . -B build -DVYK_WERROR=ON >/dev/null
+git ls-files 'record/*.cpp' 'core/*.cpp' 'dsp/*.cpp' 'editor/*.cpp' 'plugin/*.cpp' 'platform/*.cpp' 'platform/**/*.cpp' 'tools/*.cpp' |
+  sort -u | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument
+
 jobs=$(nproc)
-bash scripts/build.sh build
+bash scripts/build.sh build -DVYK_WERROR=ON
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 
-bash scripts/build.sh build-asan -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release
+bash scripts/build.sh build-asan -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release -DVYK_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
 
 # Thread safety: the multi-threaded stress test under ThreadSanitizer.
-cmake -S . -B build-tsan -DVYK_TSAN=ON -DVYK_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -DVYK_TSAN=ON -DVYK_BENCH=OFF -DVYK_WERROR=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target vyk_stress_tests
 VYK_STRESS_SECONDS=3 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ./build-tsan/tests/core/vyk_stress_tests
@@ -22,7 +28,7 @@ VYK_STRESS_SECONDS=3 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 # Chunk restore under libFuzzer with ASan + UBSan (leak checks on) for about a
 # minute, over a scratch copy of the seed corpus. A crash, leak, undefined
 # behaviour or non-finite output fails the script.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVYK_FUZZ=ON -DVYK_TESTS=OFF -DVYK_BENCH=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVYK_FUZZ=ON -DVYK_TESTS=OFF -DVYK_BENCH=OFF -DVYK_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_setchunk
 fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT

@@ -1,7 +1,6 @@
 #include "tools/HostLoader.h"
 
 #include <dlfcn.h>
-#include <iconv.h>
 #include <link.h>
 #include <sys/stat.h>
 
@@ -41,45 +40,7 @@ void* ownSymbol(void* library, const char* name) {
     return static_cast<struct link_map*>(extra) == own ? sym : nullptr;
 }
 
-std::string convert(const std::string& text, const char* to, const char* from) {
-    std::string out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (unsigned char c : text) out += c < 0x80 ? char(c) : '?';
-        return out;
-    }
-    std::vector<char> in(text.begin(), text.end());
-    char* inPtr = in.data();
-    size_t inLeft = in.size();
-    char buf[256];
-    while (inLeft > 0) {
-        char* outPtr = buf;
-        size_t outLeft = sizeof buf;
-        size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buf, size_t(outPtr - buf));
-        if (r != size_t(-1) || errno == E2BIG) continue;
-        // A character without a counterpart, or a cut one: replace it and
-        // skip it whole (its UTF-8 length when reading UTF-8).
-        out += '?';
-        size_t skip = 1;
-        if (strcmp(from, "UTF-8") == 0) {
-            unsigned char lead = static_cast<unsigned char>(*inPtr);
-            skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            skip = std::min(skip, inLeft);
-            for (size_t i = 1; i < skip; ++i)
-                if ((static_cast<unsigned char>(inPtr[i]) & 0xC0) != 0x80) skip = i;
-        }
-        inPtr += skip;
-        inLeft -= skip;
-    }
-    iconv_close(cd);
-    return out;
-}
-
 }  // namespace
-
-std::string macRomanToUtf8(const std::string& text) { return convert(text, "UTF-8", "MACINTOSH"); }
-std::string utf8ToMacRoman(const std::string& text) { return convert(text, "MACINTOSH", "UTF-8"); }
 
 AudioBlock::AudioBlock(int32_t inputs, int32_t outputs, int32_t frames)
     : frames_(frames), storage_(size_t(inputs + outputs) * size_t(frames)) {
@@ -413,7 +374,7 @@ intptr_t HostedPlugin::answer(int32_t opcode, int32_t index, intptr_t value, voi
             static const char* const kYes[] = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
                                                "startStopProcess"};
             for (const char* yes : kYes)
-                if (strncmp(what, yes, strlen(yes) + 1) == 0) return 1;
+                if (std::strcmp(what, yes) == 0) return 1;
             return 0;
         }
         case vst::audioMasterUpdateDisplay: updateDisplays_.fetch_add(1); return 1;

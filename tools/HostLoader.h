@@ -112,7 +112,7 @@ public:
     int32_t numPrograms() const { return effect_->numPrograms; }
     void setProgram(int32_t program) const;
     int32_t getProgram() const;
-    void setProgramName(const std::string& name) const;  // cut to the 24 characters hosts allow
+    void setProgramName(const std::string& name) const;  // UTF-8, cut to the 24 bytes hosts allow
     std::string programName() const;
     // False when the effect does not answer for that program.
     bool programNameIndexed(int32_t program, std::string* name, int32_t category = -1) const;
@@ -182,10 +182,5 @@ private:
     std::atomic<int64_t> ioChanged_{0};
     std::atomic<int64_t> idles_{0};
 };
-
-// Mac OS Roman text (what the effect's strings are) as UTF-8, and back; a
-// character without a counterpart becomes '?'.
-std::string macRomanToUtf8(const std::string& text);
-std::string utf8ToMacRoman(const std::string& text);
 
 }  // namespace vykhost

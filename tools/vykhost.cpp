@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/InternalHooks.h"
+#include "platform/text/MacRoman.h"
 #include "tools/EditorWindow.h"
 #include "tools/HostLoader.h"
 
@@ -143,6 +144,9 @@ void installSignalCleanup() {
 
 class TempOutput {
 public:
+    TempOutput() = default;
+    TempOutput(const TempOutput&) = delete;
+    TempOutput& operator=(const TempOutput&) = delete;
     ~TempOutput() {
         if (fd_ >= 0) ::close(fd_);
         if (!temp_.empty()) discard();
@@ -210,6 +214,9 @@ private:
 // A 32-bit float WAV written through a TempOutput.
 class WavWriter {
 public:
+    WavWriter() = default;
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
     ~WavWriter() {
         if (file_) sf_close(file_);
     }
@@ -225,6 +232,9 @@ public:
             *error = path + ": cannot write audio (" + sf_strerror(nullptr) + ")";
             return false;
         }
+        // The PEAK chunk carries the time of writing; without it the same
+        // render gives the same file.
+        sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
         channels_ = channels;
         path_ = path;
         return true;
@@ -358,7 +368,18 @@ std::unique_ptr<HostedPlugin> loadPlugin(const std::string& path, std::string* e
     return plugin;
 }
 
-std::string shown(const std::string& pluginText) { return printable(vykhost::macRomanToUtf8(pluginText)); }
+// A plug-in's texts are UTF-8, as every Linux host reads them; a stretch of
+// bytes that is not shows as '?'.
+std::string shown(const std::string& pluginText) {
+    std::string out;
+    for (size_t i = 0; i < pluginText.size();) {
+        const vyk::text::Utf8Char c = vyk::text::NextUtf8(pluginText.data() + i, pluginText.size() - i);
+        if (c.valid) out.append(pluginText, i, c.length);
+        else out += '?';
+        i += c.length;
+    }
+    return printable(out);
+}
 
 // ---- info ----
 
@@ -477,7 +498,7 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
     }
     for (int32_t p = 0; p < plugin.numPrograms(); ++p) {
         std::string name;
-        if (plugin.programNameIndexed(p, &name) && vykhost::macRomanToUtf8(name) == wanted) {
+        if (plugin.programNameIndexed(p, &name) && name == wanted) {
             *program = p;
             return true;
         }
@@ -603,7 +624,7 @@ int cmdRender(const std::vector<std::string>& words) {
 
     if (!out.finish(&error)) return fail(error);
     printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail), peak %.6g\n", printable(outPath).c_str(),
-           int(numOutputs), rate, static_cast<long long>(inputLength + tailLength),
+           int(numOutputs), rate, static_cast<long long>(inputLength) + static_cast<long long>(tailLength),
            static_cast<long long>(inputLength), static_cast<long long>(tailLength), double(peak));
     if (nonFinite > 0)
         fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",

@@ -44,6 +44,9 @@ ResourceImages gResources;
 // kit is loaded. Bitmaps hold references of their own, so the cache lets go
 // of its references when the kit is unloaded or the program ends.
 struct DrawnImages {
+    DrawnImages() = default;
+    DrawnImages(const DrawnImages&) = delete;
+    DrawnImages& operator=(const DrawnImages&) = delete;
     std::map<int32_t, cairo_surface_t*> images;
     void clear() {
         for (auto& [id, image] : images)

@@ -627,12 +627,14 @@ bool CTextEdit::onKeyDown(const vst::VstKeyCode& key) {
 
 // ---- COptionMenu and its pop-up ----
 
-// The open pop-up: a view over the whole frame (so that a click anywhere
-// reaches it as the modal view) that draws the item list in `box_`.
+// The open pop-up: the item list in `box_`, placed inside the frame, shown
+// as the frame's modal view so that a click anywhere reaches it.
 class CMenuOverlay : public CView {
 public:
     CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawContext* measure);
     ~CMenuOverlay() override;
+    CMenuOverlay(const CMenuOverlay&) = delete;
+    CMenuOverlay& operator=(const CMenuOverlay&) = delete;
 
     void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, int32_t buttons = -1) override;
@@ -681,6 +683,9 @@ CMenuOverlay::CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawConte
     if (top + height > frameH) top = anchor.top - height;
     if (top < 0) top = std::max<CCoord>(0, frameH - height);
     box_ = CRect(left, top, left + width, top + height);
+    // Only the list is the view; as the modal view it hears of clicks
+    // outside it all the same.
+    size = mouseableArea = box_;
     hovered_ = menu_->isDisabled() ? -1 : menu_->getCurrent();
     if (!selectable(hovered_)) hovered_ = -1;
 }

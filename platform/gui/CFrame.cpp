@@ -252,8 +252,13 @@ void CFrame::releaseMouse(CView* view) {
 void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) {
     ++counts_.presses;
     if (editor_) ++editor_->inputCounts().presses;
-    buttons_ = buttons;
     where_ = where;
+    // Another button during a drag only changes the tracked state.
+    if (mouseView_ && mouseView_->getFrame() == this) {
+        onModifiersChanged(buttons);
+        return;
+    }
+    buttons_ = buttons;
     const int32_t pressed = buttons & kAnyButton;
     doubleClick_ = lastPressValid_ && !lastWasDouble_ && pressed == lastPressButton_ &&
                    timeMs - lastPressTime_ <= kDoubleClickMs && std::abs(where.h - lastPressWhere_.h) <= kDoubleClickSlop &&
@@ -264,11 +269,6 @@ void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) 
     lastPressButton_ = pressed;
     lastPressWhere_ = where;
 
-    // Another button during a drag only changes the tracked state.
-    if (mouseView_ && mouseView_->getFrame() == this) {
-        onModifiersChanged(buttons);
-        return;
-    }
     endTracking();
     // A click outside the view with the focus ends its editing first.
     if (focus_ && !(modal_ && Contains(modal_, focus_)) && !focus_->frameRect().pointInside(where))

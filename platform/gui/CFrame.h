@@ -92,8 +92,8 @@ public:
     void onMouseUp(const CPoint& where, int32_t buttons);
     // Keys from the frame's own window: the modal or focus view first, then
     // the editor's key handling. True when used.
-    bool onKeyDown(const vst::VstKeyCode& key);
-    bool onKeyUp(const vst::VstKeyCode& key);
+    bool onKeyDown(const vst::VstKeyCode& key) override;
+    bool onKeyUp(const vst::VstKeyCode& key) override;
     // The mouse state changed without motion (a modifier key): the view that
     // tracks the mouse hears of it.
     void onModifiersChanged(int32_t buttons);

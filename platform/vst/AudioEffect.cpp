@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/text/MacRoman.h"
+
 namespace vst {
 namespace {
 
@@ -44,18 +46,23 @@ float GetParameterEntry(AEffect* e, int32_t index) {
     return self ? self->getParameter(index) : 0.0f;
 }
 
-// The plug-in writes into a scratch buffer of generous size; the host then
-// gets at most `maxChars` characters and a terminator, the length its
-// buffer is guaranteed to have. A fill that reports failure writes nothing.
+// The plug-in's texts are Mac OS Roman; hosts read UTF-8. The plug-in writes
+// into a scratch buffer of generous size; the host gets the text in UTF-8,
+// whole characters only, in at most `maxBytes` bytes and a terminator, the
+// room its buffer is guaranteed to have. A fill that reports failure writes
+// nothing.
 template <typename Fill>
-bool CopyBounded(void* dst, int maxChars, Fill fill) {
+bool CopyToHost(void* dst, int maxBytes, Fill fill) {
     char scratch[256] = {};
     if (!fill(scratch)) return false;
-    scratch[sizeof scratch - 1] = 0;
-    const size_t n = strnlen(scratch, size_t(maxChars));
-    std::memcpy(dst, scratch, n);
-    static_cast<char*>(dst)[n] = 0;
+    vyk::text::MacRomanToUtf8(scratch, sizeof scratch, static_cast<char*>(dst), size_t(maxBytes) + 1);
     return true;
+}
+
+// A text from the host, in UTF-8, as the plug-in's Mac OS Roman. Reading
+// stops at the host's terminator or once `out` is full, whichever is first.
+void TextFromHost(const void* src, char (&out)[256]) {
+    vyk::text::Utf8ToMacRoman(static_cast<const char*>(src), SIZE_MAX, out, sizeof out);
 }
 
 }  // namespace
@@ -119,19 +126,23 @@ intptr_t AudioEffect::dispatcher(int32_t opcode, int32_t index, intptr_t value, 
         return 0;
     case effGetProgram: return getProgram();
     case effSetProgramName:
-        if (ptr) setProgramName(static_cast<char*>(ptr));
+        if (ptr) {
+            char name[256];
+            TextFromHost(ptr, name);
+            setProgramName(name);
+        }
         return 0;
     case effGetProgramName:
-        if (ptr) CopyBounded(ptr, kMaxProgNameLen, [&](char* s) { getProgramName(s); return true; });
+        if (ptr) CopyToHost(ptr, kMaxProgNameLen, [&](char* s) { getProgramName(s); return true; });
         return 0;
     case effGetParamLabel:
-        if (ptr && paramIndexOk) CopyBounded(ptr, kMaxParamStrLen, [&](char* s) { getParameterLabel(index, s); return true; });
+        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterLabel(index, s); return true; });
         return 0;
     case effGetParamDisplay:
-        if (ptr && paramIndexOk) CopyBounded(ptr, kMaxParamStrLen, [&](char* s) { getParameterDisplay(index, s); return true; });
+        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterDisplay(index, s); return true; });
         return 0;
     case effGetParamName:
-        if (ptr && paramIndexOk) CopyBounded(ptr, kMaxParamStrLen, [&](char* s) { getParameterName(index, s); return true; });
+        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterName(index, s); return true; });
         return 0;
     case effSetSampleRate: setSampleRate(opt); return 0;
     case effSetBlockSize:
@@ -168,7 +179,7 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case effCanBeAutomated: return canParameterBeAutomated(index) ? 1 : 0;
     case effGetProgramNameIndexed:
         if (!ptr) return 0;
-        return CopyBounded(ptr, kMaxProgNameLen, [&](char* s) { return getProgramNameIndexed(int32_t(value), index, s); }) ? 1 : 0;
+        return CopyToHost(ptr, kMaxProgNameLen, [&](char* s) { return getProgramNameIndexed(int32_t(value), index, s); }) ? 1 : 0;
     case effGetInputProperties:
         return ptr ? (getInputProperties(index, static_cast<VstPinProperties*>(ptr)) ? 1 : 0) : 0;
     case effGetOutputProperties:
@@ -177,13 +188,13 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case effSetBypass: return setBypass(value != 0) ? 1 : 0;
     case effGetEffectName:
         if (!ptr) return 0;
-        return CopyBounded(ptr, kMaxEffectNameLen, [&](char* s) { return getEffectName(s); }) ? 1 : 0;
+        return CopyToHost(ptr, kMaxEffectNameLen, [&](char* s) { return getEffectName(s); }) ? 1 : 0;
     case effGetVendorString:
         if (!ptr) return 0;
-        return CopyBounded(ptr, kMaxVendorStrLen, [&](char* s) { return getVendorString(s); }) ? 1 : 0;
+        return CopyToHost(ptr, kMaxVendorStrLen, [&](char* s) { return getVendorString(s); }) ? 1 : 0;
     case effGetProductString:
         if (!ptr) return 0;
-        return CopyBounded(ptr, kMaxProductStrLen, [&](char* s) { return getProductString(s); }) ? 1 : 0;
+        return CopyToHost(ptr, kMaxProductStrLen, [&](char* s) { return getProductString(s); }) ? 1 : 0;
     case effGetVendorVersion: return getVendorVersion();
     case effCanDo: {
         if (!ptr) return 0;

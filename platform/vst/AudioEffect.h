@@ -1,7 +1,8 @@
 // Our own effect base classes: turn the host's dispatcher calls into virtual
 // calls on the plug-in object, and give the plug-in the host services it uses.
 // Every entry checks what the host hands over (indices, null pointers) before
-// the plug-in sees it, so a careless host cannot crash the instance.
+// the plug-in sees it, so a careless host cannot crash the instance. Texts
+// cross here too: the plug-in's are Mac OS Roman, the host's UTF-8.
 #pragma once
 
 #include <atomic>

@@ -136,9 +136,14 @@ enum HostOpcode : int32_t {
     audioMasterEndEdit = 44,
 };
 
-// Text lengths a host provides room for (plus the terminator).
+// Text lengths a host provides room for (plus the terminator), in bytes of
+// UTF-8, the encoding hosts on Linux read and write.
 constexpr int kMaxProgNameLen = 24;
+// The interface documents 8 for parameter names, labels and displays, but no
+// Linux host gives that little room: hosts read up to 31 bytes and a
+// terminator, the length plug-ins built with the common frameworks write.
 constexpr int kMaxParamStrLen = 8;
+constexpr int kParamStrLen = 31;
 constexpr int kMaxVendorStrLen = 64;
 constexpr int kMaxProductStrLen = 64;
 constexpr int kMaxEffectNameLen = 32;

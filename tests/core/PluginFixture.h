@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/AVyk.h"
+#include "dsp/AVykDsp.h"
+#include "dsp/DspValues.h"
+#include "presets/Banks.h"
 
 namespace vyk::test {
 

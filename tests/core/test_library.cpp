@@ -32,10 +32,14 @@ struct Exemption { int32_t program; std::set<int32_t> modules; };
 const Exemption kRewritten[] = {
     {11, {4, 5}}, {12, {5}},   {62, {0, 1}}, {100, {0, 1, 2, 3, 4, 5, 6, 7}},
     {161, {3}},   {163, {7}},  {175, {4, 5, 6}}, {183, {1, 2, 3, 4, 5}},
+    {262, {5}},   {263, {5, 6, 7}}, {265, {1, 4, 5, 6}},
+    // 263's module 3 cut-off is stored as 3261; its slider gives 3261.0002.
+    {263, {3}},
 };
 // 158's level sliders also drive the levels of outputs its modules are not
 // routed to, so that routing them later is heard at the slider's level.
-const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}}, {158, {4, 5, 6, 7}}, {161, {3}}, {163, {7}}};
+const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}},  {158, {4, 5, 6, 7}}, {161, {3}},
+                                          {163, {7}},    {262, {5}}};
 
 bool Exempt(const Exemption* list, size_t n, int32_t program, int32_t module) {
     for (size_t i = 0; i < n; ++i)
@@ -111,7 +115,6 @@ TEST(Library, CategoryEntries) {
     for (int c = 0; c < kNumCategories; ++c) {
         const PresetCategory& e = p->presetCategories[c];
         EXPECT_STREQ(e.categoryName, kCategories[c].name);
-        if (e.count == 0) continue;  // a bank not yet in the library
         EXPECT_EQ(e.first, kCategories[c].first) << kCategories[c].name;
         EXPECT_EQ(e.count, kCategories[c].count) << kCategories[c].name;
         for (int32_t k = e.first; k < e.first + e.count; ++k)
@@ -119,8 +122,7 @@ TEST(Library, CategoryEntries) {
                       kCategories[c].name)
                 << k;
     }
-    // Every bank up to the Pan Effects is in.
-    EXPECT_GE(LibrarySize(*p.fx), 214);
+    EXPECT_EQ(LibrarySize(*p.fx), kNumPrograms);
 }
 
 TEST(Library, EveryLinkAddressesAFieldItsModuleUses) {
@@ -148,9 +150,12 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
     for (BankFunction bank : {LoadAssortedFXPresets, LoadChorusPresets, LoadDelayPresets, LoadEnvelopeFollowerPresets,
                               LoadFeedbackPresets, LoadFilterEffectsPresets, LoadFilterUtilitiesPresets,
                               LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
-                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets})
+                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
+                              LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets, LoadRandomPresets,
+                              LoadTestTonesPresets, LoadThirdPartyPresets, LoadTremoloPresets, LoadUserPresetsPresets,
+                              LoadUtilitiesPresets, LoadVibratoPresets})
         next = bank(installed.data(), next);
-    ASSERT_EQ(next, 214);
+    ASSERT_EQ(next, kNumPrograms);
     for (int32_t k = 0; k < next; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));

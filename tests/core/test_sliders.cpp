@@ -259,14 +259,14 @@ TEST(Sliders, HostNamesAndLabelsSplitTheDescription) {
     p->getParameterDisplay(0, text);
     EXPECT_EQ(std::strlen(text), 31u);
 
-    // Through the host's dispatcher the VST lengths hold.
+    // Through the host's dispatcher: whole, in UTF-8.
     std::memcpy(r.panel.kDescS[0], "Delay Time ms.", 15);
     vst::AEffect* e = p->getAeffect();
-    char host[16];
+    char host[40];
     std::memset(host, 0x5A, sizeof host);
     e->dispatcher(e, vst::effGetParamName, 0, 0, host, 0);
-    EXPECT_STREQ(host, "Delay Ti");
-    EXPECT_EQ(uint8_t(host[9]), 0x5A);
+    EXPECT_STREQ(host, "Delay Time");
+    EXPECT_EQ(uint8_t(host[11]), 0x5A);
 }
 
 // Slider 0 drives one link of each number field, with inert codes between.

@@ -3,6 +3,7 @@
 // and PNGs for review (a contact sheet and mock-ups of both pages).
 #include "editor/BuiltinImages.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,17 @@
 namespace {
 
 using vyk::DrawBuiltinImage;
+
+// cairo and fontconfig keep their font caches for the life of the process;
+// empty them at the end so that the leak checker sees only our own leaks.
+class FontCaches : public ::testing::Environment {
+public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -42,7 +54,7 @@ const Plan kPlans[] = {
     {131, 46, 16, 1, false},   {132, 46, 16, 1, false},  {133, 46, 16, 1, false},
     {134, 46, 30, 1, false},   {135, 42, 18, 3, false},  {136, 13, 8, 2, false},
     {137, 13, 8, 2, false},    {138, 9, 28, 1, false},   {139, 248, 100, 1, false},
-    {140, 26, 12, 2, false},   {141, 46, 18, 2, false},  {142, 72, 17, 1, false},
+    {140, 19, 11, 2, false},   {141, 46, 18, 2, false},  {142, 72, 17, 1, false},
     {143, 72, 17, 1, false},   {144, 47, 17, 1, false},  {145, 47, 17, 1, false},
     {146, 732, 462, 1, false}, {147, 44, 16, 1, false},  {148, 44, 16, 2, false},
     {149, 732, 462, 1, false}, {150, 100, 10, 1, false}, {151, 100, 11, 1, false},
@@ -399,6 +411,15 @@ void Say(cairo_t* cr, const std::string& s, Rect r, int align, double size, doub
     cairo_show_text(cr, s.c_str());
 }
 
+// Two-line fields break their text near the middle blank; eight characters
+// or fewer stay on one line.
+void SayWrapped(cairo_t* cr, const std::string& s, Rect r, double size) {
+    size_t cut = s.size() <= 8 ? std::string::npos : s.rfind(' ', s.size() / 2 + 1);
+    if (cut == std::string::npos) return Say(cr, s, r, 1, size);
+    Say(cr, s.substr(0, cut), {r.l, r.t + 4, r.r, r.t + 18}, 1, size);
+    Say(cr, s.substr(cut + 1), {r.l, r.t + 14, r.r, r.t + 28}, 1, size);
+}
+
 class Composer {
 public:
     explicit Composer(cairo_t* cr) : cr_(cr) {}
@@ -483,19 +504,11 @@ TEST(BuiltinImages, MainPageMockup) {
         put.Put({"min", 132, 372 + dx, 334, 0, "0.000"}, 10);
         Placed desc{"desc", 134, 372 + dx, 365};
         put.Put(desc);
-        std::string d = kDescs[i];
-        size_t cut = d.find(' ');
-        Rect r = desc.rect();
-        if (cut == std::string::npos || d.size() <= 8) {
-            Say(cr, d, r, 1, 9);
-        } else {
-            Say(cr, d.substr(0, cut), {r.l, r.t + 4, r.r, r.t + 16}, 1, 9);
-            Say(cr, d.substr(cut + 1), {r.l, r.t + 14, r.r, r.t + 26}, 1, 9);
-        }
+        SayWrapped(cr, kDescs[i], desc.rect(), 9);
     }
     for (int i = 0; i < 7; ++i) put.Put({"lamp", 189, 383 + 50 * i, 146, i == 2 ? 0 : 1});
-    Say(cr, "Long tape echo with a darkening feedback path; slider B sets the repeats.",
-        {376, 408, 716, 438}, 1, 10);
+    SayWrapped(cr, "Long tape echo with a darkening feedback path; slider B sets the repeats.",
+               {376, 408, 716, 438}, 10);
     cairo_destroy(cr);
     WritePng(page.get(), "main-page-mockup.png");
 

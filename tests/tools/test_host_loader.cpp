@@ -238,7 +238,7 @@ TEST(HostLoader, WrapsTheEffectsAnswers) {
 
     std::string name;
     EXPECT_TRUE(p->programNameIndexed(2, &name));
-    EXPECT_EQ(name, "Caf\x8E");
+    EXPECT_EQ(name, "Caf\xC3\xA9");
     EXPECT_FALSE(p->programNameIndexed(3, &name));
     p->setProgram(1);
     EXPECT_EQ(p->programName(), "Half");
@@ -248,16 +248,6 @@ TEST(HostLoader, WrapsTheEffectsAnswers) {
     EXPECT_EQ(query(*p, fake::kLastMidi), 0xC00C00);
     EXPECT_EQ(query(*p, fake::kLastDelta), 5);
     EXPECT_EQ(p->processEvents({}), 1);
-}
-
-TEST(HostLoader, ConvertsMacRomanText) {
-    struct Case { std::string mac, utf8; };
-    for (const Case& c : {Case{"Caf\x8E", "Café"}, Case{"Phase \xA1", "Phase °"}, Case{"plain", "plain"}}) {
-        EXPECT_EQ(vykhost::macRomanToUtf8(c.mac), c.utf8);
-        EXPECT_EQ(vykhost::utf8ToMacRoman(c.utf8), c.mac);
-    }
-    EXPECT_EQ(vykhost::utf8ToMacRoman("a\xE4\xB8\xAD" "b"), "a?b");  // no Mac OS Roman counterpart
-    EXPECT_EQ(vykhost::utf8ToMacRoman("a\xC3"), "a?");           // cut short
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/InternalHooks.h"
+#include "platform/text/MacRoman.h"
 #include "tools/HostLoader.h"
 
 extern char** environ;
@@ -86,28 +87,105 @@ TEST_F(VykarionAsHosted, CanDo) {
     for (const Case& c : cases) EXPECT_EQ(plugin->canDo(c.what), c.answer) << c.what;
 }
 
-// Every text the plug-in writes stays inside the buffer the VST convention
-// gives the opcode; bytes after it are guards.
-TEST_F(VykarionAsHosted, TextsStayInsideTheirBuffers) {
-    constexpr uint8_t kGuard = 0xA5;
-    auto check = [&](int32_t opcode, int32_t index, intptr_t value, size_t size) {
-        std::vector<uint8_t> buf(size + 16, kGuard);
-        plugin->dispatch(opcode, index, value, buf.data());
-        for (size_t i = size; i < buf.size(); ++i)
-            ASSERT_EQ(buf[i], kGuard) << "opcode " << opcode << " index " << index << " wrote byte " << i;
-        EXPECT_NE(memchr(buf.data(), 0, size), nullptr) << "opcode " << opcode << " index " << index;
-    };
-    for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
-        check(vst::effGetProgramNameIndexed, p, -1, vst::kMaxProgNameLen + 1);
-        plugin->setProgram(p);
-        check(vst::effGetProgramName, 0, 0, vst::kMaxProgNameLen + 1);
-        for (int32_t i = 0; i < plugin->numParams(); ++i)
-            for (int32_t op : {vst::effGetParamName, vst::effGetParamLabel, vst::effGetParamDisplay})
-                check(op, i, 0, vst::kMaxParamStrLen + 1);
+constexpr uint8_t kGuard = 0xA5;
+
+// A text read through the raw dispatcher into a buffer of exactly `size`
+// bytes followed by guard bytes: it must end inside the buffer, leave the
+// guards alone and be UTF-8.
+std::string ReadText(const HostedPlugin& plugin, int32_t opcode, int32_t index, size_t size, intptr_t value = 0) {
+    std::vector<uint8_t> buf(size + 16, kGuard);
+    plugin.dispatch(opcode, index, value, buf.data());
+    for (size_t i = size; i < buf.size(); ++i)
+        EXPECT_EQ(buf[i], kGuard) << "opcode " << opcode << " index " << index << " wrote byte " << i;
+    const void* end = memchr(buf.data(), 0, size);
+    EXPECT_NE(end, nullptr) << "opcode " << opcode << " index " << index << ": no terminator";
+    const std::string text(reinterpret_cast<const char*>(buf.data()),
+                           end ? static_cast<const uint8_t*>(end) - buf.data() : 0);
+    EXPECT_TRUE(vyk::text::IsUtf8(text.data(), text.size())) << "opcode " << opcode << " index " << index;
+    return text;
+}
+
+std::string Utf8(const std::string& macRoman) {
+    char out[256];
+    vyk::text::MacRomanToUtf8(macRoman.data(), macRoman.size(), out, sizeof out);
+    return out;
+}
+
+// The record of a program chunk, read as the chunk stores it (big-endian).
+struct ChunkRecord {
+    const std::vector<uint8_t>& bytes;
+    const uint8_t* at(size_t offset) const { return bytes.data() + 44 + offset; }
+    int16_t i16(size_t offset) const { return int16_t(at(offset)[0] << 8 | at(offset)[1]); }
+    float f32(size_t offset) const {
+        const uint32_t bits = uint32_t(at(offset)[0]) << 24 | uint32_t(at(offset)[1]) << 16 |
+                              uint32_t(at(offset)[2]) << 8 | at(offset)[3];
+        float f;
+        memcpy(&f, &bits, 4);
+        return f;
     }
-    check(vst::effGetEffectName, 0, 0, vst::kMaxEffectNameLen);
-    check(vst::effGetVendorString, 0, 0, vst::kMaxVendorStrLen);
-    check(vst::effGetProductString, 0, 0, vst::kMaxProductStrLen);
+    std::string text(size_t offset, size_t size) const {
+        const char* t = reinterpret_cast<const char*>(at(offset));
+        return std::string(t, strnlen(t, size));
+    }
+    std::string description(int s) const { return text(1448 + 32 * size_t(s), 32); }
+    std::string name() const { return text(2436, 64); }
+};
+
+struct ParamTexts {
+    std::string name, label, display;
+};
+
+// What a host must see for slider s: the description split at its last
+// blank (not its first character), in UTF-8; "---", "" and " " unlinked.
+ParamTexts ExpectedTexts(const ChunkRecord& r, int s) {
+    if (r.i16(1140 + 32 * size_t(s)) == 0) return {"---", "", " "};
+    const std::string desc = r.description(s);
+    const size_t blank = desc.rfind(' ');
+    const bool split = blank != std::string::npos && blank > 0;
+    char display[64];
+    snprintf(display, sizeof display, "%.2f", double(r.f32(1420 + 4 * size_t(s))));
+    return {Utf8(split ? desc.substr(0, blank) : desc), split ? Utf8(desc.substr(blank + 1)) : " ", display};
+}
+
+// Every text a host reads, for every program, in the room hosts give: the
+// parameter texts whole (up to 31 bytes and a terminator in 32), program
+// names within 24 bytes, all UTF-8, nothing past the buffer.
+TEST_F(VykarionAsHosted, EveryTextReachesTheHostWholeInUtf8) {
+    constexpr size_t kParamRoom = vst::kParamStrLen + 1;
+    static_assert(kParamRoom == 32);
+    int degreeSigns = 0;
+    for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
+        plugin->setProgram(p);
+        std::vector<uint8_t> chunk;
+        std::string error;
+        ASSERT_TRUE(plugin->getChunk(true, &chunk, &error)) << error;
+        const ChunkRecord record{chunk};
+        for (int32_t i = 0; i < plugin->numParams(); ++i) {
+            const ParamTexts want = ExpectedTexts(record, i);
+            for (const std::string* t : {&want.name, &want.label, &want.display})
+                ASSERT_LE(t->size(), vst::kParamStrLen) << "program " << p << " parameter " << i;
+            EXPECT_EQ(ReadText(*plugin, vst::effGetParamName, i, kParamRoom), want.name) << p << " " << i;
+            EXPECT_EQ(ReadText(*plugin, vst::effGetParamLabel, i, kParamRoom), want.label) << p << " " << i;
+            EXPECT_EQ(ReadText(*plugin, vst::effGetParamDisplay, i, kParamRoom), want.display) << p << " " << i;
+            if (record.description(i).find('\xA1') != std::string::npos) ++degreeSigns;
+        }
+        // Program names: whole when they fit in 24 bytes, else cut at a
+        // character boundary.
+        const std::string whole = Utf8(record.name());
+        for (const std::string& got : {ReadText(*plugin, vst::effGetProgramNameIndexed, p, vst::kMaxProgNameLen + 1, -1),
+                                        ReadText(*plugin, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1)}) {
+            if (whole.size() <= size_t(vst::kMaxProgNameLen)) {
+                EXPECT_EQ(got, whole) << p;
+            } else {
+                EXPECT_EQ(whole.compare(0, got.size(), got), 0) << p;
+                EXPECT_GT(got.size(), size_t(vst::kMaxProgNameLen) - 3) << p;
+            }
+        }
+    }
+    EXPECT_GT(degreeSigns, 0);  // the factory library has some
+    EXPECT_EQ(ReadText(*plugin, vst::effGetEffectName, 0, vst::kMaxEffectNameLen), "Vykarion");
+    EXPECT_EQ(ReadText(*plugin, vst::effGetVendorString, 0, vst::kMaxVendorStrLen), "Quenlar");
+    EXPECT_EQ(ReadText(*plugin, vst::effGetProductString, 0, vst::kMaxProductStrLen), "Vykarion");
 }
 
 // Indices out of range and null pointers are refused, not followed.
@@ -199,6 +277,15 @@ struct ProgramChunk {
         uint32_t bits;
         std::memcpy(&bits, &f, 4);
         put32(at, bits);
+    }
+    // Slider s with one link, its range, value and description.
+    void slider(int s, int link, float lo, float hi, float value, const std::string& desc) {
+        for (int k = 0; k < 16; ++k) put16(1140 + 32 * s + 2 * k, k == 0 ? link : 0);
+        putF(1364 + 4 * s, lo);
+        putF(1392 + 4 * s, hi);
+        putF(1420 + 4 * s, value);
+        std::fill(bytes.begin() + 44 + 1448 + 32 * s, bytes.begin() + 44 + 1448 + 32 * (s + 1), 0);
+        std::memcpy(bytes.data() + 44 + 1448 + 32 * s, desc.data(), desc.size());
     }
     void module(int m, int on, int wave, int process, float tc) {
         put16(708 + 2 * m, on);
@@ -294,6 +381,90 @@ TEST_F(VykarionAsHosted, HasAnEditorThatNeedsNoDisplay) {
     EXPECT_EQ((header[22] << 8) | header[23], 462);
     unlink(png.c_str());
     if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+}
+
+// The degree sign of the descriptions, as a host sees it: the two UTF-8
+// bytes of "°", the description split at its last blank as any other; texts
+// longer than 31 bytes in UTF-8 lose whole characters only.
+TEST_F(VykarionAsHosted, DegreeSignReachesTheHostInUtf8) {
+    std::vector<uint8_t> saved;
+    std::string error;
+    ASSERT_TRUE(plugin->getChunk(true, &saved, &error)) << error;
+    ProgramChunk c{saved};
+    const int phase = 8 + 30 * 1 + 11;  // module 1's initial phase
+    c.slider(0, phase, 0, 360, 90, "LFO Init Phase\xA1");
+    c.slider(1, phase, 0, 500, 147, "\xA1 InitPhase");
+    c.slider(2, phase, 0, 360, 0, std::string(31, '\xA1'));           // no blank: all name
+    c.slider(3, phase, 0, 360, 0, "x " + std::string(29, '\xA1'));   // all label but the x
+    c.slider(4, 0, 0, 0, 0, "");
+    ASSERT_EQ(plugin->setChunk(c.bytes, true), 1);
+
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i) fifteen += "\xC2\xB0";
+    struct Case {
+        int32_t index;
+        std::string name, label, display;
+    };
+    const Case cases[] = {
+        {0, "LFO Init", "Phase\xC2\xB0", "90.00"},
+        {1, "\xC2\xB0", "InitPhase", "147.00"},
+        {2, fifteen, " ", "0.00"},
+        {3, "x", fifteen, "0.00"},
+        {4, "---", "", " "},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(ReadText(*plugin, vst::effGetParamName, k.index, 32), k.name) << k.index;
+        EXPECT_EQ(ReadText(*plugin, vst::effGetParamLabel, k.index, 32), k.label) << k.index;
+        EXPECT_EQ(ReadText(*plugin, vst::effGetParamDisplay, k.index, 32), k.display) << k.index;
+    }
+    // Hosts that give more room still get no more than 31 bytes.
+    EXPECT_EQ(plugin->parameterName(2), fifteen);
+
+    // The record keeps its byte: the chunk saved now holds 0xA1, not UTF-8.
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(plugin->getChunk(true, &again, &error)) << error;
+    EXPECT_EQ(ChunkRecord{again}.description(1), "\xA1 InitPhase");
+}
+
+// A name a host gives a program arrives in UTF-8 and is kept in Mac OS
+// Roman: "é" has a byte there, "ж" has none and is kept as "?". Chunks carry
+// the stored bytes, and a host reading the name back gets UTF-8 again.
+TEST_F(VykarionAsHosted, HostSetProgramNamesRoundTripThroughAChunk) {
+    plugin->setProgram(12);
+    plugin->setProgramName("Caf\xC3\xA9 \xD0\xB6");
+    EXPECT_EQ(plugin->programName(), "Caf\xC3\xA9 ?");
+    std::vector<uint8_t> chunk;
+    std::string error;
+    ASSERT_TRUE(plugin->getChunk(true, &chunk, &error)) << error;
+    EXPECT_EQ(ChunkRecord{chunk}.name(), "Caf\x8E ?");
+
+    std::unique_ptr<HostedPlugin> other = HostedPlugin::load(VYKARION_PATH, &error);
+    ASSERT_TRUE(other) << error;
+    other->open();
+    other->setProgram(3);
+    ASSERT_EQ(other->setChunk(chunk, true), 1);
+    EXPECT_EQ(ReadText(*other, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1), "Caf\xC3\xA9 ?");
+    EXPECT_EQ(ReadText(*other, vst::effGetProgramNameIndexed, 3, vst::kMaxProgNameLen + 1, -1), "Caf\xC3\xA9 ?");
+
+    // Longer than the host's 24 bytes in UTF-8: cut before a character that
+    // would not fit whole; the program keeps the whole name.
+    std::string accents;
+    for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";
+    plugin->dispatch(vst::effSetProgramName, 0, 0, accents.data());
+    std::string twelve;
+    for (int i = 0; i < 12; ++i) twelve += "\xC3\xA9";
+    EXPECT_EQ(ReadText(*plugin, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1), twelve);
+    std::string mixed = "a" + accents;  // 1 + 2k bytes: the cut leaves 23
+    plugin->dispatch(vst::effSetProgramName, 0, 0, mixed.data());
+    EXPECT_EQ(ReadText(*plugin, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1), "a" + twelve.substr(0, 22));
+    ASSERT_TRUE(plugin->getChunk(true, &chunk, &error)) << error;
+    EXPECT_EQ(ChunkRecord{chunk}.name(), "a" + std::string(30, '\x8E'));
+
+    // Bytes that are not UTF-8: one "?" for each bad stretch; nothing is
+    // read past the host's terminator.
+    const char bad[] = "a\x80" "b\xE2\x82" "\0zzzz";
+    plugin->dispatch(vst::effSetProgramName, 0, 0, const_cast<char*>(bad));
+    EXPECT_EQ(plugin->programName(), "a?b?");
 }
 
 int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {

@@ -149,6 +149,8 @@ public:
         }
         XCloseDisplay(display_);
     }
+    X11Window(const X11Window&) = delete;
+    X11Window& operator=(const X11Window&) = delete;
 
     void present(cairo_surface_t* image, const cairo_region_t* area) override {
         if (!alive_ || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;

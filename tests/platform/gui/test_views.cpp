@@ -159,13 +159,23 @@ TEST(Views, TrackingFollowsThePressedView) {
     EXPECT_EQ(a->lastWhere, CPoint(60, 60));
     EXPECT_EQ(b->presses + b->moves + b->releases, 0);
 
-    frame->onMouseDown(CPoint(5, 5), kLButton, 10);
+    // A second button during the drag changes the state; it is no new press.
+    frame->onMouseDown(CPoint(5, 5), kLButton, 1000);
+    frame->onMouseDown(CPoint(7, 7), kLButton | kRButton, 1010);
+    frame->onMouseUp(CPoint(7, 7), kLButton);
+    EXPECT_EQ(a->presses, 2);
+    EXPECT_EQ(a->moves, 3);
+    EXPECT_EQ(a->releases, 1);
+    frame->onMouseUp(CPoint(7, 7), 0);
+    EXPECT_EQ(a->releases, 2);
+
+    frame->onMouseDown(CPoint(5, 5), kLButton, 2000);
     a->remember();
     frame->removeView(a);
     frame->onMouseMoved(CPoint(6, 6), kLButton);
     frame->onMouseUp(CPoint(6, 6), 0);
-    EXPECT_EQ(a->moves, 1);
-    EXPECT_EQ(a->releases, 1);
+    EXPECT_EQ(a->moves, 3);
+    EXPECT_EQ(a->releases, 2);
     EXPECT_EQ(a->getNbReference(), 1);  // the frame let go of it
     a->forget();
 }
