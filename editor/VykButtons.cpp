@@ -88,6 +88,10 @@ VykKickButton::VykKickButton(const CRect& size, gui::CControlListener* listener,
 
 void VykKickButton::mouse(gui::CDrawContext* context, CPoint& where, int32_t buttons) {
     ReportHit(this, listener);
+    kickPress(context, where, buttons);
+}
+
+void VykKickButton::kickPress(gui::CDrawContext* context, CPoint& where, int32_t buttons) {
     gui::CKickButton::mouse(context, where, buttons);
 }
 
@@ -117,7 +121,7 @@ void VykRandomizeKickButton::mouse(gui::CDrawContext* context, CPoint& where, in
     ReportHit(this, listener);
     undoTracking = false;
     if (!undoClick) {
-        gui::CKickButton::mouse(context, where, buttons);
+        kickPress(context, where, buttons);
         return;
     }
     if (!mouseEnabled) return;

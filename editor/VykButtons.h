@@ -40,6 +40,10 @@ public:
                   gui::CCoord heightOfOneImage, gui::CBitmap* background, const gui::CPoint& offset);
 
     void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;
+
+protected:
+    // The kit's press handling, without the report to the editor.
+    void kickPress(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons);
 };
 
 // The Randomize button: a left click gives 1 then 0; a right click does the
