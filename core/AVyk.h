@@ -300,8 +300,15 @@ public:
     void ReportLine(const char* format, const char* name, size_t nameLen);
     void FlushDeferredMessages();
 
-    // ---- Members --------------------------------------------------------
+    // ---- What the editor reads (under stateLock) -------------------------
     ourSettingsRecord* currentSettings = nullptr;
+    std::unique_ptr<PresetCategory[]> presetCategories;
+
+private:
+    // Tests reach the state below through one type of their own that derives
+    // from this class; nothing else outside the class touches it.
+    friend struct AVykTestAccess;
+
     std::unique_ptr<ChunkHeader> chunkHeader;
     std::unique_ptr<uint8_t[]> chunkBuffer;
     int32_t presetChunkSize = kPresetChunkSize;
@@ -311,7 +318,6 @@ public:
     int32_t hostRate = 44100;
     std::unique_ptr<ourSettingsRecord[]> programs;
     std::unique_ptr<DspValues> dspValues;
-    std::unique_ptr<PresetCategory[]> presetCategories;
     std::unique_ptr<bool[]> sliderChanged;
     std::unique_ptr<bool[]> sliderRandomized;
     std::unique_ptr<float[]> sliderUndoValue;
@@ -335,7 +341,6 @@ public:
     EngineRequests engineRequests;
     ourSettingsRecord renderProgram{};
 
-private:
     // Shared steps of the field model, the sliders and tempo sync.
     void WriteSliderLinks(int32_t slider);
     void ApplyProcessDefaults(int32_t module, int16_t oldProcess);

@@ -67,13 +67,52 @@ struct EditorSpy {
     }
 };
 
+}  // namespace vyk::test
+
+namespace vyk {
+
+// The plug-in with its private state open to tests: the one way in.
+struct AVykTestAccess : AVyk {
+    using AVyk::AVyk;
+    using AVyk::bankChunkSize;
+    using AVyk::chunkBuffer;
+    using AVyk::chunkHeader;
+    using AVyk::dsp;
+    using AVyk::dspValues;
+    using AVyk::engineRequests;
+    using AVyk::formatFlags;
+    using AVyk::hostRate;
+    using AVyk::hostTempo;
+    using AVyk::lastTempoSeen;
+    using AVyk::Learner;
+    using AVyk::Learning;
+    using AVyk::presetChunkSize;
+    using AVyk::presetIndex;
+    using AVyk::programs;
+    using AVyk::renderProgram;
+    using AVyk::sliderChanged;
+    using AVyk::sliderCurve;
+    using AVyk::sliderRandomized;
+    using AVyk::sliderUndoValue;
+    using AVyk::syncSavedCurrent;
+    using AVyk::syncSavedDesc;
+    using AVyk::syncSavedMax;
+    using AVyk::syncSavedMin;
+    using AVyk::tailSeconds;
+    using AVyk::tempoSyncOn;
+};
+
+}  // namespace vyk
+
+namespace vyk::test {
+
 struct Plugin {
     FakeHost host;
-    std::unique_ptr<AVyk> fx;
+    std::unique_ptr<AVykTestAccess> fx;
     explicit Plugin(float rate = 44100.0f, int32_t block = 512) {
         host.sampleRate = rate;
         tCurrentHost = &host;
-        fx = std::make_unique<AVyk>(&FakeHost::Callback);
+        fx = std::make_unique<AVykTestAccess>(&FakeHost::Callback);
         fx->setSampleRate(rate);
         fx->setBlockSize(block);
         fx->resume();
@@ -82,7 +121,7 @@ struct Plugin {
         fx.reset();
         tCurrentHost = nullptr;
     }
-    AVyk* operator->() { return fx.get(); }
+    AVykTestAccess* operator->() { return fx.get(); }
     ourSettingsRecord& program() { return *fx->currentSettings; }
 
     // The current program turned into an empty program at 44100 Hz: only
