@@ -49,11 +49,12 @@ inline constexpr BankRow kBanks[kNumCategories] = {
 };
 
 // Every bank writes from its own first program on, so a bank that writes
-// too few or too many records spoils no other bank's records here (the
-// install check reports it).
+// too few or too many records spoils no other bank's records here, and a
+// spare record after the last one takes a record too many (the library-wide
+// install check reports either).
 inline const std::vector<ourSettingsRecord>& Library() {
     static const std::vector<ourSettingsRecord> table = [] {
-        std::vector<ourSettingsRecord> t(kNumPrograms);  // value-initialised: all zero
+        std::vector<ourSettingsRecord> t(kNumPrograms + 1);  // value-initialised: all zero
         for (const BankRow& b : kBanks) b.load(t.data(), b.first);
         return t;
     }();

@@ -27,14 +27,15 @@ using ProgramSlider = std::pair<int, int>;
 constexpr int32_t L(int module, int32_t field) { return LinkFromField(module, field); }
 
 // Each bank returns its end and writes its own records and nothing else, the
-// same records wherever it starts: at its place, at 0 and at the table's end.
+// same records wherever it starts: at its place, at 0 and at the table's end
+// (less one record, which a bank writing one too many would fill).
 TEST(LibraryRecords, EachBankWritesOnlyItsOwnRecordsWhereverItStarts) {
     int32_t end = 0;
     for (const BankRow& b : kBanks) {
         SCOPED_TRACE(b.category);
         EXPECT_EQ(b.first, end);  // each bank starts where the one before it ends
         end = b.first + b.count;
-        for (int32_t start : {b.first, 0, kNumPrograms - b.count}) {
+        for (int32_t start : {b.first, 0, kNumPrograms - b.count - 1}) {
             SCOPED_TRACE(testing::Message() << "started at " << start);
             std::vector<ourSettingsRecord> t(kNumPrograms);
             ASSERT_EQ(b.load(t.data(), start), start + b.count);
