@@ -1,8 +1,9 @@
-// Checks that hold for every factory program, whichever bank wrote it.
+// Checks that hold for every factory program, whichever bank wrote it, as
+// the plug-in lists, selects and plays it. The rules of the stored records
+// are in tests/presets/test_library_records.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <set>
 #include <vector>

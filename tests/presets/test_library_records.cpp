@@ -1,8 +1,8 @@
 // Rules that every record of the factory library keeps, checked over all 353
 // programs as the banks write them. A program departs from a rule only where
-// its own sheet says so; each such table below names exactly those programs,
-// so an exception that is no longer needed fails as well. The values typed
-// from each program's sheet are in the per-bank files.
+// its own sheet says so, and the tables below name those programs; most are
+// compared as whole sets, so an exception that is no longer needed fails as
+// well. The values typed from each program's sheet are in the per-bank files.
 #include <gtest/gtest.h>
 
 #include <cmath>
