@@ -97,6 +97,10 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
 }
 
 AVyk::~AVyk() {
+    // The editor reads the tables below: it goes first, closing itself if a
+    // host left it open.
+    delete editor;
+    editor = nullptr;
     dsp.reset();  // before the running state it renders into
     if (settingsMutex.initResult == 0) pthread_mutex_destroy(&settingsMutex.mutex);
 }
@@ -365,6 +369,8 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
             if (locked) unlockSettings();
             return 1;
         }
+        case kHookRenderEditor:
+        case kHookEditorInput: return editor ? editor->internalRequest(value, ptr) : 0;
         default: return 0;
         }
     }

@@ -18,6 +18,16 @@ enum HookCommand : intptr_t {
     kHookClipLightCount = 3,  // how often the clip indicator was lit
     kHookExportProgram = 4,   // write the current program as bank source to the home folder: 1
     kHookSeedNoise = 5,       // seed the engine's noise from the uint32_t at ptr, so renders repeat: 1
+    kHookRenderEditor = 6,    // draw the editor into the PNG file at ptr (a path), headless if closed: 1
+    kHookEditorInput = 7,     // fill the EditorInputCounts at ptr: 1 when the instance has an editor
+};
+
+// Input the editor's frames have dispatched since the editor was made.
+struct EditorInputCounts {
+    int32_t presses;
+    int32_t releases;
+    int32_t moves;
+    int32_t keys;
 };
 
 }  // namespace vyk

@@ -7,6 +7,8 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev
+  libcairo2-dev libx11-dev libstb-dev fonts-dejavu-core
+  xvfb xdotool
   clang libclang-rt-14-dev clang-tidy
 )
 

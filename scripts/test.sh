@@ -8,7 +8,7 @@ bash scripts/install-deps.sh
 # Static checks first: the bugprone and special-member checks of
 # .clang-tidy over the project's own sources (the factory banks are data).
 cmake -S . -B build -DVYK_WERROR=ON >/dev/null
-git ls-files 'record/*.cpp' 'core/*.cpp' 'dsp/*.cpp' 'editor/*.cpp' 'platform/*.cpp' 'platform/**/*.cpp' 'tools/*.cpp' |
+git ls-files 'record/*.cpp' 'core/*.cpp' 'dsp/*.cpp' 'editor/*.cpp' 'plugin/*.cpp' 'platform/*.cpp' 'platform/**/*.cpp' 'tools/*.cpp' |
   sort -u | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument
 
 jobs=$(nproc)

@@ -22,6 +22,7 @@
 
 #include "core/InternalHooks.h"
 #include "platform/text/MacRoman.h"
+#include "tools/EditorWindow.h"
 #include "tools/HostLoader.h"
 
 namespace {
@@ -43,6 +44,7 @@ const char* const kUsage =
     "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--param I=V]... [--block N] [--rate HZ]\n"
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
+    "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
 const char* const kHelp =
@@ -77,6 +79,14 @@ const char* const kHelp =
     "    the plug-in starts with) and has the plug-in write it as factory-bank\n"
     "    source to a file in the home folder; the plug-in names the file on\n"
     "    standard error.\n"
+    "\n"
+    "gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]]\n"
+    "    Opens the plug-in's editor in a window of its own on the X display and\n"
+    "    keeps it running (no audio) until the window is closed.\n"
+    "    --program N|NAME  select a program first\n"
+    "    --screenshot OUT  capture the window after MS milliseconds (default\n"
+    "                      1000), write it to OUT as a PNG and end\n"
+    "    --after MS        when to capture, 0 to 600000\n"
     "\n"
     "gen OUT.wav [--seconds S] [--rate HZ]\n"
     "    Writes a mono test signal of plucked tones and noise bursts, S seconds\n"
@@ -713,6 +723,77 @@ int cmdExport(const std::vector<std::string>& words) {
     return 0;
 }
 
+// ---- gui ----
+
+cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int length) {
+    const int fd = *static_cast<int*>(closure);
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+        data += n;
+        length -= unsigned(n);
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool writePng(const std::string& path, cairo_surface_t* image, std::string* error) {
+    TempOutput out;
+    if (!out.create(path, error)) return false;
+    int fd = out.fd();
+    if (cairo_surface_write_to_png_stream(image, writeToFd, &fd) != CAIRO_STATUS_SUCCESS) {
+        *error = path + ": cannot write (" + strerror(errno) + ")";
+        return false;
+    }
+    return out.commit(error);
+}
+
+int cmdGui(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--program", "--screenshot", "--after"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError("gui takes one plug-in file");
+    std::optional<std::string> program, screenshot;
+    long long afterMs = -1;
+    for (const auto& [name, value] : args.options) {
+        if (name == "--program") program = value;
+        if (name == "--screenshot") screenshot = value;
+        if (name == "--after" && !parseInteger(value, 0, 600000, &afterMs))
+            return usageError("bad time '" + value + "' (0 to 600000 milliseconds)");
+    }
+    if (afterMs >= 0 && !screenshot) return usageError("--after needs --screenshot");
+    if (screenshot && afterMs < 0) afterMs = 1000;
+
+    const std::string& pluginPath = args.positional[0];
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    if (program) {
+        int32_t number = -1;
+        if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
+        plugin->setProgram(number);
+    }
+    const std::string name = plugin->effectName();
+    const std::string title = (name.empty() ? std::string("Editor") : shown(name)) + " - vykhost";
+    cairo_surface_t* shot = nullptr;
+    if (!RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error)) return fail(error);
+    if (shot) {
+        const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
+        const bool written = writePng(*screenshot, shot, &error);
+        cairo_surface_destroy(shot);
+        if (!written) return fail(error);
+        printf("%s: %dx%d screenshot\n", printable(*screenshot).c_str(), w, h);
+    }
+    // What reached the editor, for Vykarion (the request is its own).
+    vyk::EditorInputCounts counts{};
+    if (plugin->effect()->uniqueID == vst::FourCC('V', 'Y', 'K', 'p') &&
+        plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
+        printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
+               int(counts.releases), int(counts.moves), int(counts.keys));
+    return 0;
+}
+
 // ---- gen ----
 
 // Plucked strings (Karplus-Strong) and decaying noise bursts, the same
@@ -803,5 +884,6 @@ int main(int argc, char** argv) {
     if (command == "chunk") return cmdChunk(words);
     if (command == "export") return cmdExport(words);
     if (command == "gen") return cmdGen(words);
+    if (command == "gui") return cmdGui(words);
     return usageError("unknown command '" + command + "'");
 }

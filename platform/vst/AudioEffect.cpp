@@ -208,9 +208,15 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case effGetTailSize: return getGetTailSize();
     case effGetVstVersion: return getVstVersion();
     case effEditKeyDown:
-        return editor ? (editor->onKeyDown(index, int32_t(value), int32_t(opt)) ? 1 : 0) : 0;
-    case effEditKeyUp:
-        return editor ? (editor->onKeyUp(index, int32_t(value), int32_t(opt)) ? 1 : 0) : 0;
+    case effEditKeyUp: {
+        if (!editor) return 0;
+        VstKeyCode key;
+        key.character = index;
+        key.virt = value < 0 || value > 255 ? 0 : int32_t(value);
+        key.modifier = std::isfinite(opt) && opt >= 0.0f && opt < 256.0f ? int32_t(opt) : 0;
+        const bool used = opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key);
+        return used ? 1 : 0;
+    }
     case effStartProcess: return startProcess();
     case effStopProcess: return stopProcess();
     default: return AudioEffect::dispatcher(opcode, index, value, ptr, opt);

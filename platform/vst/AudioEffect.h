@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/vst/VstAbi.h"
+#include "platform/vst/VstKeys.h"
 
 namespace vst {
 
@@ -117,12 +118,12 @@ public:
     virtual bool open(void* parentWindow) { systemWindow = parentWindow; return false; }
     virtual void close() { systemWindow = nullptr; }
     virtual void idle() {}
-    virtual bool onKeyDown(int32_t character, int32_t virtualKey, int32_t modifiers) {
-        (void)character; (void)virtualKey; (void)modifiers; return false;
-    }
-    virtual bool onKeyUp(int32_t character, int32_t virtualKey, int32_t modifiers) {
-        (void)character; (void)virtualKey; (void)modifiers; return false;
-    }
+    // Keys the host passes on; true when the editor used the key.
+    virtual bool onKeyDown(VstKeyCode& key) { (void)key; return false; }
+    virtual bool onKeyUp(VstKeyCode& key) { (void)key; return false; }
+    // Private requests of a development host or a test (see the plug-in's
+    // hooks); 0 for a request the editor does not know.
+    virtual intptr_t internalRequest(intptr_t command, void* ptr) { (void)command; (void)ptr; return 0; }
     bool isOpen() const { return systemWindow != nullptr; }
 
 protected:

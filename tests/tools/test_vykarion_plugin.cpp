@@ -341,6 +341,48 @@ TEST_F(VykarionAsHosted, TailFollowsThePatch) {
     }
 }
 
+// The editor flag is set, yet nothing needs a display: a host without one
+// (a scanner, a render server) loads and renders, and an open fails cleanly.
+TEST_F(VykarionAsHosted, HasAnEditorThatNeedsNoDisplay) {
+    const char* display = getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    unsetenv("DISPLAY");
+    EXPECT_TRUE(plugin->effect()->flags & vst::effFlagsHasEditor);
+    vst::ERect* rect = nullptr;
+    ASSERT_EQ(plugin->dispatch(vst::effEditGetRect, 0, 0, &rect), 1);
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->right - rect->left, 732);
+    EXPECT_EQ(rect->bottom - rect->top, 462);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, reinterpret_cast<void*>(uintptr_t(0x1E00007))), 0);
+        plugin->dispatch(vst::effEditIdle);
+        EXPECT_EQ(plugin->dispatch(vst::effEditKeyDown, 0, 2, nullptr, 0.0f), 0);
+        plugin->dispatch(vst::effEditClose);
+    }
+    EXPECT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, nullptr), 0);
+
+    plugin->resume();
+    const auto out = plugin->render({std::vector<float>(2000, 0.25f)}, 0, 256);
+    for (const auto& channel : out)
+        for (float s : channel) ASSERT_TRUE(std::isfinite(s));
+
+    // The editor draws headless for the test hook all the same.
+    const std::string png = testing::TempDir() + "vyk_plugin_editor.png";
+    EXPECT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
+                               const_cast<char*>(png.c_str())),
+              1);
+    FILE* f = fopen(png.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char header[24] = {};
+    EXPECT_EQ(fread(header, 1, sizeof header, f), sizeof header);
+    fclose(f);
+    // The PNG header's width and height, big-endian.
+    EXPECT_EQ((header[18] << 8) | header[19], 732);
+    EXPECT_EQ((header[22] << 8) | header[23], 462);
+    unlink(png.c_str());
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+}
+
 // The degree sign of the descriptions, as a host sees it: the two UTF-8
 // bytes of "°", the description split at its last blank as any other; texts
 // longer than 31 bytes in UTF-8 lose whole characters only.

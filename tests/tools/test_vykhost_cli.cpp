@@ -173,6 +173,9 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"chunk", "copy", ok, path("c.bin")}, "save|load"},
         {{"gen", out(), "--seconds", "0"}, "bad length"},
         {{"gen", out(), "--rate", "44100.5"}, "bad sample rate"},
+        {{"gui"}, "one plug-in file"},
+        {{"gui", ok, "--after", "100"}, "--after needs --screenshot"},
+        {{"gui", ok, "--screenshot", path("s.png"), "--after", "-1"}, "bad time '-1'"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
     EXPECT_EQ(run({}).exitCode, 2);
@@ -202,6 +205,8 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"chunk", "save", FAKE_bad_chunk_PATH, path("c.bin")}, "no bank chunk data"},
         {{"chunk", "load", ok, path("missing.bin")}, "No such file"},
         {{"chunk", "load", ok, path("text.so")}, "refused the bank chunk"},
+        {{"gui", ok, "--screenshot", path("s.png")}, "the plug-in has no editor"},
+        {{"gui", ok, "--program", "Nope"}, "unknown program 'Nope'"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
 }

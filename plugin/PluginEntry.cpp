@@ -1,9 +1,23 @@
-// The plug-in's only exported entries.
+// The plug-in's only exported entries, and the composition of the core with
+// its editor.
 #include <new>
 
 #include "core/AVyk.h"
+#include "editor/VykEditor.h"
 
-vst::AudioEffect* createEffectInstance(vst::HostCallback audioMaster) { return new vyk::AVyk(audioMaster); }
+// The core and its editor: the editor registers itself with the effect (and
+// so sets the "has editor" flag) before the host sees the effect. Nothing
+// here touches a display; that waits for the host to open the editor.
+vst::AudioEffect* createEffectInstance(vst::HostCallback audioMaster) {
+    auto* effect = new vyk::AVyk(audioMaster);
+    try {
+        new vyk::VykEditor(effect);
+    } catch (...) {
+        delete effect;
+        throw;
+    }
+    return effect;
+}
 
 namespace {
 

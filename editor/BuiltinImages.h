@@ -1,0 +1,14 @@
+#pragma once
+// The editor's images, drawn in code so that the plug-in needs no files beside
+// it. A user's own image files, when present, take their place (the loader
+// tries those first).
+#include <cairo.h>
+#include <cstdint>
+
+namespace vyk {
+
+// Draws image `id` (128-189) in the editor's own look; nullptr for any other id.
+// The caller owns the returned ARGB32 image surface (cairo_surface_destroy).
+cairo_surface_t* DrawBuiltinImage(int32_t id);
+
+}  // namespace vyk

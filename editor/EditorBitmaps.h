@@ -1,0 +1,34 @@
+// The editor's images by id (128 to 189) and its two colour constants.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/GuiTypes.h"
+
+namespace vyk {
+
+constexpr int32_t kFirstBitmapId = 128;
+constexpr int32_t kNumBitmaps = 62;  // ids 128 to 189
+
+// One entry per id in id order: the base name of the image's file.
+extern const gui::BitmapName gBitmapNames[kNumBitmaps];
+
+// The selected row's text in both lists, and the selection's back colour in
+// the list that has the keyboard focus.
+constexpr gui::CColor kSelectedTextCColor{212, 236, 255, 255};
+constexpr gui::CColor kFocusedSelectionCColor{0, 0, 0, 255};
+
+// The folder beside the plug-in where a user's own image files are looked
+// for, under the names of gBitmapNames.
+constexpr const char* kImageFolderName = "Vykarion-images";
+
+// Images by id for the editor: gBitmapNames, the user's folder beside the
+// plug-in, and the drawn images in place of missing files.
+gui::ResourceImages EditorImages();
+
+// Sets the kit up for the editor (once per process, any thread): its images
+// and X11 windows.
+void InstallEditorResources();
+
+}  // namespace vyk

@@ -1,0 +1,102 @@
+#include "editor/VykEditor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/AVyk.h"
+#include "core/InternalHooks.h"
+#include "editor/EditorBitmaps.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr int16_t kFallbackWidth = 732;
+constexpr int16_t kFallbackHeight = 462;
+
+}  // namespace
+
+VykEditor::VykEditor(AVyk* effect) : gui::AEffGUIEditor(effect), plugin(effect) {
+    InstallEditorResources();
+    // The window is as large as the main image, 732 x 462 without it.
+    gui::CBitmap* background = new gui::CBitmap(128);
+    rect.top = rect.left = 0;
+    rect.right = int16_t(std::min<gui::CCoord>(background->getWidth(), INT16_MAX));
+    rect.bottom = int16_t(std::min<gui::CCoord>(background->getHeight(), INT16_MAX));
+    if (rect.right < 1) rect.right = kFallbackWidth;
+    if (rect.bottom < 1) rect.bottom = kFallbackHeight;
+    background->forget();
+}
+
+VykEditor::~VykEditor() {
+    if (isOpen()) close();
+}
+
+gui::CBitmap* VykEditor::pageBitmap(int32_t id) const {
+    for (int32_t i = 0; i < kNumPageBitmaps; ++i)
+        if (kPageBitmapIds[i] == id) return pageBitmaps[i];
+    return nullptr;
+}
+
+bool VykEditor::open(void* window) {
+    if (!gui::AEffGUIEditor::open(window)) return false;
+    // News from before this open are in what the pages read now.
+    plugin->editorNews().take();
+    for (int32_t i = 0; i < kNumPageBitmaps; ++i)
+        if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
+
+    gui::CBitmap* background = pageBitmap(128);
+    if (background->getWidth() == 0 || background->getHeight() == 0) NotEnoughMemoryWarning();
+    frame = new gui::CFrame(gui::CRect(0, 0, background->getWidth(), background->getHeight()), window, this);
+    frame->setBackground(background);
+    mainPageShown = true;
+    return true;
+}
+
+void VykEditor::close() {
+    mainPageShown = false;
+    gui::AEffGUIEditor::close();
+    for (gui::CBitmap*& bitmap : pageBitmaps) {
+        if (bitmap) bitmap->forget();
+        bitmap = nullptr;
+    }
+}
+
+void VykEditor::idle() {
+    if (frame && frame->isOpen()) applyNews(plugin->editorNews().take());
+    gui::AEffGUIEditor::idle();
+}
+
+void VykEditor::applyNews(uint32_t news) {
+    // The pages' controls follow the core here, on the user-interface thread.
+    (void)news;
+}
+
+void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control) {
+    (void)context;
+    if (control) control->setDirty(true);
+}
+
+void VykEditor::NotEnoughMemoryWarning() {
+    std::fprintf(stderr, "Vykarion: Not enough available memory to load Vykarion!\n");
+}
+
+intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
+    switch (command) {
+    case kHookRenderEditor: return renderToPng(static_cast<const char*>(ptr)) ? 1 : 0;
+    case kHookEditorInput: {
+        if (!ptr) return 0;
+        const gui::InputCounts& counts = inputCounts();
+        auto* out = static_cast<EditorInputCounts*>(ptr);
+        out->presses = counts.presses;
+        out->releases = counts.releases;
+        out->moves = counts.moves;
+        out->keys = counts.keys;
+        return 1;
+    }
+    default: return 0;
+    }
+}
+
+}  // namespace vyk

@@ -1,0 +1,238 @@
+#include "platform/gui/CDrawContext.h"
+
+#include <cmath>
+
+#include "platform/gui/CFrame.h"
+#include "platform/gui/GuiText.h"
+
+namespace gui {
+
+// Sizes in pixels of the fonts by id; the editor's fonts 4 to 6 are the
+// small texts of its fields and menus.
+const int32_t gStandardFontSize[kNumStandardFonts] = {12, 18, 14, 12, 10, 9, 9, 12};
+
+namespace {
+
+constexpr const char* kFontFamily = "DejaVu Sans";
+
+}  // namespace
+
+CDrawContext::Scope::Scope(CDrawContext* context) : cr_(context->cr_) {
+    cairo_save(cr_);
+    if (context->hasClip_) {
+        const CRect& c = context->clip_;
+        cairo_rectangle(cr_, c.left, c.top, c.width(), c.height());
+        cairo_clip(cr_);
+    }
+    cairo_translate(cr_, context->offset_.h, context->offset_.v);
+}
+
+CDrawContext::Scope::~Scope() { cairo_restore(cr_); }
+
+CDrawContext::CDrawContext(CFrame* frame, cairo_surface_t* surface)
+    : frame_(frame), surface_(cairo_surface_reference(surface)), cr_(cairo_create(surface)) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
+    setFont(kNormalFont);
+}
+
+CDrawContext::~CDrawContext() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void CDrawContext::setClipRect(const CRect& clip) {
+    clip_ = clip;
+    clip_.offset(offset_.h, offset_.v);
+    hasClip_ = true;
+}
+
+CRect CDrawContext::getClipRect() const {
+    CRect r = hasClip_ ? clip_
+                       : CRect(0, 0, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_));
+    return r.offset(-offset_.h, -offset_.v);
+}
+
+void CDrawContext::resetClipRect() { hasClip_ = false; }
+
+void CDrawContext::touch(CRect rect) {
+    if (!touched_) return;
+    rect.offset(offset_.h, offset_.v);
+    if (hasClip_) rect.bound(clip_);
+    if (rect.isEmpty()) return;
+    const cairo_rectangle_int_t r{rect.left, rect.top, rect.width(), rect.height()};
+    cairo_region_union_rectangle(touched_, &r);
+}
+
+void CDrawContext::setSource(const CColor& color) {
+    cairo_set_source_rgba(cr_, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+}
+
+void CDrawContext::setFont(int32_t fontId, CCoord size, int32_t face) {
+    if (fontId < 0 || fontId >= kNumStandardFonts) fontId = kNormalFontSmall;
+    fontId_ = fontId;
+    fontSize_ = size > 0 ? size : gStandardFontSize[fontId];
+    fontFace_ = face;
+}
+
+void CDrawContext::applyFont() {
+    cairo_select_font_face(cr_, kFontFamily, (fontFace_ & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           (fontFace_ & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, fontSize_);
+}
+
+void CDrawContext::fillRect(const CRect& rect) {
+    if (rect.isEmpty()) return;
+    Scope scope(this);
+    setSource(fillColor_);
+    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
+    cairo_fill(cr_);
+    touch(rect);
+}
+
+void CDrawContext::drawRect(const CRect& rect) {
+    if (rect.isEmpty()) return;
+    const CCoord w = lineWidth_;
+    if (rect.width() <= 2 * w || rect.height() <= 2 * w) {
+        const CColor keep = fillColor_;
+        fillColor_ = frameColor_;
+        fillRect(rect);
+        fillColor_ = keep;
+        return;
+    }
+    Scope scope(this);
+    setSource(frameColor_);
+    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
+    cairo_rectangle(cr_, rect.left + w, rect.top + w, rect.width() - 2 * w, rect.height() - 2 * w);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_);
+    touch(rect);
+}
+
+void CDrawContext::lineTo(const CPoint& point) {
+    const CPoint from = pen_;
+    pen_ = point;
+    if (from == point) return;
+    const CCoord w = lineWidth_;
+    CRect covered;
+    Scope scope(this);
+    setSource(frameColor_);
+    if (from.v == point.v) {
+        const CCoord x0 = point.h > from.h ? from.h : point.h + 1;
+        const CCoord x1 = point.h > from.h ? point.h : from.h + 1;
+        covered = CRect(x0, from.v, x1, from.v + w);
+        cairo_rectangle(cr_, covered.left, covered.top, covered.width(), covered.height());
+        cairo_fill(cr_);
+    } else if (from.h == point.h) {
+        const CCoord y0 = point.v > from.v ? from.v : point.v + 1;
+        const CCoord y1 = point.v > from.v ? point.v : from.v + 1;
+        covered = CRect(from.h, y0, from.h + w, y1);
+        cairo_rectangle(cr_, covered.left, covered.top, covered.width(), covered.height());
+        cairo_fill(cr_);
+    } else {
+        cairo_set_line_width(cr_, w);
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(cr_, from.h + 0.5, from.v + 0.5);
+        cairo_line_to(cr_, point.h + 0.5, point.v + 0.5);
+        cairo_stroke(cr_);
+        covered = CRect(std::min(from.h, point.h) - w, std::min(from.v, point.v) - w,
+                        std::max(from.h, point.h) + w + 1, std::max(from.v, point.v) + w + 1);
+    }
+    touch(covered);
+}
+
+void CDrawContext::drawImage(cairo_surface_t* image, const CRect& rect, const CPoint& offset, double alpha) {
+    if (!image || rect.isEmpty()) return;
+    Scope scope(this);
+    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
+    cairo_clip(cr_);
+    cairo_set_source_surface(cr_, image, rect.left - offset.h, rect.top - offset.v);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    if (alpha >= 1.0) cairo_paint(cr_);
+    else cairo_paint_with_alpha(cr_, alpha);
+    touch(rect);
+}
+
+void CDrawContext::drawUtf8(const std::string& text, const CRect& rect, CHoriTxtAlign align) {
+    if (text.empty() || rect.isEmpty()) return;
+    Scope scope(this);
+    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
+    cairo_clip(cr_);
+    applyFont();
+    cairo_font_extents_t font;
+    cairo_font_extents(cr_, &font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr_, text.c_str(), &extents);
+    double x = rect.left;
+    if (align == kCenterText) x = rect.left + (rect.width() - extents.x_advance) / 2.0;
+    else if (align == kRightText) x = rect.right - extents.x_advance;
+    const double baseline = rect.top + (rect.height() - (font.ascent + font.descent)) / 2.0 + font.ascent;
+    setSource(fontColor_);
+    cairo_move_to(cr_, std::round(x), std::round(baseline));
+    cairo_show_text(cr_, text.c_str());
+    touch(rect);
+}
+
+void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, CHoriTxtAlign align) {
+    if (opaque) fillRect(rect);
+    if (!text) return;
+    drawUtf8(DisplayText(text), rect, align);
+}
+
+double CDrawContext::utf8Width(const std::string& text) {
+    if (text.empty()) return 0.0;
+    cairo_save(cr_);
+    applyFont();
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr_, text.c_str(), &extents);
+    cairo_restore(cr_);
+    return extents.x_advance;
+}
+
+CCoord CDrawContext::getStringWidth(const char* text) {
+    return text ? CCoord(std::lround(utf8Width(DisplayText(text)))) : 0;
+}
+
+double CDrawContext::fontHeight() {
+    cairo_save(cr_);
+    applyFont();
+    cairo_font_extents_t font;
+    cairo_font_extents(cr_, &font);
+    cairo_restore(cr_);
+    return font.ascent + font.descent;
+}
+
+int32_t CDrawContext::getMouseButtons() const { return frame_ ? frame_->getMouseButtons() : 0; }
+
+void CDrawContext::getMouseLocation(CPoint& point) const {
+    point = frame_ ? frame_->getMouseLocation() : CPoint();
+    point.offset(-offset_.h, -offset_.v);
+}
+
+cairo_surface_t* COffscreenContext::makeImage(CCoord width, CCoord height) {
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<CCoord>(width, 1), std::max<CCoord>(height, 1));
+}
+
+COffscreenContext::COffscreenContext(CFrame* frame, CCoord width, CCoord height, const CColor& background)
+    : CDrawContext(frame, makeImage(width, height)), width_(width), height_(height) {
+    // The base holds its own reference to the image made for it.
+    cairo_surface_destroy(surface_);
+    const CColor keep = fillColor_;
+    fillColor_ = background;
+    fillRect(CRect(0, 0, width, height));
+    fillColor_ = keep;
+}
+
+COffscreenContext::~COffscreenContext() = default;
+
+void COffscreenContext::copyFrom(CDrawContext* dest, const CRect& destRect, const CPoint& srcOffset) {
+    if (!dest) return;
+    cairo_surface_flush(surface_);
+    dest->drawImage(surface_, destRect, srcOffset, 1.0);
+}
+
+}  // namespace gui

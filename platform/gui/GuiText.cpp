@@ -1,0 +1,48 @@
+#include "platform/gui/GuiText.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/text/MacRoman.h"
+
+namespace gui {
+
+std::string Utf8Of(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+char32_t MacRomanChar(unsigned char byte) { return vyk::text::MacRomanToUnicode(byte); }
+
+std::string DisplayText(const char* macRoman) {
+    if (!macRoman) return std::string();
+    const size_t length = std::strlen(macRoman);
+    // Each Mac OS Roman character takes at most three bytes in UTF-8.
+    std::string out(3 * length + 1, '\0');
+    out.resize(vyk::text::MacRomanToUtf8(macRoman, length, out.data(), out.size()));
+    return out;
+}
+
+bool TypedCharToMacRoman(char32_t c, char* out) {
+    uint8_t byte = 0;
+    if (!vyk::text::UnicodeToMacRoman(c, &byte)) return false;
+    *out = char(byte);
+    return true;
+}
+
+}  // namespace gui

@@ -1,0 +1,23 @@
+// The kit's text boundary. Texts handed to the kit are Mac OS Roman (what the
+// plug-in stores); cairo draws UTF-8 only, and a string that is not valid
+// UTF-8 puts a cairo context into an error state for good. Every text
+// therefore crosses here on its way to cairo, and typed text crosses back.
+#pragma once
+
+#include <string>
+
+namespace gui {
+
+// Mac OS Roman (ends at the first 0 byte) to well-formed UTF-8.
+std::string DisplayText(const char* macRoman);
+
+// The Unicode character of a Mac OS Roman byte.
+char32_t MacRomanChar(unsigned char byte);
+
+// The Mac OS Roman byte of a typed Unicode character; false when it has none.
+bool TypedCharToMacRoman(char32_t c, char* out);
+
+// One Unicode character as UTF-8.
+std::string Utf8Of(char32_t c);
+
+}  // namespace gui

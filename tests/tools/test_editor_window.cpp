@@ -1,0 +1,309 @@
+// The editor in real X11 windows, on an Xvfb server of the test's own:
+// vykhost's window with a screenshot, scripted clicks and keys reaching the
+// frame, and the editor opened inside a host's window over and over.
+#include <cairo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/InternalHooks.h"
+#include "tools/HostLoader.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace {
+
+using vykhost::HostedPlugin;
+
+// The full path of `program` on PATH, or empty.
+std::string FindProgram(const char* program) {
+    const char* path = getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Starts `args` with DISPLAY set to `display`, standard output into
+// `outFile` (or nowhere); returns the process id, or -1.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display, const std::string& outFile) {
+    std::vector<std::string> env{"DISPLAY=" + display};
+    for (char** e = environ; *e; ++e)
+        if (strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words(args);
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.empty() ? "/dev/null" : outFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class EditorWindow : public testing::Test {
+protected:
+    // One Xvfb for the suite, on a display it picks itself.
+    static void SetUpTestSuite() {
+        const std::string xvfb = FindProgram("Xvfb");
+        if (xvfb.empty()) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        std::vector<std::string> words{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                                       "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            server = -1;
+            close(fds[0]);
+            return;
+        }
+        // Xvfb writes its display number once it accepts connections.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 15000) > 0) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) display = ":" + number;
+    }
+    static void TearDownTestSuite() {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            Wait(server);
+        }
+        server = -1;
+    }
+    void SetUp() override {
+        if (display.empty())
+            GTEST_SKIP() << "Xvfb is not installed or did not start (scripts/install-deps.sh installs it)";
+    }
+
+    // The editor as the test hook draws it, headless.
+    static cairo_surface_t* HookRendering() {
+        std::string error;
+        auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
+        if (!plugin) return nullptr;
+        plugin->open();
+        const std::string path = testing::TempDir() + "vyk_editor_reference.png";
+        plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
+                         const_cast<char*>(path.c_str()));
+        cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+        unlink(path.c_str());
+        return image;
+    }
+
+    static inline pid_t server = -1;
+    static inline std::string display;
+};
+
+// vykhost's window shows the editor at its rectangle's size, pixel for pixel
+// as the editor draws itself.
+TEST_F(EditorWindow, ScreenshotShowsTheMainImage) {
+    const std::string shot = testing::TempDir() + "vyk_editor_shot.png";
+    const std::string log = testing::TempDir() + "vyk_editor_shot.txt";
+    const pid_t pid = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
+                             "1500"},
+                            display, log);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(Wait(pid), 0) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("732x462 screenshot"), std::string::npos) << ReadFile(log);
+
+    cairo_surface_t* window = cairo_image_surface_create_from_png(shot.c_str());
+    cairo_surface_t* reference = HookRendering();
+    ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
+    ASSERT_TRUE(reference && cairo_surface_status(reference) == CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(window), 732);
+    ASSERT_EQ(cairo_image_surface_get_height(window), 462);
+    ASSERT_EQ(cairo_image_surface_get_width(reference), 732);
+    int differing = 0;
+    for (int y = 0; y < 462; ++y) {
+        const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(window) +
+                                                          y * cairo_image_surface_get_stride(window));
+        const auto* b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(reference) +
+                                                          y * cairo_image_surface_get_stride(reference));
+        for (int x = 0; x < 732; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+    }
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(window);
+    cairo_surface_destroy(reference);
+    unlink(shot.c_str());
+    unlink(log.c_str());
+}
+
+// The top-level window named `title`, waiting up to ten seconds for it.
+Window FindWindow(Display* x, const char* title) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                char* name = nullptr;
+                XWindowAttributes a;
+                if (XFetchName(x, children[i], &name) && name && strcmp(name, title) == 0 &&
+                    XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable) {
+                    unsigned n = 0;
+                    Window r, p, *inner = nullptr;
+                    // The editor's own window is in it: the editor is open.
+                    if (XQueryTree(x, children[i], &r, &p, &inner, &n) && n > 0) found = children[i];
+                    if (inner) XFree(inner);
+                }
+                if (name) XFree(name);
+            }
+            if (children) XFree(children);
+        }
+        if (found) return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
+TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
+    const std::string xdotool = FindProgram("xdotool");
+    if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    const std::string shot = testing::TempDir() + "vyk_editor_input.png";
+    const std::string log = testing::TempDir() + "vyk_editor_input.txt";
+    const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--screenshot", shot, "--after", "5000"},
+                             display, log);
+    ASSERT_GT(host, 0);
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+    const Window window = FindWindow(x, "Vykarion - vykhost");
+    XCloseDisplay(x);
+    ASSERT_NE(window, 0u) << "vykhost's window did not appear";
+    const pid_t input = Spawn({xdotool, "mousemove", "--window", std::to_string(window), "200", "150", "click", "1",
+                               "click", "3", "mousemove", "--window", std::to_string(window), "400", "300",
+                               "key", "a", "Tab", "Escape"},
+                              display, "");
+    ASSERT_GT(input, 0);
+    EXPECT_EQ(Wait(input), 0);
+    ASSERT_EQ(Wait(host), 0) << ReadFile(log);
+    int presses = -1, releases = -1, moves = -1, keys = -1;
+    const std::string out = ReadFile(log);
+    const size_t at = out.find("editor input: ");
+    ASSERT_NE(at, std::string::npos) << out;
+    ASSERT_EQ(sscanf(out.c_str() + at, "editor input: %d presses, %d releases, %d moves, %d keys", &presses,
+                     &releases, &moves, &keys),
+              4)
+        << out;
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 2);
+    EXPECT_GE(moves, 1);
+    EXPECT_EQ(keys, 3);
+    unlink(shot.c_str());
+    unlink(log.c_str());
+}
+
+// Opened in a host's window: a bad window id is refused, a second open
+// replaces the first, a close leaves nothing in the host's window, and a
+// host that destroys its window first does not bring the editor down.
+TEST_F(EditorWindow, OpensAndClosesInsideAHostWindow) {
+    const char* saved = getenv("DISPLAY");
+    const std::string savedDisplay = saved ? saved : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    std::string error;
+    auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
+    ASSERT_TRUE(plugin) << error;
+    plugin->open();
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+    auto children = [x](Window w) {
+        Window root, parent, *list = nullptr;
+        unsigned n = 0;
+        XQueryTree(x, w, &root, &parent, &list, &n);
+        if (list) XFree(list);
+        return n;
+    };
+    auto makeHostWindow = [x]() {
+        const Window w = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 732, 462, 0, 0, 0);
+        XMapWindow(x, w);
+        XSync(x, False);
+        return w;
+    };
+    EXPECT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, reinterpret_cast<void*>(uintptr_t(0x7FFFFF))), 0);
+
+    const Window host = makeHostWindow();
+    void* const parent = reinterpret_cast<void*>(uintptr_t(host));
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, parent), 1);
+        plugin->dispatch(vst::effEditIdle);
+        if (round % 3 == 0) {
+            ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, parent), 1);  // again, without a close
+        }
+        plugin->dispatch(vst::effEditIdle);
+        XSync(x, False);
+        EXPECT_EQ(children(host), 1u) << round;
+        plugin->dispatch(vst::effEditClose);
+        XSync(x, False);
+        EXPECT_EQ(children(host), 0u) << round;
+    }
+
+    const Window doomed = makeHostWindow();
+    ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, reinterpret_cast<void*>(uintptr_t(doomed))), 1);
+    XDestroyWindow(x, doomed);
+    XSync(x, False);
+    for (int i = 0; i < 3; ++i) plugin->dispatch(vst::effEditIdle);
+    plugin->dispatch(vst::effEditClose);
+    ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, parent), 1);  // still fine afterwards
+    plugin->dispatch(vst::effEditIdle);
+    plugin->dispatch(vst::effEditClose);
+
+    XDestroyWindow(x, host);
+    XCloseDisplay(x);
+    plugin.reset();
+    if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
+}  // namespace

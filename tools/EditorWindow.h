@@ -1,0 +1,22 @@
+// The test host's window for a plug-in's editor: a top-level X11 window the
+// editor opens in, idled about 30 times a second until the window is closed
+// or, for a screenshot, until a given time has passed.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "tools/HostLoader.h"
+
+namespace vykhost {
+
+// Runs the editor of `plugin` in a window titled `title`. With afterMs of 0
+// or more, captures the window after that many milliseconds into *shot (the
+// caller destroys it) and ends; with -1, runs until the user closes the
+// window. False with *error when the display, the window or the editor
+// cannot be opened.
+bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
+                     std::string* error);
+
+}  // namespace vykhost
