@@ -140,7 +140,7 @@ private:
         const float* preRead = nullptr; // every read of the block, done before the sample loop
     };
     // The sample path of one module, compiled for its channels, the family
-    // of its source and the family of its process (see Kernels()).
+    // of its source and the family of its process (see KernelFor).
     struct ModulePlan;
     using Kernel = void (AVykDsp::*)(const ModulePlan& p, uint32_t n, bool& clippedHere);
     enum class SourceKind : uint8_t { kSilent, kInput, kOscillator, kNoise, kSineLFO };

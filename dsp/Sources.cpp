@@ -131,6 +131,7 @@ typename Ch::F AVykDsp::FrequencyStage(Ch ch, int m, int32_t process, float phas
     oscFreq = Ch::Get(f, Ch::kLanes - 1);
 
     F phase = ch.Load(s.accPhase[m]) + Ch::Splat(phaseScale) * f;
+    // A phase already in [0, 2 pi) is what the wrap would return (NaN is not in it).
     if (!Ch::All(Ch::Within(phase, 0.0f, kTwoPi)))
         phase = ch.Map([&](int, int lane) { return WrapRunningPhase(Ch::Get(phase, lane)); });
     ch.Store(s.accPhase[m], phase);
