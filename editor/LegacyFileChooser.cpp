@@ -356,6 +356,7 @@ void LegacyChooserView::beginEditing() {
     edit_ = target();
     caret_ = edit_.size();
     allSelected_ = true;
+    editOriginX_ = path_.left + 6;
     invalidate(path_);
 }
 
@@ -445,6 +446,7 @@ void LegacyChooserView::drawPath(gui::CDrawContext* context) {
         const double room = inner.width() - 2;
         const double scroll = caretX > room ? caretX - room : 0.0;
         const CCoord x0 = inner.left - CCoord(scroll);
+        editOriginX_ = x0;
         if (allSelected_ && !edit_.empty()) {
             context->setFillColor(look::kAccentBright);
             context->fillRect(CRect(x0, inner.top + 3, x0 + CCoord(width) + 1, inner.bottom - 2));
@@ -552,7 +554,7 @@ void LegacyChooserView::mouse(gui::CDrawContext* context, CPoint& where, int32_t
         } else if (context) {
             // The caret to the nearest character boundary.
             look::UseFont(context, kFont);
-            const double x = where.h - (path_.left + 6);
+            const double x = where.h - editOriginX_;
             size_t best = 0;
             double bestDistance = 1e30;
             for (size_t at = 0;;) {

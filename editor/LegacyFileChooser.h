@@ -133,6 +133,7 @@ private:
     std::string edit_;
     size_t caret_ = 0;
     bool allSelected_ = false;
+    gui::CCoord editOriginX_ = 0;  // where the typed text starts, as last drawn
     // The mouse: what it went down on, and where the thumb was grabbed.
     Part pressed_ = Part::kNone;
     bool inside_ = false;
