@@ -3,8 +3,6 @@
 // keys and clicks, the answer when no box can be shown, the box's own loop
 // on a window (and a window that goes away), and the guard that lets no
 // other edit in while a box shows.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -14,17 +12,6 @@
 
 namespace vyk::test {
 namespace {
-
-// cairo and fontconfig keep their font caches for the life of the process;
-// empty them at the end so that the leak checker sees only our own leaks.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 const char* const kLinkedCaution =
     "This (master) field is linked to other (slave) fields.\nDo you want changes in this field to affect the slave "

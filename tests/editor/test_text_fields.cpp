@@ -1,0 +1,185 @@
+// The text fields: the wrap rule as a table, the press reports to the
+// editor, editing on a double click only, and inactive fields.
+#include <initializer_list>
+#include <string>
+
+#include "editor/VykTextEdit.h"
+#include "tests/editor/ControlsFixture.h"
+
+namespace vyk::test {
+namespace {
+
+// 31 characters with blanks at 4, 12, 17 and 24.
+std::string ThirtyOne() {
+    std::string t(31, 'x');
+    for (int i : {4, 12, 17, 24}) t[size_t(i)] = ' ';
+    return t;
+}
+
+// n characters 'x' with `c` at each of `at`.
+std::string WithAt(size_t n, std::initializer_list<size_t> at, char c) {
+    std::string t(n, 'x');
+    for (size_t i : at) t[i] = c;
+    return t;
+}
+
+TEST(WrapText, LinesByTheRule) {
+    // The comment field's shape: 2 lines in 30 pixels; lines start 4 below
+    // the top, 14 high, 10 apart.
+    const CRect comment(0, 0, 100, 30);
+    const CRect first(1, 4, 99, 18), second(1, 14, 99, 28);
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t lines;
+        CRect field;
+        CCoord width;
+        std::vector<WrappedLine> expected;
+    };
+    const Case cases[] = {
+        {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 4, 99, 32)}}},
+        {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"0.81 of the width is not greater than 81", std::string(20, 'x'), 2, comment, 81,
+         {{0, 10, first}, {10, 20, second}}},
+        {"the blank two to the right wins over the one three to the left", ThirtyOne(), 2, comment, 200,
+         {{0, 17, first}, {18, 31, second}}},
+        {"without blanks the cut is even", std::string(20, 'x'), 2, comment, 200, {{0, 10, first}, {10, 20, second}}},
+        {"a tab is a blank", WithAt(20, {11}, '\t'), 2, comment, 200, {{0, 11, first}, {12, 20, second}}},
+        {"a carriage return is a blank", WithAt(20, {8}, '\r'), 2, comment, 200, {{0, 8, first}, {9, 20, second}}},
+        {"no byte above 127 is a blank", WithAt(20, {10}, char(0xCA)), 2, comment, 200,
+         {{0, 10, first}, {10, 20, second}}},
+        {"right before left at equal distance", WithAt(20, {9, 11}, ' '), 2,
+         comment, 200, {{0, 11, first}, {12, 20, second}}},
+        {"a blank at the end can leave lines empty", "aaaaaaaaa ", 3, comment, 200,
+         {{0, 9, CRect(1, 4, 99, 13)}}},
+        {"short fields are not tall: lines 2 high, the rest on the last", std::string(30, 'x'), 3,
+         CRect(0, 0, 100, 9), 200,
+         {{0, 10, CRect(1, 1, 99, 3)}, {10, 20, CRect(1, 3, 99, 5)}, {20, 30, CRect(1, 5, 99, 8)}}},
+        {"two lines in 6 pixels are not tall", std::string(20, 'x'), 2, CRect(10, 20, 60, 26), 200,
+         {{0, 10, CRect(11, 21, 59, 23)}, {10, 20, CRect(11, 23, 59, 25)}}},
+        {"the description field: 46 x 30", "Delay Time ms", 2, CRect(372, 365, 418, 395), 60,
+         {{0, 5, CRect(373, 369, 417, 383)}, {6, 13, CRect(373, 379, 417, 393)}}},
+        {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"no text, no lines", "", 2, comment, 0, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapText(c.text.c_str(), c.lines, c.field, c.width), c.expected) << c.what;
+    EXPECT_TRUE(WrapText(nullptr, 2, comment, 0).empty());
+    // A longer text than a field holds is looked at up to 255 characters.
+    const std::string longText(300, 'x');
+    const auto cut = WrapText(longText.c_str(), 2, comment, 2000);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[1].end, 255);
+}
+
+const CRect kField(100, 100, 146, 116);
+
+class TextFields : public ControlTest {};
+
+TEST_F(TextFields, OneLineFieldReportsEveryPressWithTheMouseState) {
+    auto* field = add(new VykTextEdit(kField, &fake, 5, nullptr, "5.000", 0));
+    EXPECT_EQ(field->getStyle(), kDoubleClickStyle);
+    EXPECT_EQ(field->getValue(), 0.0f);
+    EXPECT_EQ(field->module, 0);
+    EXPECT_EQ(field->fieldIndex, 0);
+    EXPECT_TRUE(field->isActive());
+
+    click(CPoint(110, 105));
+    click(CPoint(110, 105), kLButton | kShift);
+    EXPECT_FALSE(field->isEditing());  // a single click only takes the focus
+    EXPECT_EQ(fake.calls, (Calls{"hit", "modhit 1 5", "hit", "modhit 9 5"}));
+
+    fake.clear();
+    doubleClick(CPoint(110, 105));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_EQ(fake.calls, (Calls{"hit", "modhit 1 5", "hit", "modhit 1 5"}));
+    field->setStyle(0);  // whatever the style became meanwhile
+    fake.clear();
+    vst::VstKeyCode enter;
+    enter.virt = vst::VKEY_RETURN;
+    frame->onKeyDown(enter);
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(fake.calls, Calls{"changed 0"});
+    EXPECT_EQ(field->getStyle(), kDoubleClickStyle);
+    click(CPoint(110, 105));
+    EXPECT_FALSE(field->isEditing());  // again only a double click edits
+}
+
+TEST_F(TextFields, InactiveFieldsOnlyReportTheHitAndDrawNothing) {
+    auto* field = add(new VykTextEdit(kField, &fake, 5, nullptr, "5.000", 0));
+    field->setBackColor(kWhiteCColor);
+    auto* wrap = add(new VykTextEditWrap(CRect(200, 100, 246, 130), &fake, 33333, 2, nullptr, "Comment", 0));
+    wrap->setBackColor(kWhiteCColor);
+    CBitmap* white = SolidBitmap(46, 30, kWhiteCColor);
+    wrap->setBackground(white);
+    white->forget();
+    redraw();
+    EXPECT_EQ(pixel(101, 101), 0xFFFFFFu);
+    EXPECT_EQ(pixel(201, 101), 0xFFFFFFu);
+
+    field->setDirty(false);
+    field->setActive(false);
+    EXPECT_TRUE(field->isDirty());
+    wrap->setActive(false);
+    redraw();
+    EXPECT_EQ(pixel(101, 101), Rgb(kGreyBack));
+    EXPECT_EQ(pixel(201, 101), Rgb(kGreyBack));
+
+    doubleClick(CPoint(110, 105));
+    doubleClick(CPoint(210, 105));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(wrap->isEditing());
+    EXPECT_EQ(fake.calls, (Calls{"hit", "hit", "hit", "hit"}));
+}
+
+TEST_F(TextFields, WrappingFieldEditsOnADoubleClickWithoutModifierReports) {
+    auto* wrap = add(new VykTextEditWrap(CRect(200, 100, 246, 130), &fake, 2, -3, nullptr, "Depth %", 4));
+    EXPECT_EQ(wrap->getLines(), 1);
+    EXPECT_EQ(wrap->getStyle(), kDoubleClickStyle);
+    click(CPoint(210, 105), kLButton | kShift);
+    EXPECT_FALSE(wrap->isEditing());
+    EXPECT_EQ(fake.calls, Calls{"hit"});
+    doubleClick(CPoint(210, 105));
+    ASSERT_TRUE(wrap->isEditing());
+    redraw();
+    EXPECT_EQ(pixel(200, 100), 0x464646u);  // the editor's frame line
+    wrap->setStyle(0);
+    click(CPoint(10, 10));  // elsewhere: editing ends
+    EXPECT_FALSE(wrap->isEditing());
+    EXPECT_EQ(wrap->getStyle(), kDoubleClickStyle);
+    EXPECT_EQ(fake.calls.back(), "changed 0");
+}
+
+// Text rows with ink (pixels darker than mid grey) in `area`.
+std::vector<int> InkRows(CFrame* frame, const CRect& area) {
+    std::vector<int> rows;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if ((Pixel(frame, x, y) & 0xFF) < 128) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST_F(TextFields, WrappingFieldDrawsLongTextsOnTwoLines) {
+    const CRect r(372, 365, 418, 395);
+    CBitmap* white = SolidBitmap(46, 30, kWhiteCColor);
+    auto* wrap = add(new VykTextEditWrap(r, &fake, 0, 2, white, "Modulation Depth %", 0));
+    white->forget();
+    wrap->setFont(kNormalFontSmaller);
+    wrap->setFontColor(kBlackCColor);
+    redraw();
+    const std::vector<int> two = InkRows(frame, r);
+    ASSERT_FALSE(two.empty());
+    // Ink in the upper line's band and in the lower one's.
+    EXPECT_LT(two.front(), 375);
+    EXPECT_GT(two.back(), 385);
+    wrap->setText("Hz");
+    redraw();
+    const std::vector<int> one = InkRows(frame, r);
+    ASSERT_FALSE(one.empty());
+    EXPECT_GE(one.front(), 375);  // one line, centred lower
+}
+
+}  // namespace
+}  // namespace vyk::test
