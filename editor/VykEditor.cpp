@@ -7,6 +7,8 @@
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
 #include "editor/EditorBitmaps.h"
+#include "editor/LegacyFileChooser.h"
+#include "editor/ModalBoxes.h"
 
 namespace vyk {
 
@@ -17,7 +19,13 @@ constexpr int16_t kFallbackHeight = 462;
 
 }  // namespace
 
-VykEditor::VykEditor(AVyk* effect) : gui::AEffGUIEditor(effect), plugin(effect) {
+VykEditor::VykEditor(AVyk* effect)
+    : gui::AEffGUIEditor(effect),
+      plugin(effect),
+      modalBoxes_(std::make_unique<ModalBoxes>(this)),
+      oldPresetDialog(std::make_unique<OldPresetChooser>(
+          this, [this](const char* path) { return plugin->LoadOldPresetFile(path); },
+          [this]() -> MessageBoxes& { return messageBoxes(); })) {
     InstallEditorResources();
     // The window is as large as the main image, 732 x 462 without it.
     gui::CBitmap* background = new gui::CBitmap(128);
@@ -61,6 +69,7 @@ void VykEditor::close() {
         if (bitmap) bitmap->forget();
         bitmap = nullptr;
     }
+    OldPresetFileOpenDialogFinished();
 }
 
 void VykEditor::idle() {
@@ -75,12 +84,31 @@ void VykEditor::applyNews(uint32_t news) {
 
 void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control) {
     (void)context;
+    // A box in the middle of an edit lets no other edit in.
+    if (modalBoxes_->isShowing()) return;
     if (control) control->setDirty(true);
 }
 
-void VykEditor::NotEnoughMemoryWarning() {
-    std::fprintf(stderr, "Vykarion: Not enough available memory to load Vykarion!\n");
+MessageBoxes& VykEditor::messageBoxes() { return boxes_ ? *boxes_ : *modalBoxes_; }
+
+int16_t VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation) {
+    return messageBoxes().Show(BoxKind::kOk, title, message, explanation);
 }
+
+int16_t VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation) {
+    return messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation);
+}
+
+void VykEditor::NotEnoughMemoryWarning() {
+    // Without a frame of some size no box can show; the line on standard
+    // error then stands for it.
+    if (messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation) != kBoxOk)
+        std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
+}
+
+int32_t VykEditor::CreateOldPresetFileChooser() { return oldPresetDialog->Open(); }
+
+void VykEditor::OldPresetFileOpenDialogFinished() { oldPresetDialog->Close(); }
 
 intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
     switch (command) {
@@ -94,6 +122,10 @@ intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
         out->moves = counts.moves;
         out->keys = counts.keys;
         return 1;
+    }
+    case kHookOpenChooser: {
+        const int32_t status = CreateOldPresetFileChooser();
+        return status == kChooserOpened || status == kChooserAlreadyOpen ? 1 : 0;
     }
     default: return 0;
     }
