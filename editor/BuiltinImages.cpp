@@ -56,8 +56,8 @@
 namespace vyk {
 namespace {
 
-constexpr int kWindowW = 732;
-constexpr int kWindowH = 462;
+constexpr int kWindowW = kBuiltinPageWidth;
+constexpr int kWindowH = kBuiltinPageHeight;
 constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- colours ---

@@ -11,4 +11,8 @@ namespace vyk {
 // The caller owns the returned ARGB32 image surface (cairo_surface_destroy).
 cairo_surface_t* DrawBuiltinImage(int32_t id);
 
+// The size of the drawn page backgrounds (128, 146, 149): the window's.
+constexpr int32_t kBuiltinPageWidth = 732;
+constexpr int32_t kBuiltinPageHeight = 462;
+
 }  // namespace vyk

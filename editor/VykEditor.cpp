@@ -6,6 +6,7 @@
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
+#include "editor/BuiltinImages.h"
 #include "editor/EditorBitmaps.h"
 #include "editor/LegacyFileChooser.h"
 #include "editor/ModalBoxes.h"
@@ -27,11 +28,14 @@ VykEditor::VykEditor(AVyk* effect)
           this, [this](const char* path) { return plugin->LoadOldPresetFile(path); },
           [this]() -> MessageBoxes& { return messageBoxes(); })) {
     InstallEditorResources();
-    // The window is as large as the main image, 732 x 462 without it.
-    gui::CBitmap* background = new gui::CBitmap(128);
+    // The window is as large as the main image, 732 x 462 without it. The
+    // drawn image's size is known without drawing it: drawing here would start
+    // the font machinery in every process that only scans or renders.
+    gui::CBitmap* background = new gui::CBitmap();
+    const bool own = background->loadFromUserFile(128);
     rect.top = rect.left = 0;
-    rect.right = int16_t(std::min<gui::CCoord>(background->getWidth(), INT16_MAX));
-    rect.bottom = int16_t(std::min<gui::CCoord>(background->getHeight(), INT16_MAX));
+    rect.right = int16_t(std::min<gui::CCoord>(own ? background->getWidth() : kBuiltinPageWidth, INT16_MAX));
+    rect.bottom = int16_t(std::min<gui::CCoord>(own ? background->getHeight() : kBuiltinPageHeight, INT16_MAX));
     if (rect.right < 1) rect.right = kFallbackWidth;
     if (rect.bottom < 1) rect.bottom = kFallbackHeight;
     background->forget();

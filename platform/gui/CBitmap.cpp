@@ -206,29 +206,41 @@ void CBitmap::adopt(cairo_surface_t* image) {
     height_ = cairo_image_surface_get_height(image);
 }
 
-bool CBitmap::loadFromResource(int32_t id) {
+namespace {
+
+ResourceImages CurrentResources() {
+    std::lock_guard<std::mutex> lock(gResourcesMutex);
+    return gResources;
+}
+
+bool InTable(const ResourceImages& resources, int32_t id) {
+    const int32_t index = id - resources.firstId;
+    return resources.names && index >= 0 && index < resources.count;
+}
+
+}  // namespace
+
+bool CBitmap::loadFromUserFile(int32_t id) {
     dispose();
     resourceId_ = id;
-    ResourceImages resources;
-    {
-        std::lock_guard<std::mutex> lock(gResourcesMutex);
-        resources = gResources;
+    const ResourceImages resources = CurrentResources();
+    if (!InTable(resources, id)) return false;
+    // The first of the three types that exists.
+    const char* name = resources.names[id - resources.firstId].name;
+    if (resources.folder.empty() || !name) return false;
+    for (const char* extension : {".png", ".bmp", ".jpg"}) {
+        const std::string path = resources.folder + "/" + name + extension;
+        if (!IsRegularFile(path)) continue;
+        if (loadFromPath(path.c_str())) return true;
+        break;  // found but unreadable: the drawn image stands in
     }
-    const int32_t index = id - resources.firstId;
-    if (!resources.names || index < 0 || index >= resources.count) return false;
+    return false;
+}
 
-    // The user's own file, the first of the three types that exists.
-    const char* name = resources.names[index].name;
-    if (!resources.folder.empty() && name) {
-        for (const char* extension : {".png", ".bmp", ".jpg"}) {
-            const std::string path = resources.folder + "/" + name + extension;
-            if (!IsRegularFile(path)) continue;
-            if (loadFromPath(path.c_str())) return true;
-            break;  // found but unreadable: the drawn image stands in
-        }
-    }
-    if (image_) return false;
-    if (!resources.provider) return false;
+bool CBitmap::loadFromResource(int32_t id) {
+    if (loadFromUserFile(id)) return true;
+    const ResourceImages resources = CurrentResources();
+    if (!InTable(resources, id) || !resources.provider) return false;
     cairo_surface_t* image = DrawnImage(id, resources.provider);
     if (!image) return false;
     adopt(image);

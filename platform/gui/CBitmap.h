@@ -58,6 +58,8 @@ public:
     // The image of id `id` from the table: a file named by the table in the
     // image folder (.png, .bmp, .jpg, first found), else the provider's.
     virtual bool loadFromResource(int32_t id);
+    // Only the first half of loadFromResource: the user's own file for `id`.
+    bool loadFromUserFile(int32_t id);
     // A PNG, BMP or JPEG file.
     virtual bool loadFromPath(const char* path);
 
