@@ -128,12 +128,13 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed or did not start (scripts/install-deps.sh installs it)";
     }
 
-    // The editor as the test hook draws it, headless.
-    static cairo_surface_t* HookRendering() {
+    // The editor as the test hook draws it, headless, on `program`.
+    static cairo_surface_t* HookRendering(int32_t program) {
         std::string error;
         auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
         if (!plugin) return nullptr;
         plugin->open();
+        plugin->setProgram(program);
         const std::string path = testing::TempDir() + "vyk_editor_reference.png";
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
                          const_cast<char*>(path.c_str()));
@@ -146,9 +147,9 @@ protected:
     static inline std::string display;
 };
 
-// vykhost's window shows the editor at its rectangle's size, pixel for pixel
-// as the editor draws itself.
-TEST_F(EditorWindow, ScreenshotShowsTheMainImage) {
+// vykhost's window shows the editor's main page at its rectangle's size,
+// pixel for pixel as the editor draws itself.
+TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
     const std::string shot = testing::TempDir() + "vyk_editor_shot.png";
     const std::string log = testing::TempDir() + "vyk_editor_shot.txt";
     const pid_t pid = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
@@ -159,7 +160,7 @@ TEST_F(EditorWindow, ScreenshotShowsTheMainImage) {
     EXPECT_NE(ReadFile(log).find("732x462 screenshot"), std::string::npos) << ReadFile(log);
 
     cairo_surface_t* window = cairo_image_surface_create_from_png(shot.c_str());
-    cairo_surface_t* reference = HookRendering();
+    cairo_surface_t* reference = HookRendering(3);
     ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
     ASSERT_TRUE(reference && cairo_surface_status(reference) == CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_image_surface_get_width(window), 732);
@@ -241,6 +242,32 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     EXPECT_EQ(releases, 2);
     EXPECT_GE(moves, 1);
     EXPECT_EQ(keys, 3);
+    unlink(shot.c_str());
+    unlink(log.c_str());
+}
+
+// A scripted click on a row of the program list selects that program.
+TEST_F(EditorWindow, AClickOnAProgramRowSelectsIt) {
+    const std::string xdotool = FindProgram("xdotool");
+    if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    const std::string shot = testing::TempDir() + "vyk_editor_row.png";
+    const std::string log = testing::TempDir() + "vyk_editor_row.txt";
+    const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
+                              "4000"},
+                             display, log);
+    ASSERT_GT(host, 0);
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+    const Window window = FindWindow(x, "Vykarion - vykhost");
+    XCloseDisplay(x);
+    ASSERT_NE(window, 0u) << "vykhost's window did not appear";
+    // Row 6 of the program list (rows of 14 pixels from y = 87).
+    const pid_t input =
+        Spawn({xdotool, "mousemove", "--window", std::to_string(window), "200", "178", "click", "1"}, display, "");
+    ASSERT_GT(input, 0);
+    EXPECT_EQ(Wait(input), 0);
+    ASSERT_EQ(Wait(host), 0) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("program: 6\n"), std::string::npos) << ReadFile(log);
     unlink(shot.c_str());
     unlink(log.c_str());
 }
