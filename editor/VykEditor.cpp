@@ -15,6 +15,7 @@
 #include "editor/VykButtons.h"
 #include "editor/VykLabels.h"
 #include "editor/VykListBox.h"
+#include "editor/VykModule.h"
 #include "editor/VykSlider.h"
 #include "editor/VykTextEdit.h"
 
@@ -107,6 +108,7 @@ bool VykEditor::open(void* window) {
     if (!gui::AEffGUIEditor::open(window)) return false;
     // What the core raised before this open is in what the pages read now.
     plugin->editorNews().take();
+    forgetCautionAnswers();
     for (int32_t i = 0; i < kNumPageBitmaps; ++i)
         if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
 
@@ -117,6 +119,15 @@ bool VykEditor::open(void* window) {
     gui::CBitmap* pageBack = pageBitmap(146);
     mainPage = new gui::CViewContainer(CRect(0, 0, Width(pageBack), Height(pageBack)), frame, pageBack);
     buildMainPage();
+
+    for (int32_t i = 0; i < kNumModuleLabels; ++i) labelBitmaps[i] = new gui::CBitmap(gModuleLabelTable[i].bitmapId);
+    for (int32_t i = 0; i < kNumPanelBitmaps; ++i) panelBitmaps[i] = new gui::CBitmap(gModuleBitmapTable[i]);
+    for (int32_t m = 0; m < kNumModules; ++m) {
+        const CPoint at(9 + 179 * (m % 4), m < 4 ? 77 : 269);
+        modules[m] = new VykModule(CRect(at, 179, 205), this, kTagModuleBase + 100 * m, m, frame, at, labelBitmaps,
+                                   panelBitmaps);
+    }
+    buildIndicators();
     frame->addView(mainPage);
 
     SetFocusedItem(nullptr);
@@ -244,7 +255,9 @@ void VykEditor::buildMainPage() {
     oldPresetButton = new VykKickButton(CRect(24, 23, 24 + Width(import), 23 + Height(import) / 2), this,
                                         kTagOldPresetChooser, Height(import) / 2, import, CPoint(0, 0));
     mainPage->addView(oldPresetButton);
+}
 
+void VykEditor::buildIndicators() {
     gui::CBitmap* midi = pageBitmap(135);
     learnIndicator = new VykOnOffButtonSemiHidden(CRect(415, 23, 415 + Width(midi), 23 + Height(midi) / 3), this,
                                                   kTagLearnIndicator, midi);
@@ -288,9 +301,16 @@ void VykEditor::close() {
     focusedControl = nullptr;
 
     plugin->SetLearning(false);
-    for (gui::CBitmap*& bitmap : pageBitmaps) {
+    auto release = [](gui::CBitmap*& bitmap) {
         if (bitmap) bitmap->forget();
         bitmap = nullptr;
+    };
+    for (gui::CBitmap*& bitmap : pageBitmaps) release(bitmap);
+    for (gui::CBitmap*& bitmap : labelBitmaps) release(bitmap);
+    for (gui::CBitmap*& bitmap : panelBitmaps) release(bitmap);
+    for (VykModule*& module : modules) {
+        delete module;
+        module = nullptr;
     }
     OldPresetFileOpenDialogFinished();
 }
@@ -348,6 +368,8 @@ void VykEditor::keepLearnLampsInStep() {
 void VykEditor::showModulePage(float buttonValue) {
     if (!live() || !mainPageShown) return;
     modulePageButton->setValue(buttonValue);
+    SetPanelControls();
+    for (VykModule* module : modules) module->open();
     markersButton->setValue(0.0f);
     frame->addView(markersButton);
     frame->addView(tempoSyncMirror);
@@ -362,6 +384,7 @@ void VykEditor::showModulePage(float buttonValue) {
 void VykEditor::showMainPage(float buttonValue) {
     if (!live() || mainPageShown) return;
     mainPageButton->setValue(buttonValue);
+    for (VykModule* module : modules) module->close();
     frame->removeView(markersButton, false);
     frame->removeView(tempoSyncMirror, false);
     frame->removeView(clipIndicatorMirror, false);

@@ -96,14 +96,32 @@ public:
     bool onKeyUp(vst::VstKeyCode& key) override;
     bool ProcessKeyEvent(VykKeyEvent event);
 
-    // ---- Module edits and markers ----------------------------------------
+    // ---- Module edits ------------------------------------------------------
+    void SetModuleParameter(int32_t module, int32_t field, int32_t value);
+    static int32_t menuOptionToHzRptsX(int32_t item);
+    static int32_t HzRptsXToMenuOption(int32_t unit);
+    void updateModuleParameterX(int32_t module, int32_t field);
+    void updateModuleDisplayX(int32_t module, int32_t field);
+    void updateModuleFrequencyDisplay(int32_t module);
+    void processModuleText(int32_t module, int32_t field);
+    // The value of the field a link names; 0 for a code that names none.
+    float getValueFromLink(int32_t link);
+    void SetPanelControls(int32_t module);
     void SetPanelControls();
-    void SetSliderMarkers();
+    void updateActivePanelControls();
     bool getTempoSync();
     void UpdateParameters();
     void tempoSync();
     void tempoSyncUndo();
     void DoSyncButton();
+
+    // ---- Markers and slave links -------------------------------------------
+    void MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, bool shift, bool alt, bool control,
+                   int32_t tag);
+    void SetSliderMarkers();
+    void MyDisplayMarker(int32_t slider);
+    void scaleMarkedSlaves(int32_t module, int32_t field);
+    void changeSlavePopups(int32_t module, int32_t field, int32_t value, int32_t oldValue);
 
     // ---- What the controls ask of the editor (EditorHooks) ---------------
     void MouseHit(gui::CControl* control) override;
@@ -187,7 +205,24 @@ private:
     // The answers remembered for the "Caution" question are dropped.
     void forgetCautionAnswers();
 
+    // The answer to the "Caution" question, kept for the field it was given
+    // for while that field is edited again with no other edit between.
+    struct CautionMemory {
+        int32_t link = -1;
+        bool agreed = false;
+    };
+    // Asks the question unless `memory` holds the answer for `link`.
+    bool cautionAnswer(CautionMemory& memory, int32_t link);
+    void buildIndicators();
+
     gui::CBitmap* pageBitmaps[kNumPageBitmaps] = {};
+    gui::CBitmap* labelBitmaps[30] = {};
+    gui::CBitmap* panelBitmaps[19] = {};
+    CautionMemory scaleCaution;
+    CautionMemory popupCaution;
+    // A unit change carried to slaves changes each module once per edit.
+    int32_t unitChangeDepth = 0;
+    uint32_t unitChangedModules = 0;
     bool mainPageShown = false;
     gui::CControl* focusedControl = nullptr;
     MessageBoxes* boxes = nullptr;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "core/InternalHooks.h"
+#include "editor/BuiltinImages.h"
 #include "tools/HostLoader.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
@@ -78,6 +80,13 @@ int Wait(pid_t pid) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The pixel at (x, y) of an image as 0xRRGGBB.
+uint32_t Pixel(cairo_surface_t* image, int x, int y) {
+    cairo_surface_flush(image);
+    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
 class EditorWindow : public testing::Test {
@@ -246,8 +255,9 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     unlink(log.c_str());
 }
 
-// A scripted click on a row of the program list selects that program.
-TEST_F(EditorWindow, AClickOnAProgramRowSelectsIt) {
+// Scripted clicks: a row of the program list selects that program, and the
+// page button shows the module page with its eight panels.
+TEST_F(EditorWindow, ClicksSelectAProgramAndShowTheModulePage) {
     const std::string xdotool = FindProgram("xdotool");
     if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
     const std::string shot = testing::TempDir() + "vyk_editor_row.png";
@@ -261,13 +271,39 @@ TEST_F(EditorWindow, AClickOnAProgramRowSelectsIt) {
     const Window window = FindWindow(x, "Vykarion - vykhost");
     XCloseDisplay(x);
     ASSERT_NE(window, 0u) << "vykhost's window did not appear";
-    // Row 6 of the program list (rows of 14 pixels from y = 87).
-    const pid_t input =
-        Spawn({xdotool, "mousemove", "--window", std::to_string(window), "200", "178", "click", "1"}, display, "");
+    // Row 6 of the program list (rows of 14 pixels from y = 87), then the
+    // page button at (368, 25).
+    const std::string id = std::to_string(window);
+    const pid_t input = Spawn({xdotool, "mousemove", "--window", id, "200", "178", "click", "1", "sleep", "0.3",
+                               "mousemove", "--window", id, "390", "32", "click", "1"},
+                              display, "");
     ASSERT_GT(input, 0);
     EXPECT_EQ(Wait(input), 0);
     ASSERT_EQ(Wait(host), 0) << ReadFile(log);
     EXPECT_NE(ReadFile(log).find("program: 6\n"), std::string::npos) << ReadFile(log);
+
+    // Each panel's header is its module's on/off button, off or on.
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    for (int m = 0; m < 8; ++m) {
+        cairo_surface_t* button = vyk::DrawBuiltinImage(176 + m);
+        ASSERT_TRUE(button);
+        const int w = cairo_image_surface_get_width(button), h = cairo_image_surface_get_height(button) / 2;
+        const int left = 9 + 179 * (m % 4) + 4, top = (m < 4 ? 77 : 269) + 4;
+        int matchOff = 0, matchOn = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t shown = Pixel(image, left + x, top + y);
+                matchOff += shown == Pixel(button, x, y);
+                matchOn += shown == Pixel(button, x, y + h);
+            }
+        }
+        // Text may be hinted otherwise in the host's process: the rest of
+        // the button decides.
+        EXPECT_GE(std::max(matchOff, matchOn), w * h * 9 / 10) << "panel " << m;
+        cairo_surface_destroy(button);
+    }
+    cairo_surface_destroy(image);
     unlink(shot.c_str());
     unlink(log.c_str());
 }
