@@ -1,11 +1,10 @@
-// The "Assorted FX" category, the first of the library: doubling, backwards
+// The Assorted FX category, the first of the library: doubling, backwards
 // fragments, boings, distortion, rhythmic gates, robot voices, spectral
 // inversion, a radio squelch, vocal removal and old film and record sounds.
 // Program 0 is the one every new instance starts with.
 //
-// Each block writes one record field by field into a table that starts
-// zeroed; fields not written stay 0. Floats go through b2f so every value
-// is bit exact.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -19,7 +18,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A short delay used to thicken voice, etc.", 42);
     preset->oscOn[0] = 1;
@@ -101,7 +100,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
     preset->oscOn[0] = 1;
@@ -257,7 +256,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
     preset->oscOn[0] = 1;
@@ -413,7 +412,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
     preset->oscOn[0] = 1;
@@ -569,7 +568,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the center pitch. (Based on RoboTalk)", 130);
     preset->oscOn[0] = 1;
@@ -682,7 +681,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the center pitch. 5th slider affects boinginess.", 141);
     preset->oscOn[0] = 1;
@@ -802,7 +801,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The distortion slider works backwards. The hipass vol slider mixes the undistorted highs back into the signal.", 111);
     preset->oscOn[0] = 1;
@@ -907,7 +906,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We split the sound into two parts, lowpass and distort each part,  then lowpass them again. ", 93);
     preset->oscOn[0] = 1;
@@ -1055,7 +1054,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Increase soft clipping by lowering EnvFol Thresh, raising SoftClip Depth, or lowering SoftClip Power. HardClip Depth controls hard clipping.", 141);
     preset->oscOn[0] = 1;
@@ -1164,7 +1163,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Several overdriven sine LFOs in parallel are used to gate the signal.", 70);
     preset->oscOn[0] = 1;
@@ -1257,7 +1256,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Several overdriven sine LFOs in parallel are used to gate the signal.", 70);
     preset->oscOn[0] = 1;
@@ -1368,7 +1367,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Several overdriven sine LFOs in parallel are used to gate the signal.", 70);
     preset->oscOn[0] = 1;
@@ -1487,7 +1486,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Several overdriven sine LFOs in parallel are used to gate the signal.", 70);
     preset->oscOn[0] = 1;
@@ -1620,7 +1619,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Several overdriven sine LFOs in parallel are used to gate the signal.", 70);
     preset->oscOn[0] = 1;
@@ -1767,7 +1766,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls the pitch.", 102);
     preset->oscOn[0] = 1;
@@ -1854,7 +1853,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls pitch. LFO & Depth control pitch change.", 132);
     preset->oscOn[0] = 1;
@@ -1987,7 +1986,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We Ring Modulate a signal, causing the difference freqs to cross zero, and then filter out the sum freqs. Slider A controls RingMod & filter freqs.", 148);
     preset->oscOn[0] = 1;
@@ -2089,7 +2088,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Squelched Radio Effect, followed by voice and cockpit noises.", 62);
     preset->oscOn[0] = 1;
@@ -2230,7 +2229,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Sets both channels to the diff between the left and right. If the vocal is exactly centered, it will be removed. Also enhances reverb.", 135);
     preset->oscOn[0] = 1;
@@ -2332,7 +2331,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "16mm classroom projector", 25);
     preset->oscOn[0] = 1;
@@ -2488,7 +2487,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for an LP record effect.", 103);
     preset->oscOn[0] = 1;
@@ -2616,7 +2615,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for a 78 RPM record effect.", 106);
     preset->oscOn[0] = 1;

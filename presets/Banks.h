@@ -9,6 +9,10 @@
 
 namespace vyk {
 
+// The flags of a factory record: the format flags and own bit 0x0002, which
+// the core carries and never reads. A few programs hold kFormatFlags alone.
+constexpr int16_t kFactoryFlags = kFormatFlags | 0x0002;
+
 int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount);
 int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount);
 int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount);

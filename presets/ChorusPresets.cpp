@@ -1,10 +1,9 @@
-// The "Chorus" category: delays of a few tens of milliseconds whose times
+// The Chorus category: delays of a few tens of milliseconds whose times
 // are swept by sine LFOs, oscillators or filtered noise, mixed with the dry
 // signal, some fed back into themselves.
 //
-// Each block writes one record field by field into a table that starts
-// zeroed; fields not written stay 0. Floats go through b2f so every value
-// is bit exact.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -18,7 +17,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A low-pass filtered noise is used to modulate the chorus's delay time. ", 72);
     preset->oscOn[0] = 0;
@@ -133,7 +132,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple Chorus", 14);
     preset->oscOn[0] = 1;
@@ -224,7 +223,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Slow, deep chorus", 18);
     preset->oscOn[0] = 1;
@@ -463,7 +462,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Thin Chorus", 12);
     preset->oscOn[0] = 1;
@@ -702,7 +701,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "3-delay chorus", 15);
     preset->oscOn[0] = 1;
@@ -867,7 +866,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Wide, 5-delay chorus", 21);
     preset->oscOn[0] = 1;
@@ -1062,7 +1061,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "5-delay chorus", 15);
     preset->oscOn[0] = 1;
@@ -1257,7 +1256,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "5-delay chorus", 15);
     preset->oscOn[0] = 1;

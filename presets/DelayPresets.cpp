@@ -1,10 +1,9 @@
-// The "Delay" category: echoes through Delay modules in series or fed back
+// The Delay category: echoes through Delay modules in series or fed back
 // through Mix, some with filters in the loop, a sample-and-hold stage or
 // oscillators sweeping the delay time.
 //
-// Each block writes one record field by field into a table that starts
-// zeroed; fields not written stay 0. Floats go through b2f so every value
-// is bit exact.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -18,7 +17,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
     std::memcpy(preset->panel.kCommentS, "A series of echoes get closer and closer together and alternate from left to right.", 84);
@@ -170,7 +169,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0300;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "A short delay used to thicken voice, etc.", 42);
@@ -253,7 +252,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Orvan-style slapback echo, with low-cut and high-cut in the delay path. Adjust delay time and feedback as desired.", 115);
@@ -359,7 +358,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Delay time adjusts the first delay time as well as the Sample/Hold time.", 113);
@@ -464,7 +463,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -601,7 +600,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -738,7 +737,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -876,7 +875,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -1014,7 +1013,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -1181,7 +1180,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
@@ -1318,7 +1317,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 131072;
     std::memcpy(preset->panel.kCommentS, "This allows one person to sing a 4-part round. Set Delay Time to the length of one phrase. Selecting only Mix 1 or 2 will alternate speakers.", 142);
@@ -1420,7 +1419,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0300;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Slow echo feeds back, gets louder each time. Feedback parameter controls how fast the echoes build up. Make sure the Limiter threshold is <= 70%", 145);
@@ -1502,7 +1501,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Echo with pre-delay and cross-panning. Adjust pre-delay, delay time and feedback as desired.", 93);
     preset->oscOn[0] = 1;
@@ -1650,7 +1649,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Dobrel-style slapback, with pre-delay and lowpass filter. Adjust pre-delay, delay time and feedback as desired.", 112);
     preset->oscOn[0] = 1;
@@ -1754,7 +1753,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Multiple slow echoes with various delays.", 42);
     preset->oscOn[0] = 1;
@@ -1875,7 +1874,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A low-pass filtered noise is used to modulate the delay time of a delayed version of the original signal. ", 107);
@@ -1971,7 +1970,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "50's-style slapback echo. Adjust delay time for faster or slower slap.  Add some feedback if desired.", 102);
     preset->oscOn[0] = 1;
@@ -2046,7 +2045,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "50's-style slapback echoes. Adjust delay time for faster or slower slap.  Adjust feedback as desired.", 102);
     preset->oscOn[0] = 1;
@@ -2121,7 +2120,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Slow Echo", 10);
     preset->oscOn[0] = 1;
@@ -2196,7 +2195,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A long delay loop that lowpasses the signal each time through. With careful parameter adjustment, sparse inputs can create interesting ambient loops.", 150);
@@ -2296,7 +2295,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo delay gets progressively wider each time through.", 57);
     preset->oscOn[0] = 1;
@@ -2390,7 +2389,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Long delay, gets lowpassed a little each time through", 54);
     preset->oscOn[0] = 1;
@@ -2479,7 +2478,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Left ch echoes twice in the time that right ch echoes once. L&R Delay times vary this ratio. L&R Feedback vary buildup.", 120);
     preset->oscOn[0] = 1;
@@ -2573,7 +2572,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Left channel echoes 3 times in the time it takes the right channel to echo twice. Delay sliders will change this ratio.", 120);
     preset->oscOn[0] = 1;

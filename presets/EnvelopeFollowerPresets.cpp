@@ -1,10 +1,9 @@
-// The "Envelope Follower" category: an Env. Follow module tracks the input's
+// The Envelope Follower category: an Env. Follow module tracks the input's
 // loudness and drives the frequency, level, cutoff or delay time of another
 // module.
 //
-// Each block writes one record field by field into a table that starts
-// zeroed; fields not written stay 0. Floats go through b2f so every value
-// is bit exact.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -18,7 +17,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "The amplitude envelope of the input controls the frequency envelope of a distorted sine wave.", 94);
@@ -121,7 +120,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Simple De-clipper for signals recorded too hot. EnvFol sees a clipped signal, smoothes it by lowering the Lowpass Freq. Adjust Thresh, Filt Mod Depth.", 151);
@@ -252,7 +251,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "An envelope follower detects 's' sounds  from the highpassed speech input. The resulting signal is used to lowpass the input and attenuate sibilants.", 150);
@@ -373,7 +372,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Put bass on the left, drums on the right. Tracks the amplitude of the drums and uses it to gate the bass.", 106);
@@ -457,7 +456,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to delay-modulate  a comb filter, resulting in a non-mechanical flange sweep.", 134);
@@ -570,7 +569,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to delay modulate  the input, so the pitch changes with the amplitude.", 127);
@@ -681,7 +680,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use that to control the Ring Modulation frequency, avoiding a fixed or repetitive ring mod sound.", 147);
@@ -783,7 +782,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "A weirder Envelope Follower -> Ring Mod patch.", 47);
@@ -912,7 +911,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 49152;
     std::memcpy(preset->panel.kCommentS, "The envelope is inverted, shifted, and used to AM the original signal to remove the envelope. Adjust parameters to work with your material.", 140);
@@ -1039,7 +1038,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Extreme de-esser.", 18);
@@ -1160,7 +1159,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Noise Gate boosts the EnvFol output, clips it, and modulates the source. Raise EnvFol Thresh &/or lower Clipping Gain to increase sensitivity.", 143);
@@ -1253,7 +1252,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "A gentle dynamic compressor. Raise to power -5 for maximum compression.  (The Limiter may compete with the Compressor...)", 122);
@@ -1350,7 +1349,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Put spoken voice on the left, music on the right. Tracks the music's level & drops the level of the voice whenever the music gets soft.", 136);

@@ -1,9 +1,9 @@
-// Frequency-modulation effects: one oscillator modulates the frequency of
-// another, or of a delay time.
+// The FM category: one oscillator modulates the frequency of another, or a
+// delay time. maxDelaySamples is the value each program was saved with;
+// selection recomputes it.
 //
-// Every float is given by its exact bit pattern; fields not stored here stay
-// zero from the zeroed program table. maxDelaySamples is the value each
-// program was saved with; selection recomputes it.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +13,11 @@ namespace vyk {
 int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // 140: Car Alarm
+    // 140 Car Alarm
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "The negative modulation depth makes the sawtooth wave  slide down instead of up.", 81);
@@ -110,11 +110,11 @@ int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Car Alarm", 10);
     presetcount++;
 
-    // 141: FM-ed Delay Mod
+    // 141 FM-ed Delay Mod
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Sine wave FM controls the delay time, resulting in  FM-like effects being applied to the source signal.", 104);
@@ -228,11 +228,11 @@ int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "FM-ed Delay Mod", 16);
     presetcount++;
 
-    // 142: Ray Gun
+    // 142 Ray Gun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Simple FM effect", 17);
@@ -325,11 +325,11 @@ int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Ray Gun", 8);
     presetcount++;
 
-    // 143: Siren
+    // 143 Siren
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Raising the output to the 2nd power (adjusted for sign)  gives the sine wave some higher harmonics.", 100);
@@ -429,11 +429,11 @@ int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Siren", 6);
     presetcount++;
 
-    // 144: Telephone Ring
+    // 144 Telephone Ring
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Mod Depth controls the musical interval produced by the square LFO. (For a major 3rd interval, square root of 5/4 yields 1.095 -> 9.5% mod.)", 141);
@@ -526,11 +526,11 @@ int32_t LoadFMPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Telephone Ring", 15);
     presetcount++;
 
-    // 145: Two-tone siren
+    // 145 Two-tone siren
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "Two-tone siren, with a sine pulse wave.", 40);

@@ -1,9 +1,8 @@
-// The "Feedback" category: loops through Mix around a Delay module, some with
+// The Feedback category: loops through Mix around a Delay module, some with
 // a swept band-pass in the loop or a follower or oscillator steering it.
 //
-// Each block writes one record field by field into a table that starts
-// zeroed; fields not written stay 0. Floats go through b2f so every value
-// is bit exact.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -17,7 +16,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Alternates between two flavors of feedback distortion.", 55);
     preset->oscOn[0] = 1;
@@ -130,7 +129,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "An echo loop in which the signal goes through a slowly-swept lowpass filter each time through, simulating recording tape feedback with a moving mic.", 149);
     preset->oscOn[0] = 1;
@@ -251,7 +250,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Echo loop in which the signal goes through a slowly-swept bandpass filter each time through, simulating recording tape feedback with a moving mic.", 147);
     preset->oscOn[0] = 1;
@@ -372,7 +371,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Echo loop in which the signal goes through a slowly-swept bandpass filter each time through, simulating recording tape feedback with a moving mic.", 147);
     preset->oscOn[0] = 1;
@@ -488,7 +487,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "An echo loop in which the signal goes through a slowly-swept lowpass filter each time through, simulating recording tape feedback with a moving mic.", 149);
     preset->oscOn[0] = 1;
@@ -609,7 +608,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The sound's amplitude envelope controls the depth of the feedback, for various robotic or metallic aftereffects. DelayTime controls pitch.", 139);
     preset->oscOn[0] = 1;
@@ -725,7 +724,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The sound's amplitude envelope controls the depth of the feedback, for various robotic or metallic aftereffects. DelayTime controls pitch.", 139);
     preset->oscOn[0] = 1;
@@ -841,7 +840,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The sound's amplitude envelope controls the feedback's delay time, for various robotic or metallic effects. DelayTime controls pitch.", 134);
     preset->oscOn[0] = 1;
@@ -957,7 +956,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone pitch. Scale back delay input to avoid clipping.", 143);
     preset->oscOn[0] = 1;
@@ -1032,7 +1031,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone pitch. Scale back delay input to avoid clipping.", 143);
     preset->oscOn[0] = 1;
@@ -1134,7 +1133,7 @@ int32_t LoadFeedbackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone pitch. Scale back delay input to avoid clipping.", 143);
     preset->oscOn[0] = 1;

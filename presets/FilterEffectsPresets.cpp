@@ -1,10 +1,14 @@
+// The Filter Effects category: wahs, swept resonant filters, filtered noise
+// and chord resonators.
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
 
 namespace vyk {
 
-// Filter Effects: wahs, swept resonant filters, filtered noise and chord resonators.
 int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
@@ -12,7 +16,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of distortion.", 110);
     preset->oscOn[0] = 1;
@@ -124,7 +128,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Boo Hoo Wah. The signal's amplitude envelope controls a lowpass filter's  cutoff frequency.", 92);
     preset->oscOn[0] = 1;
@@ -221,7 +225,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We distort the signal and filter it through highpass and lowpass filters.", 74);
     preset->oscOn[0] = 1;
@@ -347,7 +351,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Bandpassed white noise controlled by a fast sine wave.", 55);
     preset->oscOn[0] = 1;
@@ -469,7 +473,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This slowly sweeps a pair of highly resonant lowpass filters,  tuned in octaves.", 81);
     preset->oscOn[0] = 1;
@@ -591,7 +595,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The envelope of the signal modulates the center frequency of a bandpass filter, which filters the original signal plus three delayed copies.", 141);
     preset->oscOn[0] = 1;
@@ -737,7 +741,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sine wave modulates the center frequency of a bandpass filter, which filters the original signal plus three delayed copies.", 126);
     preset->oscOn[0] = 1;
@@ -885,7 +889,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Auto-Wah that sounds like an accent or speech impediment. A sine LFO controls a lowpass filter's  cutoff frequency.", 116);
     preset->oscOn[0] = 1;
@@ -995,7 +999,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Megaphone. We distort the signal slightly,  run it through a pair of parallel bandpass filters, then add some delay and feedback.", 130);
     preset->oscOn[0] = 1;
@@ -1165,7 +1169,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Makes the bass sound louder by adding harmonics to the bass signal. The Raise to Power slider provides more distortion as the slider is lowered.", 145);
     preset->oscOn[0] = 1;
@@ -1263,7 +1267,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This slowly sweeps 4 highly resonant lowpass filters,  tuned in a harmonic series.", 83);
     preset->oscOn[0] = 1;
@@ -1443,7 +1447,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a multiple of the music tempo (for example, triplets).", 155);
     preset->oscOn[0] = 1;
@@ -1548,7 +1552,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Noise is sampled & held and used to modulate filter frequencies.", 65);
     preset->oscOn[0] = 1;
@@ -1698,7 +1702,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Surf sounds from multiple white noise signals  through swept bandpass filters.", 79);
     preset->oscOn[0] = 1;
@@ -1963,7 +1967,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This slowly sweeps a highly resonant bandpass filter.", 54);
     preset->oscOn[0] = 1;
@@ -2063,7 +2067,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This slowly sweeps a highly resonant lowpass filter.", 53);
     preset->oscOn[0] = 1;
@@ -2163,7 +2167,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This slowly sweeps a pair of lowpass filters in series.  Additional filters can be chained if desired.", 103);
     preset->oscOn[0] = 1;
@@ -2279,7 +2283,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control the cutoff of a bandpass filter. The result is a triggered wah, useful for guitar, etc.", 155);
     preset->oscOn[0] = 1;
@@ -2379,7 +2383,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control  power distortion as well as the lowpass cutoff freq.", 121);
     preset->oscOn[0] = 1;
@@ -2495,7 +2499,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Bandpassed white noise controlled by a fast sine wave  and a slow descending sawtooth.", 87);
     preset->oscOn[0] = 1;
@@ -2620,7 +2624,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to A4, B4, C#4... A5. The resulting effect is related to that produced by singing into a piano with the damper pedal on.", 144);
     preset->oscOn[0] = 1;
@@ -2837,7 +2841,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to a Cdim7 chord. The resulting effect is similar to that produced by singing into a piano with the damper pedal on.", 140);
     preset->oscOn[0] = 1;
@@ -3054,7 +3058,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to C4, D4, E4... C5. The resulting effect is similar to that produced by singing into a piano with the damper pedal on.", 143);
     preset->oscOn[0] = 1;
@@ -3295,7 +3299,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to A1, A2... A8. The resulting effect is related to that produced by singing into a piano with the damper pedal on.", 139);
     preset->oscOn[0] = 1;
@@ -3512,7 +3516,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Watery resonant filter plops whose timing and frequency are controlled by sampling and holding white noise", 107);
     preset->oscOn[0] = 1;
@@ -3636,7 +3640,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control  2 power distortions and lowpass cutoff frequencies.", 120);
     preset->oscOn[0] = 1;
@@ -3782,7 +3786,7 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Creates wind sounds from multiple white noise signals  through swept bandpass filters.", 87);
     preset->oscOn[0] = 1;

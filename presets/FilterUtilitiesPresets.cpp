@@ -1,10 +1,14 @@
+// The Filter Utilities category: plain filters, filter chains and banks,
+// noise reduction.
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
 
 namespace vyk {
 
-// Filter Utilities: plain filters, filter chains and banks, noise reduction.
 int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
@@ -12,7 +16,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Second-order bandpass filter. ", 31);
     preset->oscOn[0] = 1;
@@ -84,7 +88,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "BS Filter automatically removes lies from politician's speeches.", 65);
     preset->oscOn[0] = 1;
@@ -134,7 +138,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple physical model of an 11-inch cardboard tube. Feedback controls comb filter resonance; delay time varies length of tube.", 127);
     preset->oscOn[0] = 1;
@@ -243,7 +247,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "6th-order filter for eliminating DC offsets.", 45);
     preset->oscOn[0] = 1;
@@ -329,7 +333,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This lets you select different flavors of filtered noise.", 58);
     preset->oscOn[0] = 1;
@@ -565,7 +569,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Second-order highpass filter. ", 31);
     preset->oscOn[0] = 1;
@@ -637,7 +641,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Second-order lowpass filter. ", 30);
     preset->oscOn[0] = 1;
@@ -709,7 +713,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A crude notch filter made from multiple parallel lowpass and highpass filters. (Works most predictably with a Q of 1.)", 119);
     preset->oscOn[0] = 1;
@@ -919,7 +923,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Three lowpass filters in series, to simulate telephone bandwidth.", 66);
     preset->oscOn[0] = 1;
@@ -1031,7 +1035,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple Pseudo-Stereo using alternate filter banks. Start with a 2-channel selection with both channels being the same.", 119);
     preset->oscOn[0] = 1;
@@ -1197,7 +1201,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple parallel filter bank.", 29);
     preset->oscOn[0] = 1;
@@ -1359,7 +1363,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple single-ended noise reduction. We track the amplitude envelope of the input and use it to control the cutoff of a bandpass filter. ", 138);
     preset->oscOn[0] = 1;
@@ -1440,7 +1444,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of a bandpass filter.", 119);
     preset->oscOn[0] = 1;
@@ -1527,7 +1531,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low frequency burst.", 116);
     preset->oscOn[0] = 1;
@@ -1599,7 +1603,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This filters out much of a voice's fundamental and its harmonics, and passes the sibilants.", 92);
     preset->oscOn[0] = 1;
@@ -1695,7 +1699,7 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A simple filter for removing low-frequency wind noise. ", 56);
     preset->oscOn[0] = 0;

@@ -1,9 +1,10 @@
-// Flangers, a phaser and flange-echo chains: short delays in Mix feedback loops,
-// swept by a slow oscillator or an envelope follower.
+// The Flanger category: flangers, a phaser and flange-echo chains, short
+// delays in Mix feedback loops swept by a slow oscillator or an envelope
+// follower. maxDelaySamples is the value each program was saved with;
+// selection recomputes it.
 //
-// Every float is given by its exact bit pattern; fields not stored here stay
-// zero from the zeroed program table. maxDelaySamples is the value each
-// program was saved with; selection recomputes it.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +14,11 @@ namespace vyk {
 int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // 121: Allpass PseudoPhaser
+    // 121 Allpass PseudoPhaser
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Allpass PseudoPhaser", 21);
@@ -174,11 +175,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Allpass PseudoPhaser", 21);
     presetcount++;
 
-    // 122: Double Bifurcated Sprocket Fl.
+    // 122 Double Bifurcated Sprocket Fl.
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Two parallel flangers with the same modulation rate and depth, but different delay times.", 90);
@@ -323,11 +324,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Double Bifurcated Sprocket Fl.", 31);
     presetcount++;
 
-    // 123: Echo + Flange
+    // 123 Echo + Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Echo followed by Flanger.", 26);
@@ -458,11 +459,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Echo + Flange", 14);
     presetcount++;
 
-    // 124: EnvFol->ExtremeFlangeEcho
+    // 124 EnvFol->ExtremeFlangeEcho
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Envelope Follower modulates extreme flanger plus echo.", 55);
@@ -586,11 +587,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "EnvFol->ExtremeFlangeEcho", 26);
     presetcount++;
 
-    // 125: Extreme Flange + Echo
+    // 125 Extreme Flange + Echo
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger with extreme feedback, plus echo.", 42);
@@ -723,11 +724,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Extreme Flange + Echo", 22);
     presetcount++;
 
-    // 126: Extreme Flange + Echo Expl.
+    // 126 Extreme Flange + Echo Expl.
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Pitch Shift Flanger with extreme feedback, plus echo explosions.", 65);
@@ -860,11 +861,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Extreme Flange + Echo Expl.", 28);
     presetcount++;
 
-    // 127: Flange + Echo
+    // 127 Flange + Echo
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger plus echo.", 19);
@@ -997,11 +998,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Flange + Echo", 14);
     presetcount++;
 
-    // 128: Flange + Echo 2
+    // 128 Flange + Echo 2
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger plus echo.", 19);
@@ -1134,11 +1135,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Flange + Echo 2", 16);
     presetcount++;
 
-    // 129: Flange 1
+    // 129 Flange 1
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Simple flanger ", 16);
@@ -1237,11 +1238,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Flange 1", 9);
     presetcount++;
 
-    // 130: Flange 2
+    // 130 Flange 2
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Another simple flanger.", 24);
@@ -1351,11 +1352,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Flange 2", 9);
     presetcount++;
 
-    // 131: FlangeVerb
+    // 131 FlangeVerb
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "Flanger feeds a series of 3 interconnected delays  for a reverberant flange effect.", 84);
@@ -1507,11 +1508,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "FlangeVerb", 11);
     presetcount++;
 
-    // 132: Quib Flangers
+    // 132 Quib Flangers
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Self-modulating flanger, in which the envelope of the signal  is used to modulate the flanger delay time. ", 107);
@@ -1618,11 +1619,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Quib Flangers", 14);
     presetcount++;
 
-    // 133: Random Flange
+    // 133 Random Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A low-pass filtered noise is used to modulate the flanger delay time. ", 71);
@@ -1734,11 +1735,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Random Flange", 14);
     presetcount++;
 
-    // 134: Submarine
+    // 134 Submarine
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "Flanger feeds a series of 3 interconnected delays for a reverberant metallic underwater sound. Adjust Flange Time for different effects.", 137);
@@ -1896,11 +1897,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Submarine", 10);
     presetcount++;
 
-    // 135: Tape Flange
+    // 135 Tape Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Gentle tape flange.  Use for vocals, etc.", 42);
@@ -1997,11 +1998,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Tape Flange", 12);
     presetcount++;
 
-    // 136: Thru-Zero Flange
+    // 136 Thru-Zero Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Through-zero tape flange. Depth & delay time vary pitch, Feedback varies sharpness.", 84);
@@ -2126,11 +2127,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Thru-Zero Flange", 17);
     presetcount++;
 
-    // 137: Vocal Flange
+    // 137 Vocal Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Double flange for vocals", 25);
@@ -2287,11 +2288,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Vocal Flange", 13);
     presetcount++;
 
-    // 138: XFlange
+    // 138 XFlange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Pitch Shift Flanger with extreme feedback, plus echo explosions.", 65);
@@ -2425,11 +2426,11 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "XFlange", 8);
     presetcount++;
 
-    // 139: 2 to 1 Flange
+    // 139 2 to 1 Flange
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "The left channel flanges at twice the rate of the right channel.", 65);

@@ -1,9 +1,9 @@
 // The Limiter category: one control program whose slider sets the output
 // limiter threshold for the whole instance (the core recognises it by name
 // and by module 1's Mod A type).
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +13,11 @@ namespace vyk {
 int32_t LoadLimiterPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Limiter Setup
+    // 164 Limiter Setup
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, try 70% or so (-3 dB), because 100% will have no effect.", 153);
     preset->oscOn[0] = 1;

@@ -1,8 +1,8 @@
 // The Modular Synth category: oscillators, noise, sample-and-hold and
 // filters patched as a small synthesiser.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Diminished S/H
+    // 165 Diminished S/H
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization interval.", 103);
     preset->oscOn[0] = 1;
@@ -129,11 +129,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Diminished S/H", 15);
     presetcount++;
 
-    // Full-Wave Rectifier
+    // 166 Full-Wave Rectifier
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Full Wave Rectifier. The negative part of the waveform is inverted to become positive.", 87);
     preset->oscOn[0] = 1;
@@ -194,11 +194,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Full-Wave Rectifier", 20);
     presetcount++;
 
-    // Infinite Clipper
+    // 167 Infinite Clipper
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Extreme Distortion. Multiplies the gain by 100 million, then uses Raise to Power to clip the signal at +/- 100% (1 bit). Wet Mix lowers the volume.", 148);
     preset->oscOn[0] = 1;
@@ -305,11 +305,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Infinite Clipper", 17);
     presetcount++;
 
-    // Phase Mod Alt Tones
+    // 168 Phase Mod Alt Tones
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Harsh alternating PhaseShaping tones", 37);
     preset->oscOn[0] = 1;
@@ -428,11 +428,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Phase Mod Alt Tones", 20);
     presetcount++;
 
-    // PhaseShape OverMod
+    // 169 PhaseShape OverMod
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Harsh PhaseShaping overmodulation.", 35);
     preset->oscOn[0] = 1;
@@ -568,11 +568,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "PhaseShape OverMod", 19);
     presetcount++;
 
-    // Sample/Hold Tones
+    // 170 Sample/Hold Tones
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We sample and hold the modulating sine wave and use that to frequency modulate the carrier. All parameters affect the resulting pattern.", 137);
     preset->oscOn[0] = 1;
@@ -673,11 +673,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Sample/Hold Tones", 18);
     presetcount++;
 
-    // Saw Harmonics
+    // 171 Saw Harmonics
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A swept bandpass filter separates out the harmonics of a fixed sawtooth wave.", 78);
     preset->oscOn[0] = 1;
@@ -786,11 +786,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Saw Harmonics", 14);
     presetcount++;
 
-    // Square Harmonics
+    // 172 Square Harmonics
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This demonstrates how a swept bandpass filter can separate out the harmonics of a fixed square wave. Note it has odd harmonics only.", 133);
     preset->oscOn[0] = 1;
@@ -899,11 +899,11 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     std::memcpy(preset->nameSav, "Square Harmonics", 17);
     presetcount++;
 
-    // Swept Aliasing
+    // 173 Swept Aliasing
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Harsh aliasing sounds produced by sweeping a very short sample/hold time.", 74);
     preset->oscOn[0] = 1;

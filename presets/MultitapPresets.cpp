@@ -1,7 +1,7 @@
 // The Multitap category: multitap echoes, comb and feedback reverberators.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -11,11 +11,11 @@ namespace vyk {
 int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Dual WaveVerb
+    // 174 Dual WaveVerb
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Dual WaveVerb", 14);
     preset->oscOn[0] = 1;
@@ -195,11 +195,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Dual WaveVerb", 14);
     presetcount++;
 
-    // EchoVerb
+    // 175 EchoVerb
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Dual WaveVerb", 14);
     preset->oscOn[0] = 1;
@@ -379,11 +379,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "EchoVerb", 9);
     presetcount++;
 
-    // Mandolin Bells
+    // 176 Mandolin Bells
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how often we grab new audio input.", 132);
     preset->oscOn[0] = 1;
@@ -518,11 +518,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Mandolin Bells", 15);
     presetcount++;
 
-    // Multi-Delay Bell
+    // 177 Multi-Delay Bell
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Eight outputs are produced, each delayed by an additional Delay Time.  A bell-shaped curve weights the outputs, so the effect fades in and out.", 144);
     preset->oscOn[0] = 1;
@@ -687,11 +687,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Multi-Delay Bell", 17);
     presetcount++;
 
-    // Multitap
+    // 178 Multitap
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Jittery multi-echo", 19);
     preset->oscOn[0] = 1;
@@ -851,11 +851,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Multitap", 9);
     presetcount++;
 
-    // PelkVerb
+    // 179 PelkVerb
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The dry signal is panned right and the reverb is thrown to the left.", 69);
     preset->oscOn[0] = 1;
@@ -1047,11 +1047,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "PelkVerb", 9);
     presetcount++;
 
-    // PreEchoes 1
+    // 180 PreEchoes 1
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.", 105);
     preset->oscOn[0] = 1;
@@ -1203,11 +1203,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "PreEchoes 1", 12);
     presetcount++;
 
-    // PreEchoes 2
+    // 181 PreEchoes 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.", 105);
     preset->oscOn[0] = 1;
@@ -1369,11 +1369,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "PreEchoes 2", 12);
     presetcount++;
 
-    // PreEchoes 3
+    // 182 PreEchoes 3
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Eight outputs are each delayed by an additional  factor of the Golden Mean. Inter-stage gain controls whether echoes are amplified or attenuated.", 146);
     preset->oscOn[0] = 1;
@@ -1556,11 +1556,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "PreEchoes 3", 12);
     presetcount++;
 
-    // ShroedVerb 1
+    // 183 ShroedVerb 1
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Metallic 'verb. 6 comb filters + an all-pass diffusion filter", 62);
     preset->oscOn[0] = 1;
@@ -1741,11 +1741,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "ShroedVerb 1", 13);
     presetcount++;
 
-    // ShroedVerb 2
+    // 184 ShroedVerb 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
     std::memcpy(preset->panel.kCommentS, "Interestingly colored 'verb. 6 comb filters + an all-pass diffusion filter.", 76);
@@ -1925,11 +1925,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "ShroedVerb 2", 13);
     presetcount++;
 
-    // Train Station
+    // 185 Train Station
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
     std::memcpy(preset->panel.kCommentS, "Multitap delay with a lowpass filter in the feedback loop.", 59);
@@ -2107,11 +2107,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Train Station", 14);
     presetcount++;
 
-    // Verb 1
+    // 186 Verb 1
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
     std::memcpy(preset->panel.kCommentS, "Simple, limited reverb.", 24);
@@ -2279,11 +2279,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Verb 1", 7);
     presetcount++;
 
-    // Verb 2
+    // 187 Verb 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
     std::memcpy(preset->panel.kCommentS, "Simple, limited reverb.", 24);
@@ -2470,11 +2470,11 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Verb 2", 7);
     presetcount++;
 
-    // WaveVerb
+    // 188 WaveVerb
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "Slightly metallic 'verb. ", 26);

@@ -1,7 +1,7 @@
 // The Pan Effects category: panners, pseudo-stereo and stereo-image programs.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -11,11 +11,11 @@ namespace vyk {
 int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // AutoPan
+    // 189 AutoPan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This patch automatically pans a stereo selection between left and right.", 73);
     preset->oscOn[0] = 1;
@@ -97,11 +97,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "AutoPan", 8);
     presetcount++;
 
-    // BPM Pan
+    // 190 BPM Pan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an abrupt square wave (0), a sine (1), or left/center/right (5).", 148);
     preset->oscOn[0] = 1;
@@ -190,11 +190,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "BPM Pan", 8);
     presetcount++;
 
-    // Comb Pseudo-Stereo
+    // 191 Comb Pseudo-Stereo
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using two comb filters.", 38);
     preset->oscOn[0] = 1;
@@ -274,11 +274,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Comb Pseudo-Stereo", 19);
     presetcount++;
 
-    // Comb Pseudo-Stereo 2
+    // 192 Comb Pseudo-Stereo 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low frequencies", 102);
     preset->oscOn[0] = 1;
@@ -361,11 +361,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Comb Pseudo-Stereo 2", 21);
     presetcount++;
 
-    // Comb Pseudo-Stereo 3
+    // 193 Comb Pseudo-Stereo 3
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low frequencies. Sums to mono.", 117);
     preset->oscOn[0] = 1;
@@ -468,11 +468,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Comb Pseudo-Stereo 3", 21);
     presetcount++;
 
-    // Comb Pseudo-Stereo 4
+    // 194 Comb Pseudo-Stereo 4
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using complementary comb filters. Sums to mono.", 62);
     preset->oscOn[0] = 1;
@@ -542,11 +542,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Comb Pseudo-Stereo 4", 21);
     presetcount++;
 
-    // CrossPan
+    // 195 CrossPan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This patch automatically cross-pans the channels of a stereo selection in opposite directions.", 95);
     preset->oscOn[0] = 1;
@@ -644,11 +644,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "CrossPan", 9);
     presetcount++;
 
-    // EnvFol->Pan
+    // 196 EnvFol->Pan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pan sounds left/right according to their amplitude Envelope. PanMod Depth varies effect amount. Adjust L/R Offset as desired.", 126);
     preset->oscOn[0] = 1;
@@ -744,11 +744,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "EnvFol->Pan", 12);
     presetcount++;
 
-    // EnvFol->Pan Rate
+    // 197 EnvFol->Pan Rate
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The rate at which the input is panned between left and right is modulated by the envelope of the signal; it pans faster as the signal gets louder.", 147);
     preset->oscOn[0] = 1;
@@ -866,11 +866,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "EnvFol->Pan Rate", 17);
     presetcount++;
 
-    // EnvFol->Rotary
+    // 198 EnvFol->Rotary
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal's envelope controls an LFO which sweeps the filter frequency and delay time, resulting in phase shifts, filter and panning fx.", 138);
     preset->oscOn[0] = 1;
@@ -1052,11 +1052,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "EnvFol->Rotary", 15);
     presetcount++;
 
-    // In & Out of Phase
+    // 199 In & Out of Phase
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This periodically  inverts the phase of one or both channels. To keep one channel fixed, set its Rate slider to 0. Set Phases to either 100 or -100.", 149);
     preset->oscOn[0] = 1;
@@ -1173,11 +1173,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "In & Out of Phase", 18);
     presetcount++;
 
-    // Modulated AutoPan
+    // 200 Modulated AutoPan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The sine wave which pans a stereo selection between left and right is itself slowly frequency modulated.", 105);
     preset->oscOn[0] = 1;
@@ -1287,11 +1287,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Modulated AutoPan", 18);
     presetcount++;
 
-    // Mono Unlike Stereo
+    // 201 Mono Unlike Stereo
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Use this to encode audio so it will sound like the right input when mixed to stereo, but like the left input (at a low level) when mixed to mono.", 146);
     preset->oscOn[0] = 1;
@@ -1377,11 +1377,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Mono Unlike Stereo", 19);
     presetcount++;
 
-    // M-S Decoder
+    // 202 M-S Decoder
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "M/S Decoder (Also works as M/S Encoder). Converts mid-side coincident stereo microphone pair to left/right signals. Width normally = 100.", 138);
     preset->oscOn[0] = 1;
@@ -1447,11 +1447,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "M-S Decoder", 12);
     presetcount++;
 
-    // PingPong Echoes
+    // 203 PingPong Echoes
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo echoes ping-pong back and forth.", 40);
     preset->oscOn[0] = 1;
@@ -1535,11 +1535,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PingPong Echoes", 16);
     presetcount++;
 
-    // PingPong Echoes 2
+    // 204 PingPong Echoes 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Left channel ping-pongs from left, to center, to right, back to left, and so on. Likewise for the right. Setting Feedback to 0 stops it after one cycle.", 153);
     preset->oscOn[0] = 1;
@@ -1715,11 +1715,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PingPong Echoes 2", 18);
     presetcount++;
 
-    // PitchTrack->Pan
+    // 205 PitchTrack->Pan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pan monophonic sounds left/right according to their pitch. PanMod varies effect amount. Adjust L/R skew - negative skews to left.", 130);
     preset->oscOn[0] = 1;
@@ -1828,11 +1828,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack->Pan", 16);
     presetcount++;
 
-    // PsychoAcoustic Pan
+    // 206 PsychoAcoustic Pan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This does psycho-acoustic panning by varying the phase and delay between the two channels. Best with held chords and headphones.", 129);
     preset->oscOn[0] = 1;
@@ -1944,11 +1944,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PsychoAcoustic Pan", 19);
     presetcount++;
 
-    // Random Pan
+    // 207 Random Pan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This samples white noise, lowpasses it, and uses the resulting signal to randomly pan the source signal left and right.", 120);
     preset->oscOn[0] = 1;
@@ -2049,11 +2049,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Random Pan", 11);
     presetcount++;
 
-    // Stereo Sim
+    // 208 Stereo Sim
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo simulation: Sums both source channels, sends LF to both sides, applies mono compatible stereo effect on HF.", 115);
     preset->oscOn[0] = 1;
@@ -2186,11 +2186,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Stereo Sim", 11);
     presetcount++;
 
-    // Stereo Width
+    // 209 Stereo Width
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo Width control, using an M-S encoder and decoder, with a gain in the Side channel path. Set Width <100 to decrease, >100 to increase.", 140);
     preset->oscOn[0] = 1;
@@ -2280,11 +2280,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Stereo Width", 13);
     presetcount++;
 
-    // VariBand CrossPan
+    // 210 VariBand CrossPan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is slowly modulated by the LFO Mod Freq.", 129);
     preset->oscOn[0] = 1;
@@ -2422,11 +2422,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "VariBand CrossPan", 18);
     presetcount++;
 
-    // VariBand CrossPan 2
+    // 211 VariBand CrossPan 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The Cutoff Freq is also modulated.", 128);
     preset->oscOn[0] = 1;
@@ -2588,11 +2588,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "VariBand CrossPan 2", 20);
     presetcount++;
 
-    // VariBand EnvFol CrossPan
+    // 212 VariBand EnvFol CrossPan
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is modulated at a rate based on the signal's envelope.", 143);
     preset->oscOn[0] = 1;
@@ -2738,11 +2738,11 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "VariBand EnvFol CrossPan", 25);
     presetcount++;
 
-    // VariBand EnvFol CrossPan 2
+    // 213 VariBand EnvFol CrossPan 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The Cutoff Freq is also modulated.", 128);
     preset->oscOn[0] = 1;

@@ -1,9 +1,9 @@
 // The Pitch Shift category: delay lines swept by sawtooth, triangle or sine
 // oscillators shift the pitch; pairs of voices crossfade to hide the jump
 // back at the end of each sweep.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +13,11 @@ namespace vyk {
 int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Alternate Octaves
+    // 214 Alternate Octaves
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 100);
     preset->oscOn[0] = 1;
@@ -161,11 +161,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Alternate Octaves", 18);
     presetcount++;
 
-    // Alternating SharpFlat
+    // 215 Alternating SharpFlat
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Cross-fades between upward and downward pitch shifts.", 54);
     preset->oscOn[0] = 1;
@@ -317,11 +317,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Alternating SharpFlat", 22);
     presetcount++;
 
-    // Fear
+    // 216 Fear
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
     preset->oscOn[0] = 1;
@@ -465,11 +465,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Fear", 5);
     presetcount++;
 
-    // Tessaril
+    // 217 Tessaril
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This uses a triangle-wave LFO to modulate a delay (with feedback), making the delay alternately run at higher and lower than the original pitch.", 145);
     preset->oscOn[0] = 1;
@@ -584,11 +584,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril", 9);
     presetcount++;
 
-    // Tessaril 2
+    // 218 Tessaril 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Another Tessaril effect. The triangle-wave-modulated pitch shifts get trapped in the feedback loop until the shift changes direction.", 134);
     preset->oscOn[0] = 1;
@@ -703,11 +703,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril 2", 11);
     presetcount++;
 
-    // Tessaril 3
+    // 219 Tessaril 3
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Another Tessaril effect, with wider pitch shifts.", 50);
     preset->oscOn[0] = 1;
@@ -822,11 +822,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril 3", 11);
     presetcount++;
 
-    // Tessaril 4
+    // 220 Tessaril 4
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Tessaril effect using triangle wave and feedback.", 50);
     preset->oscOn[0] = 1;
@@ -941,11 +941,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril 4", 11);
     presetcount++;
 
-    // Munchkin Chorus
+    // 221 Munchkin Chorus
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Grungy extreme detune. The pos and neg Mod Depth controls adjust pitch. The Delay Time parameter also effects pitch, as does the LFO Mod Rate.", 143);
     preset->oscOn[0] = 1;
@@ -1056,11 +1056,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Munchkin Chorus", 16);
     presetcount++;
 
-    // Phattener
+    // 222 Phattener
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo detuning, with the pitch shift deglitched by using a sine wave to cross-pan the outputs. Pitch Shift controls depth.", 124);
     preset->oscOn[0] = 1;
@@ -1194,11 +1194,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Phattener", 10);
     presetcount++;
 
-    // Pitch +/-100 cents
+    // 223 Pitch +/-100 cents
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift, approx. +/- 100 cents. Use slider A to adjust pitch.  (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100)", 145);
     preset->oscOn[0] = 1;
@@ -1350,11 +1350,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Pitch +/-100 cents", 19);
     presetcount++;
 
-    // Pitch 0 <-> +1 octave
+    // 224 Pitch 0 <-> +1 octave
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift, +1 octave maximum. Use slider C to adjust pitch.  (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100)", 141);
     preset->oscOn[0] = 1;
@@ -1506,11 +1506,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Pitch 0 <-> +1 octave", 22);
     presetcount++;
 
-    // Pitch 0 <-> -1 octave
+    // 225 Pitch 0 <-> -1 octave
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100", 160);
     preset->oscOn[0] = 1;
@@ -1662,11 +1662,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Pitch 0 <-> -1 octave", 22);
     presetcount++;
 
-    // PitchShift Down
+    // 226 PitchShift Down
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
     preset->oscOn[0] = 1;
@@ -1810,11 +1810,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchShift Down", 16);
     presetcount++;
 
-    // PitchShift Up
+    // 227 PitchShift Up
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift up, with deglitching. LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 92);
     preset->oscOn[0] = 1;
@@ -1958,11 +1958,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchShift Up", 14);
     presetcount++;
 
-    // PitchShift +/- 1 octave
+    // 228 PitchShift +/- 1 octave
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch shift up or down 1 octave, with cross-fade de-glitching.", 63);
     preset->oscOn[0] = 1;
@@ -2106,11 +2106,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchShift +/- 1 octave", 24);
     presetcount++;
 
-    // Stereo Pan/Detune
+    // 229 Stereo Pan/Detune
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Channels are detuned and cross-faded left and right. Slight flanging effect.", 77);
     preset->oscOn[0] = 1;
@@ -2245,11 +2245,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Stereo Pan/Detune", 18);
     presetcount++;
 
-    // Stereo Pan/Detune 2
+    // 230 Stereo Pan/Detune 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Channels are detuned and cross-faded left and right. Slight flanging effect. Like Stereo Pan/Detune, but using a Sine wave.", 124);
     preset->oscOn[0] = 1;
@@ -2384,11 +2384,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Stereo Pan/Detune 2", 20);
     presetcount++;
 
-    // SubOctave Generator
+    // 231 SubOctave Generator
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Left channel is the original; right channel is an octave lower.  Deglitched by using a sine wave to cross-pan the outputs.", 123);
     preset->oscOn[0] = 1;
@@ -2526,11 +2526,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "SubOctave Generator", 20);
     presetcount++;
 
-    // Thick Detune
+    // 232 Thick Detune
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Detune for thickening instrumentals. The pos and neg mod depth controls adjust pitch by making the sawtooth delay chase ahead/behind real time.", 144);
     preset->oscOn[0] = 1;
@@ -2640,11 +2640,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Thick Detune", 13);
     presetcount++;
 
-    // Twelve-String
+    // 233 Twelve-String
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "For acoustic guitar: adds a rapidly-plucked note an octave up.  The LFO Freq, LFO Mod Depth and Delay parameters affect pitch.", 127);
     preset->oscOn[0] = 1;
@@ -2755,11 +2755,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Twelve-String", 14);
     presetcount++;
 
-    // Twelve-String 2
+    // 234 Twelve-String 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Left channel is the original; right channel is an octave higher. Deglitched by using a sine wave to cross-pan the outputs.", 123);
     preset->oscOn[0] = 1;
@@ -2893,11 +2893,11 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Twelve-String 2", 16);
     presetcount++;
 
-    // Voice Disguiser
+    // 235 Voice Disguiser
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Shift voice up or down in pitch. Raising slider 2 lowers pitch.", 64);
     preset->oscOn[0] = 1;

@@ -1,8 +1,8 @@
 // The Pitch Sweep category: swept delays inside feedback loops, so every
 // repeat comes back shifted further, and slow sines that glide the pitch.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Crystal Gliss Alternating
+    // 236 Crystal Gliss Alternating
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 100);
     preset->oscOn[0] = 1;
@@ -180,11 +180,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Crystal Gliss Alternating", 26);
     presetcount++;
 
-    // Crystal Gliss Down
+    // 237 Crystal Gliss Down
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through the feedback loop.", 120);
     preset->oscOn[0] = 1;
@@ -297,11 +297,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Crystal Gliss Down", 19);
     presetcount++;
 
-    // Crystal Gliss Up
+    // 238 Crystal Gliss Up
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Another sound with pitch change inside a feedback loop. The negative modulation depth causes the pitch to increase.", 116);
     preset->oscOn[0] = 1;
@@ -414,11 +414,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Crystal Gliss Up", 17);
     presetcount++;
 
-    // Gliss Down + Filter Sweep
+    // 239 Gliss Down + Filter Sweep
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This combines a downward pitch-change loop with a  slow filter sweep in the feedback path.", 91);
     preset->oscOn[0] = 1;
@@ -557,11 +557,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Gliss Down + Filter Sweep", 26);
     presetcount++;
 
-    // Gliss Up + Filter Sweep
+    // 240 Gliss Up + Filter Sweep
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This combines an upward pitch-change loop with a  slow filter sweep in the feedback path.", 90);
     preset->oscOn[0] = 1;
@@ -700,11 +700,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Gliss Up + Filter Sweep", 24);
     presetcount++;
 
-    // Pitch Panic
+    // 241 Pitch Panic
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Channels get cross-faded left and right while the pitches are  swept in opposite directions.", 93);
     preset->oscOn[0] = 1;
@@ -839,11 +839,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Pitch Panic", 12);
     presetcount++;
 
-    // PitchSweep DownUp
+    // 242 PitchSweep DownUp
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in a downward, then upward, pitch sweep.", 86);
     preset->oscOn[0] = 1;
@@ -936,11 +936,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchSweep DownUp", 18);
     presetcount++;
 
-    // PitchSweep UpDown
+    // 243 PitchSweep UpDown
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in an upward, then downward, pitch sweep.", 87);
     preset->oscOn[0] = 1;
@@ -1033,11 +1033,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchSweep UpDown", 18);
     presetcount++;
 
-    // PitchSweep UpDown 2
+    // 244 PitchSweep UpDown 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in an upward,  then downward pitch sweep.", 87);
     preset->oscOn[0] = 1;
@@ -1130,11 +1130,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchSweep UpDown 2", 20);
     presetcount++;
 
-    // Stereo Pan Sweep
+    // 245 Stereo Pan Sweep
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo Pan with extreme pitch shifts. Channels are delay modulated and cross-faded left and right.", 99);
     preset->oscOn[0] = 1;
@@ -1266,11 +1266,11 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Stereo Pan Sweep", 17);
     presetcount++;
 
-    // Warped Speech
+    // 246 Warped Speech
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in slow pitch changes a la Harrowmere.", 84);
     preset->oscOn[0] = 1;

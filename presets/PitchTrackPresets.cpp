@@ -1,8 +1,8 @@
 // The Pitch Track category: the pitch tracker sets an oscillator's frequency,
 // a filter's cutoff or a delay time from the pitch of the input.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Calliope
+    // 247 Calliope
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We slowly pitch track a monophonic input, frequency modulate a squared-off sine wave and frequency quantize it. Filtered noise is added.", 137);
     preset->oscOn[0] = 1;
@@ -143,11 +143,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Calliope", 9);
     presetcount++;
 
-    // PitchTrack Bandpass
+    // 248 PitchTrack Bandpass
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and use it to sweep the bandpass filter frequency.", 128);
     preset->oscOn[0] = 1;
@@ -238,11 +238,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack Bandpass", 20);
     presetcount++;
 
-    // PitchTrack Whistle
+    // 249 PitchTrack Whistle
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter freq of white noise, resulting in a whistled sound.", 150);
     preset->oscOn[0] = 1;
@@ -334,11 +334,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack Whistle", 19);
     presetcount++;
 
-    // PitchTrack Whistle 2
+    // 250 PitchTrack Whistle 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter freq of white noise, resulting in a whistled sound.", 150);
     preset->oscOn[0] = 1;
@@ -430,11 +430,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack Whistle 2", 21);
     presetcount++;
 
-    // PitchTrack Whistle + Vib
+    // 251 PitchTrack Whistle + Vib
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale= 400),  sweep the noise filter freq and add vibrato, resulting in a musical saw.", 150);
     preset->oscOn[0] = 1;
@@ -546,11 +546,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack Whistle + Vib", 25);
     presetcount++;
 
-    // PitchTrack->RingMod
+    // 252 PitchTrack->RingMod
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This pitch-tracks a monophonic signal and uses the result to modulate a ring modulation oscillator, resulting in ring mod that follows the original pitch.", 155);
     preset->oscOn[0] = 1;
@@ -653,11 +653,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack->RingMod", 20);
     presetcount++;
 
-    // PitchTrack->SitarDrone
+    // 253 PitchTrack->SitarDrone
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Resonant delay gives voice or instrumentals a sitar-like drone. Pitch Tracker modulates Delay Time, which in turn controls the drone pitch. ", 141);
     preset->oscOn[0] = 1;
@@ -745,11 +745,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PitchTrack->SitarDrone", 23);
     presetcount++;
 
-    // Pitch Wah
+    // 254 Pitch Wah
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pitch Wah. The signal's frequency envelope controls a lowpass filter's  cutoff frequency.", 90);
     preset->oscOn[0] = 1;
@@ -828,11 +828,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Pitch Wah", 10);
     presetcount++;
 
-    // Slide Whistle
+    // 255 Slide Whistle
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower controls the amplitude.", 123);
     preset->oscOn[0] = 1;
@@ -986,11 +986,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Slide Whistle", 14);
     presetcount++;
 
-    // Theremin
+    // 256 Theremin
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch track the input at 4 different intervals (to smooth the tracking) and frequency modulate a slightly distorted sine wave.", 130);
     preset->oscOn[0] = 1;
@@ -1163,11 +1163,11 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Theremin", 9);
     presetcount++;
 
-    // Theremin+EnvFol
+    // 257 Theremin+EnvFol
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower controls the amplitude.", 123);
     preset->oscOn[0] = 1;

@@ -1,8 +1,8 @@
 // The Random category: sample-and-hold steps, modulation loops and
 // input-driven modulators that move filters, pans and pitches irregularly.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Fluttery Filters
+    // 258 Fluttery Filters
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Fluttery Filters", 17);
     preset->oscOn[0] = 1;
@@ -227,11 +227,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Fluttery Filters", 17);
     presetcount++;
 
-    // Intruder Alert
+    // 259 Intruder Alert
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Intruder Alert", 15);
     preset->oscOn[0] = 1;
@@ -391,11 +391,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Intruder Alert", 15);
     presetcount++;
 
-    // Overtones
+    // 260 Overtones
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We Sample/Hold modulate a lowpass filter which is  filtering a sawtooth wave.", 78);
     preset->oscOn[0] = 1;
@@ -506,11 +506,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Overtones", 10);
     presetcount++;
 
-    // Random Bleeps
+    // 261 Random Bleeps
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Random Stereo Bleeps", 21);
     preset->oscOn[0] = 1;
@@ -742,11 +742,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Random Bleeps", 14);
     presetcount++;
 
-    // Random Pigeons
+    // 262 Random Pigeons
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Pigeon-like random preset", 26);
     preset->oscOn[0] = 1;
@@ -971,11 +971,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Random Pigeons", 15);
     presetcount++;
 
-    // Swirly Random
+    // 263 Swirly Random
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Swirly Random Preset", 21);
     preset->oscOn[0] = 1;
@@ -1249,11 +1249,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Swirly Random", 14);
     presetcount++;
 
-    // Swirly Random 2
+    // 264 Swirly Random 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Swirly Random 2", 16);
     preset->oscOn[0] = 0;
@@ -1398,11 +1398,11 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Swirly Random 2", 16);
     presetcount++;
 
-    // Swirly Random 3
+    // 265 Swirly Random 3
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Swirly Random 3", 16);
     preset->oscOn[0] = 1;

@@ -1,9 +1,10 @@
-// Granular effects: a sine raised to a large power becomes a narrow pulse that
-// gates the input before delays loop, pan, repeat or reverse the grains.
+// The Granular category: a sine raised to a large power becomes a narrow
+// pulse that gates the input before delays loop, pan, repeat or reverse the
+// grains. maxDelaySamples is the value each program was saved with;
+// selection recomputes it.
 //
-// Every float is given by its exact bit pattern; fields not stored here stay
-// zero from the zeroed program table. maxDelaySamples is the value each
-// program was saved with; selection recomputes it.
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +14,11 @@ namespace vyk {
 int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // 146: Auto Freeze Pan
+    // 146 Auto Freeze Pan
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how often we grab the incoming audio.", 136);
@@ -147,11 +148,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Auto Freeze Pan", 16);
     presetcount++;
 
-    // 147: Auto Freeze Pan 2
+    // 147 Auto Freeze Pan 2
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how often we grab the incoming audio.", 136);
@@ -281,11 +282,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Auto Freeze Pan 2", 18);
     presetcount++;
 
-    // 148: Capture & Loop
+    // 148 Capture & Loop
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how often the new audio is captured.", 134);
@@ -400,11 +401,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Capture & Loop", 15);
     presetcount++;
 
-    // 149: DoubleFreeze
+    // 149 DoubleFreeze
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "2 narrow granular pulses gate the audio, which is then delayed and looped. ", 76);
@@ -567,11 +568,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "DoubleFreeze", 13);
     presetcount++;
 
-    // 150: Freeze
+    // 150 Freeze
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. ", 76);
@@ -680,11 +681,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Freeze", 7);
     presetcount++;
 
-    // 151: Freeze Boing
+    // 151 Freeze Boing
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped.", 75);
@@ -815,11 +816,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Freeze Boing", 13);
     presetcount++;
 
-    // 152: Freeze Boing discrete
+    // 152 Freeze Boing discrete
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Freeze Boing with discrete shifts. The audio is pulse gated, delayed and looped.", 81);
@@ -950,11 +951,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Freeze Boing discrete", 22);
     presetcount++;
 
-    // 153: Freeze Boingfest
+    // 153 Freeze Boingfest
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. A wide range of effects are possible -- try the Random button.", 138);
@@ -1086,11 +1087,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Freeze Boingfest", 17);
     presetcount++;
 
-    // 154: Freeze Pan
+    // 154 Freeze Pan
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. (Reclick the Preset name to sample a new segment.)", 127);
@@ -1220,11 +1221,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Freeze Pan", 11);
     presetcount++;
 
-    // 155: Granular Stretch Echo
+    // 155 Granular Stretch Echo
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "4 narrow granular pulses gate the audio at different phases, producing a slight time compression & some audio overlap.", 119);
@@ -1403,11 +1404,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Granular Stretch Echo", 22);
     presetcount++;
 
-    // 156: Granular Stretch Echo 2
+    // 156 Granular Stretch Echo 2
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "4 narrow granular pulses gate the audio at different phases, producing a slight time stretch and some audio overlap.", 117);
@@ -1586,11 +1587,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Granular Stretch Echo 2", 24);
     presetcount++;
 
-    // 157: Granular Synth
+    // 157 Granular Synth
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to get different effects. E&F enable more repeats.", 149);
@@ -1769,11 +1770,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Granular Synth", 15);
     presetcount++;
 
-    // 158: Granular Synth 2
+    // 158 Granular Synth 2
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to get different effects. E&F enable more repeats.", 149);
@@ -1952,11 +1953,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Granular Synth 2", 17);
     presetcount++;
 
-    // 159: Reverse Playback 1 Sec.
+    // 159 Reverse Playback 1 Sec.
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x Delay Time = 1000.", 118);
@@ -2104,11 +2105,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Reverse Playback 1 Sec.", 24);
     presetcount++;
 
-    // 160: Reverse Playback 2 Sec.
+    // 160 Reverse Playback 2 Sec.
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x Delay Time = 1000.", 118);
@@ -2256,11 +2257,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Reverse Playback 2 Sec.", 24);
     presetcount++;
 
-    // 161: Reverse Stutter
+    // 161 Reverse Stutter
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "This gates the audio with multiple granular pulses,  then reverses each set of three.", 86);
@@ -2418,11 +2419,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Reverse Stutter", 16);
     presetcount++;
 
-    // 162: Stutter
+    // 162 Stutter
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
     std::memcpy(preset->panel.kCommentS, "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the audio, which is then multitap delayed.", 139);
@@ -2601,11 +2602,11 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Stutter", 8);
     presetcount++;
 
-    // 163: Stutter Pan
+    // 163 Stutter Pan
     preset = &(programs[presetcount]);
     preset->version = kRecordVersion;
     preset->VYKID = kVykId;
-    preset->flags = 0x0302;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 131072;
     std::memcpy(preset->panel.kCommentS, "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the audio, which is then multitap delayed.", 139);

@@ -1,8 +1,8 @@
 // The Test Tones category: hum, harmonics, click tracks, tuning pitches, a
 // sweep, a tone generator and noise made by the oscillator and noise sources.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Add 50/60-cycle Hum
+    // 266 Add 50/60-cycle Hum
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This adds 50 or 60 cycle hum, with optional harmonics.", 55);
     preset->oscOn[0] = 1;
@@ -88,11 +88,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Add 50/60-cycle Hum", 20);
     presetcount++;
 
-    // Additive Synthesis
+    // 267 Additive Synthesis
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Slider A controls the frequency of the fundamental tone. The remaining sliders control the relative amplitudes of various harmonics.", 133);
     preset->oscOn[0] = 1;
@@ -435,11 +435,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Additive Synthesis", 19);
     presetcount++;
 
-    // Click Track
+    // 268 Click Track
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple click-track generator.", 30);
     preset->oscOn[0] = 1;
@@ -552,11 +552,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Click Track", 12);
     presetcount++;
 
-    // Guitar Tuning
+    // 269 Guitar Tuning
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Guitar tuning pitches", 22);
     preset->oscOn[0] = 1;
@@ -729,11 +729,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Guitar Tuning", 14);
     presetcount++;
 
-    // Polyrhythmic Click Track
+    // 270 Polyrhythmic Click Track
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Experiment with polyrhythms. 1st slider controls the overall rate. Use remaining sliders to turn multiples of that rate on or off.", 131);
     preset->oscOn[0] = 1;
@@ -896,11 +896,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Polyrhythmic Click Track", 25);
     presetcount++;
 
-    // Sine Wave Sweep
+    // 271 Sine Wave Sweep
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This does an upward sine wave sweep from 0 hz to  twice the specified Carrier frequency.", 89);
     preset->oscOn[0] = 1;
@@ -975,11 +975,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Sine Wave Sweep", 16);
     presetcount++;
 
-    // Tone Generator
+    // 272 Tone Generator
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple tone generator. Set Quant to quantize to the desired number of semitones.", 81);
     preset->oscOn[0] = 1;
@@ -1116,11 +1116,11 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Tone Generator", 15);
     presetcount++;
 
-    // White Noise
+    // 273 White Noise
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "White Noise", 12);
     preset->oscOn[0] = 1;

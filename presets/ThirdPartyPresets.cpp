@@ -1,10 +1,11 @@
 // The Third Party category: modulated delays in feedback loops, echoes,
-// distortion and filter effects, and a pitch-following ring modulator.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host. From "PTrk -> RM ->
-// DDL" on, each program also holds what its time and cut-off links write
-// beside their own field, so selecting it leaves every module setting as is.
-
+// distortion and filter effects, and a pitch-following ring modulator. From
+// "PTrk -> RM -> DDL" on, each program also holds what its time and cut-off
+// links write beside their own field, so selecting it leaves every module
+// setting as is.
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -14,11 +15,11 @@ namespace vyk {
 int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Cop Radio
+    // 274 Cop Radio
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The distortion slider works backwards.  The high mix & hipass vol sliders mix the undistorted highs back into the signal.", 122);
     preset->oscOn[0] = 1;
@@ -119,11 +120,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Cop Radio", 10);
     presetcount++;
 
-    // Evil Triplets
+    // 275 Evil Triplets
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Evil Triplets Speech Deconstructor", 35);
     preset->oscOn[0] = 1;
@@ -258,11 +259,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Evil Triplets", 14);
     presetcount++;
 
-    // Extreme Wow&Flutter
+    // 276 Extreme Wow&Flutter
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Extreme Wow & Flutter.", 23);
     preset->oscOn[0] = 1;
@@ -377,11 +378,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Extreme Wow&Flutter", 20);
     presetcount++;
 
-    // FlangerHell
+    // 277 FlangerHell
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Flanger with feedback and echo. ", 33);
     preset->oscOn[0] = 1;
@@ -513,11 +514,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "FlangerHell", 12);
     presetcount++;
 
-    // GrittyDelays
+    // 278 GrittyDelays
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The module adds a gritty, vibrating delay to your sound.", 57);
     preset->oscOn[0] = 1;
@@ -659,11 +660,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "GrittyDelays", 13);
     presetcount++;
 
-    // HyPeR WaRp
+    // 279 HyPeR WaRp
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "WaRpEd  Pitch Shifting & LFO Modulation", 40);
     preset->oscOn[0] = 1;
@@ -795,11 +796,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "HyPeR WaRp", 11);
     presetcount++;
 
-    // Tessaril 6
+    // 280 Tessaril 6
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Tessaril effect using triangle wave and feedback.", 50);
     preset->oscOn[0] = 1;
@@ -914,11 +915,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril 6", 11);
     presetcount++;
 
-    // Tessaril Sine
+    // 281 Tessaril Sine
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "A Tessaril effect using Sine.", 30);
     preset->oscOn[0] = 1;
@@ -1038,11 +1039,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Tessaril Sine", 14);
     presetcount++;
 
-    // PA Effect
+    // 282 PA Effect
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Adjust delay time for faster or slower slap.  Add some feedback if desired.", 76);
     preset->oscOn[0] = 1;
@@ -1148,11 +1149,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PA Effect", 10);
     presetcount++;
 
-    // Paraboost EQ
+    // 283 Paraboost EQ
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Single Band Parametric Boost EQ", 32);
     preset->oscOn[0] = 1;
@@ -1219,11 +1220,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Paraboost EQ", 13);
     presetcount++;
 
-    // PTrk -> RM -> DDL
+    // 284 PTrk -> RM -> DDL
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Ring mod that follows the original pitch.", 42);
     preset->oscOn[0] = 1;
@@ -1344,11 +1345,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "PTrk -> RM -> DDL", 18);
     presetcount++;
 
-    // Radio Prometheus
+    // 285 Radio Prometheus
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal is lowpass filtered to simulate telephone bandwidth.", 64);
     preset->oscOn[0] = 1;
@@ -1527,11 +1528,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Radio Prometheus", 17);
     presetcount++;
 
-    // Ring Worm
+    // 286 Ring Worm
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal's amplitude envelope modulates a lowpass filter, and there's some ring modulation..", 95);
     preset->oscOn[0] = 0;
@@ -1648,11 +1649,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Ring Worm", 10);
     presetcount++;
 
-    // Spasms
+    // 287 Spasms
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Saw LFO modulates delay inside a feedback loop, causing distortion, robotic and flanging effects.", 98);
     preset->oscOn[0] = 1;
@@ -1786,11 +1787,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Spasms", 7);
     presetcount++;
 
-    // Subtle Boings
+    // 288 Subtle Boings
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Not very subtle boings caused by delay modulating a short delay inside a feedback loop.", 88);
     preset->oscOn[0] = 1;
@@ -1903,11 +1904,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Subtle Boings", 14);
     presetcount++;
 
-    // Super Flanger
+    // 289 Super Flanger
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Super Flanger", 14);
     preset->oscOn[0] = 1;
@@ -2049,11 +2050,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "Super Flanger", 14);
     presetcount++;
 
-    // The Blech
+    // 290 The Blech
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The amplitude envelope of the original sound modulates the noise filter cutoff.", 80);
     preset->oscOn[0] = 1;
@@ -2151,11 +2152,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "The Blech", 10);
     presetcount++;
 
-    // The Cauldron
+    // 291 The Cauldron
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Very soupy. Great with drum loops.", 35);
     preset->oscOn[0] = 1;
@@ -2281,11 +2282,11 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->nameSav, "The Cauldron", 13);
     presetcount++;
 
-    // WeirdChorus
+    // 292 WeirdChorus
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Lots of pitch-shifting", 23);
     preset->oscOn[0] = 1;

@@ -1,10 +1,11 @@
 // The User Presets category: 25 blank programs for the user's own patches.
 // They share one record and differ only in their names: module 0 is on with
 // no source, no process and no route to an output (its levels stay at full,
-// so routing it later plays it at 100 %), and no slider is in use.
-// Straight-line stores in the program export's form, written once for all
-// 25 records; every float is given by its bit pattern.
-
+// so routing it later plays it at 100 %), and no slider is in use. One block
+// writes the shared record under each of the 25 names.
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -27,9 +28,9 @@ int32_t LoadUserPresetsPresets(ourSettingsRecord* programs, int32_t presetcount)
 
     for (const char* name : kBlankNames) {
         preset = &(programs[presetcount]);
-        preset->version = 10;
-        preset->VYKID = 314159265;
-        preset->flags = 0x302;
+        preset->version = kRecordVersion;
+        preset->VYKID = kVykId;
+        preset->flags = kFactoryFlags;
         preset->rate = 44100;
         std::memcpy(preset->panel.kCommentS, "Blank preset.", 14);
         preset->oscOn[0] = 1;

@@ -1,9 +1,9 @@
 // The Utilities category: channel routing, phase inversion, DC offset,
 // bipolar/unipolar conversion of test signals, hum combs, a rumble filter,
 // plain and stereo delays and a feedback eliminator.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -13,11 +13,11 @@ namespace vyk {
 int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // Adjust L/R Balance
+    // 326 Adjust L/R Balance
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Use this to adjust the left/right balance, in case one channel is louder  than the other.", 90);
     preset->oscOn[0] = 1;
@@ -64,11 +64,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Adjust L/R Balance", 19);
     presetcount++;
 
-    // Bipolar->Unipolar
+    // 327 Bipolar->Unipolar
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then scaling by half. Only for test signals, not music.", 150);
     preset->oscOn[0] = 1;
@@ -160,11 +160,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Bipolar->Unipolar", 18);
     presetcount++;
 
-    // Correct DC Offset
+    // 328 Correct DC Offset
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Adjust Slider A to correct a DC offset without filtering.", 58);
     preset->oscOn[0] = 1;
@@ -208,11 +208,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Correct DC Offset", 18);
     presetcount++;
 
-    // Feedback Eliminator
+    // 329 Feedback Eliminator
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Adds a slight frequency modulation to break up feedback. Experiment to find the best settings.", 95);
     preset->oscOn[0] = 0;
@@ -282,11 +282,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Feedback Eliminator", 20);
     presetcount++;
 
-    // Filter 60Hz+harmonix
+    // 330 Filter 60Hz+harmonix
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This comb filter puts notches at 60 Hz & each harmonic (0, 120, 180, etc.) (Delay Time = 1/frequency). The result is rough due to cancellations.", 145);
     preset->oscOn[0] = 1;
@@ -342,11 +342,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Filter 60Hz+harmonix", 21);
     presetcount++;
 
-    // Filter 60Hz+oddHarm
+    // 331 Filter 60Hz+oddHarm
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This comb filter puts notches at 60 Hz and each odd harmonic (180, etc.) (Delay Time = .5/frequency). The result can be rough due to cancellations.", 148);
     preset->oscOn[0] = 1;
@@ -402,11 +402,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Filter 60Hz+oddHarm", 20);
     presetcount++;
 
-    // Left -> Both
+    // 332 Left -> Both
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This copies the left channel of a stereo sound to both channels.", 65);
     preset->oscOn[0] = 1;
@@ -443,11 +443,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Left -> Both", 13);
     presetcount++;
 
-    // Phase Inverter
+    // 333 Phase Inverter
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This inverts the phase of the right channel. You can invert either or both channels. Note that the bass is weaker if the channels are out of phase.", 148);
     preset->oscOn[0] = 1;
@@ -518,11 +518,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Phase Inverter", 15);
     presetcount++;
 
-    // Right -> Both
+    // 334 Right -> Both
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This copies the right channel of a stereo sound to both channels.", 66);
     preset->oscOn[0] = 1;
@@ -559,11 +559,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Right -> Both", 14);
     presetcount++;
 
-    // Rumble Filter
+    // 335 Rumble Filter
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Rumble filter. This does a good job of taking out 50/60 cycle hum. Adjust Cutoff to raise or lower filter freq. Lower Feedfwd if it clips. ", 140);
     preset->oscOn[0] = 1;
@@ -648,11 +648,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Rumble Filter", 14);
     presetcount++;
 
-    // Simple Delay
+    // 336 Simple Delay
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple Delay", 13);
     preset->oscOn[0] = 1;
@@ -712,11 +712,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Simple Delay", 13);
     presetcount++;
 
-    // Stereo Delay
+    // 337 Stereo Delay
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Stereo Delay", 13);
     preset->oscOn[0] = 1;
@@ -793,11 +793,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Stereo Delay", 13);
     presetcount++;
 
-    // Stereo->Difference
+    // 338 Stereo->Difference
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This sets both channels to the signal formed from  the difference of the left and right channels. This often reduces bass and increases reverb.", 144);
     preset->oscOn[0] = 1;
@@ -842,11 +842,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Stereo->Difference", 19);
     presetcount++;
 
-    // Stereo->Mono
+    // 339 Stereo->Mono
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This sets each channel to the average of the left and right channels, scaled by Output Volume. (The result still has the original number of channels.)", 151);
     preset->oscOn[0] = 1;
@@ -883,11 +883,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Stereo->Mono", 13);
     presetcount++;
 
-    // Stereo->Sum&Diff
+    // 340 Stereo->Sum&Diff
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This sets the left channel to the sum of the left + right channels and sets the right channel to their difference (right - left).", 130);
     preset->oscOn[0] = 1;
@@ -942,11 +942,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Stereo->Sum&Diff", 17);
     presetcount++;
 
-    // Swap Channels
+    // 341 Swap Channels
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This swaps the left and right channels.", 40);
     preset->oscOn[0] = 1;
@@ -989,11 +989,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Swap Channels", 14);
     presetcount++;
 
-    // Unipolar->Bipolar
+    // 342 Unipolar->Bipolar
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This converts a unipolar (positive only) signal to a bipolar signal (pos & neg). Only for test signals, not music.", 115);
     preset->oscOn[0] = 1;
@@ -1085,11 +1085,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Unipolar->Bipolar", 18);
     presetcount++;
 
-    // Zero Left Channel
+    // 343 Zero Left Channel
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This silences the left channel.", 32);
     preset->oscOn[0] = 1;
@@ -1123,11 +1123,11 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Zero Left Channel", 18);
     presetcount++;
 
-    // Zero Right Channel
+    // 344 Zero Right Channel
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x300;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFormatFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "This silences the right channel.", 33);
     preset->oscOn[0] = 1;

@@ -1,8 +1,8 @@
 // The Vibrato category: delay lines swept by oscillators, envelope
 // followers and filtered noise, and a band-pass swept instead of the pitch.
-// Straight-line stores in the program export's form; every float is given
-// by its bit pattern so the library is exact on any host.
-
+//
+// Straight-line form: one store per field into a zeroed table (fields not
+// written stay 0), every float given by its four bytes through b2f.
 #include <cstring>
 
 #include "presets/Banks.h"
@@ -12,11 +12,11 @@ namespace vyk {
 int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     ourSettingsRecord* preset;
 
-    // EnvFol -> Vibrato
+    // 345 EnvFol -> Vibrato
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "We let the amplitude envelope of the original sound modulate both the amplitude and frequency of the vibrato LFO, for an effect that breathes.", 143);
     preset->oscOn[0] = 1;
@@ -128,11 +128,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "EnvFol -> Vibrato", 18);
     presetcount++;
 
-    // EnvFol -> Vibrato & Tremolo
+    // 346 EnvFol -> Vibrato & Tremolo
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "The signal's amplitude envelope controls the rate of an LFO which in turn controls both the tremolo and vibrato, which slow as the signal fades.", 145);
     preset->oscOn[0] = 0;
@@ -253,11 +253,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "EnvFol -> Vibrato & Tremolo", 28);
     presetcount++;
 
-    // Filter Vibrato
+    // 347 Filter Vibrato
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Vibrato-like effect that varies the filter frequency  instead of the signal's pitch.", 85);
     preset->oscOn[0] = 1;
@@ -350,11 +350,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Filter Vibrato", 15);
     presetcount++;
 
-    // Random Vibrato
+    // 348 Random Vibrato
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls vibrato rate; Q controls coherence.", 136);
     preset->oscOn[0] = 1;
@@ -515,11 +515,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Random Vibrato", 15);
     presetcount++;
 
-    // Random Vibrato 2
+    // 349 Random Vibrato 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls vibrato rate; Q controls coherence.", 136);
     preset->oscOn[0] = 1;
@@ -680,11 +680,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Random Vibrato 2", 17);
     presetcount++;
 
-    // SharpFlat Vibrato
+    // 350 SharpFlat Vibrato
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Cross-fades between upward and downward pitch shifts.", 54);
     preset->oscOn[0] = 1;
@@ -836,11 +836,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "SharpFlat Vibrato", 18);
     presetcount++;
 
-    // Vibrato 1
+    // 351 Vibrato 1
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple vibrato. Adjust rate and depth for desired effect.", 58);
     preset->oscOn[0] = 1;
@@ -927,11 +927,11 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     std::memcpy(preset->nameSav, "Vibrato 1", 10);
     presetcount++;
 
-    // Vibrato 2
+    // 352 Vibrato 2
     preset = &(programs[presetcount]);
-    preset->version = 10;
-    preset->VYKID = 314159265;
-    preset->flags = 0x302;
+    preset->version = kRecordVersion;
+    preset->VYKID = kVykId;
+    preset->flags = kFactoryFlags;
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Subtle vibrato. Adjust rate and depth for desired effect.", 58);
     preset->oscOn[0] = 1;

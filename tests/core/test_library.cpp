@@ -1,28 +1,20 @@
-// Checks that hold for every factory program, whichever bank wrote it.
+// Checks that hold for every factory program, whichever bank wrote it, as
+// the plug-in lists, selects and plays it. The rules of the stored records
+// are in tests/presets/test_library_records.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
 using namespace vyk::test;
 
 namespace {
-
-struct CategoryRow { const char* name; int32_t first, count; };
-const CategoryRow kCategories[kNumCategories] = {
-    {"Assorted FX", 0, 22},     {"Chorus", 22, 8},          {"Delay", 30, 24},       {"Envelope Follower", 54, 13},
-    {"Feedback", 67, 11},       {"Filter Effects", 78, 27}, {"Filter Utilities", 105, 16}, {"Flanger", 121, 19},
-    {"FM", 140, 6},             {"Granular", 146, 18},      {"Limiter", 164, 1},     {"Modular Synth", 165, 9},
-    {"Multitap", 174, 15},      {"Pan Effects", 189, 25},   {"Pitch Shift", 214, 22}, {"Pitch Sweep", 236, 11},
-    {"Pitch Track", 247, 11},   {"Random", 258, 8},         {"Test Tones", 266, 8},  {"Third Party", 274, 19},
-    {"Tremolo", 293, 8},        {"User Presets", 301, 25},  {"Utilities", 326, 19},  {"Vibrato", 345, 8},
-};
 
 // Programs whose own sheets say that selecting them rewrites some linked
 // fields of these modules (a slider value that does not give back the
@@ -114,13 +106,11 @@ TEST(Library, CategoryEntries) {
     Plugin p;
     for (int c = 0; c < kNumCategories; ++c) {
         const PresetCategory& e = p->presetCategories[c];
-        EXPECT_STREQ(e.categoryName, kCategories[c].name);
-        EXPECT_EQ(e.first, kCategories[c].first) << kCategories[c].name;
-        EXPECT_EQ(e.count, kCategories[c].count) << kCategories[c].name;
+        EXPECT_STREQ(e.categoryName, kBanks[c].category);
+        EXPECT_EQ(e.first, kBanks[c].first) << kBanks[c].category;
+        EXPECT_EQ(e.count, kBanks[c].count) << kBanks[c].category;
         for (int32_t k = e.first; k < e.first + e.count; ++k)
-            EXPECT_EQ(std::string(p->programs[k].categorySav, FieldTextLen(p->programs[k].categorySav, kCategoryLen)),
-                      kCategories[c].name)
-                << k;
+            EXPECT_EQ(Text(p->programs[k].categorySav, kCategoryLen), kBanks[c].category) << k;
     }
     EXPECT_EQ(LibrarySize(*p.fx), kNumPrograms);
 }
@@ -144,19 +134,8 @@ TEST(Library, SelectionLeavesLinkedFieldsAsStored) {
     ASSERT_FALSE(p->getTempoSync());
     // The records as the banks write them (the instance has already
     // normalised program 0, its starting program).
-    std::vector<ourSettingsRecord> installed(kNumPrograms);
-    std::memset(installed.data(), 0, sizeof(ourSettingsRecord) * installed.size());
-    int32_t next = 0;
-    for (BankFunction bank : {LoadAssortedFXPresets, LoadChorusPresets, LoadDelayPresets, LoadEnvelopeFollowerPresets,
-                              LoadFeedbackPresets, LoadFilterEffectsPresets, LoadFilterUtilitiesPresets,
-                              LoadFlangerPresets, LoadFMPresets, LoadTessarilPresets, LoadLimiterPresets,
-                              LoadModularSynthPresets, LoadMultitapPresets, LoadPanEffectsPresets,
-                              LoadPitchShiftPresets, LoadPitchSweepPresets, LoadPitchTrackPresets, LoadRandomPresets,
-                              LoadTestTonesPresets, LoadThirdPartyPresets, LoadTremoloPresets, LoadUserPresetsPresets,
-                              LoadUtilitiesPresets, LoadVibratoPresets})
-        next = bank(installed.data(), next);
-    ASSERT_EQ(next, kNumPrograms);
-    for (int32_t k = 0; k < next; ++k) {
+    const std::vector<ourSettingsRecord>& installed = Library();
+    for (int32_t k = 0; k < kNumPrograms; ++k) {
         ASSERT_TRUE(p->loadpreset(k == 0 ? 1 : 0));  // away first, so every selection normalises
         ASSERT_TRUE(p->loadpreset(k));
         const ourSettingsRecord& before = installed[k];

@@ -3,70 +3,21 @@
 // not derived from the bank code.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <set>
-#include <string>
 #include <tuple>
-#include <vector>
 
-#include "presets/Banks.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
 
 constexpr int kFirst = 0;
 constexpr int kLast = 29;
 
-// A zeroed program table with both banks installed from program 0 on.
-const std::vector<ourSettingsRecord>& Library() {
-    static const std::vector<ourSettingsRecord> table = [] {
-        std::vector<ourSettingsRecord> t(kNumPrograms);
-        LoadChorusPresets(t.data(), LoadAssortedFXPresets(t.data(), 0));
-        return t;
-    }();
-    return table;
-}
-
-const ourSettingsRecord& Prog(int n) { return Library()[size_t(n)]; }
-
-bool AllZero(const void* p, size_t n) {
-    const unsigned char* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (c[i]) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
 constexpr int32_t L(int module, int32_t field) { return LinkFromField(module, field); }
-
-TEST(AssortedChorusBanks, ReturnValuesAndTheRecordsEachBankWrites) {
-    struct Case { const char* bank; BankFunction load; int32_t first; int32_t count; int32_t elsewhere; };
-    const Case cases[] = {
-        {"Assorted FX", LoadAssortedFXPresets, 0, 22, 301},
-        {"Chorus", LoadChorusPresets, 22, 8, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bank);
-        std::vector<ourSettingsRecord> t(kNumPrograms);
-        ASSERT_EQ(c.load(t.data(), c.first), c.first + c.count);
-        for (int i = 0; i < kNumPrograms; ++i) {
-            const bool own = i >= c.first && i < c.first + c.count;
-            EXPECT_EQ(AllZero(&t[size_t(i)], sizeof(ourSettingsRecord)), !own) << "record " << i;
-        }
-        // Started elsewhere, the bank writes the same records there.
-        std::vector<ourSettingsRecord> u(kNumPrograms);
-        ASSERT_EQ(c.load(u.data(), c.elsewhere), c.elsewhere + c.count);
-        EXPECT_EQ(std::memcmp(&u[size_t(c.elsewhere)], &t[size_t(c.first)], sizeof(ourSettingsRecord) * size_t(c.count)),
-                  0);
-        EXPECT_TRUE(AllZero(u.data(), sizeof(ourSettingsRecord) * size_t(c.elsewhere)));
-        EXPECT_TRUE(AllZero(&u[size_t(c.elsewhere + c.count)],
-                            sizeof(ourSettingsRecord) * size_t(kNumPrograms - c.elsewhere - c.count)));
-    }
-}
 
 TEST(AssortedChorusBanks, NamesInOrder) {
     const char* names[] = {
@@ -78,37 +29,7 @@ TEST(AssortedChorusBanks, NamesInOrder) {
         "5-Delay Chorus2", "5-Delay Chorus3",
     };
     static_assert(sizeof names / sizeof names[0] == 30);
-    for (int n = kFirst; n <= kLast; ++n) EXPECT_EQ(Text(Prog(n).nameSav, kNameLen), names[n]) << "program " << n;
-}
-
-TEST(AssortedChorusBanks, HeadOfEveryRecord) {
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(r.version, 10);
-        EXPECT_EQ(r.VYKID, 314159265);
-        EXPECT_EQ(r.flags, 0x0302);
-        EXPECT_EQ(r.rate, 44100);
-        EXPECT_EQ(r.maxDelaySamples, 0);  // not stored: selection works it out
-        EXPECT_EQ(Text(r.categorySav, kCategoryLen), n < 22 ? "Assorted FX" : "Chorus");
-    }
-}
-
-// No text of these banks fills its field: each ends with a terminator and
-// only zeros follow it.
-TEST(AssortedChorusBanks, TextsAreTerminatedInsideTheirFields) {
-    auto check = [](const char* field, size_t width, int n, const char* what) {
-        const size_t len = FieldTextLen(field, width);
-        ASSERT_LT(len, width) << what << " of program " << n;
-        EXPECT_TRUE(AllZero(field + len, width - len)) << what << " of program " << n;
-    };
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        check(r.nameSav, kNameLen, n, "name");
-        check(r.categorySav, kCategoryLen, n, "category");
-        check(r.panel.kCommentS, kCommentLen, n, "comment");
-        for (int s = 0; s < kNumSliders; ++s) check(r.panel.kDescS[s], kDescLen, n, "description");
-    }
+    for (int n = kFirst; n <= kLast; ++n) EXPECT_EQ(Text(P(n).nameSav, kNameLen), names[n]) << "program " << n;
 }
 
 TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
@@ -152,11 +73,10 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
         {29, "5-delay chorus"},
     };
     static_assert(sizeof cases / sizeof cases[0] == 30);
-    for (const Case& c : cases) EXPECT_EQ(Text(Prog(c.program).panel.kCommentS, kCommentLen), c.comment) << c.program;
+    for (const Case& c : cases) EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << c.program;
 }
 
-// Every description, in slider order; nullptr for a slider without links,
-// which holds no link, range, value or description at all.
+// Every description, in slider order; nullptr for a slider without links.
 TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
     const char* rg[] = {"Tempo BPM", "Transit. Slope", "Wet Mix", "Dry Mix", nullptr, nullptr, nullptr};
     const char* fr[] = {"LFO Mod Rate hz", "DelayMod Depth", "Delay Time ms", "Output Volume", nullptr, nullptr, nullptr};
@@ -193,19 +113,14 @@ TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
     };
     static_assert(sizeof cases / sizeof cases[0] == 30);
     for (const Case& c : cases) {
-        const SettingsPanel& panel = Prog(c.program).panel;
+        const SettingsPanel& panel = P(c.program).panel;
         for (int s = 0; s < kNumSliders; ++s) {
             SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << s);
             if (c.desc[s]) {
                 EXPECT_EQ(Text(panel.kDescS[s], kDescLen), c.desc[s]);
                 EXPECT_NE(panel.marked[s][0], 0);
             } else {
-                EXPECT_TRUE(AllZero(panel.kDescS[s], kDescLen));
-                EXPECT_TRUE(AllZero(panel.marked[s], sizeof panel.marked[s]));
-                EXPECT_TRUE(AllZero(panel.linkScaling[s], sizeof panel.linkScaling[s]));
-                EXPECT_EQ(FloatBits(panel.sliderMin[s]) | FloatBits(panel.sliderMax[s]) |
-                              FloatBits(panel.sliderCurrent[s]),
-                          0u);
+                EXPECT_EQ(panel.marked[s][0], 0);
             }
         }
     }
@@ -328,11 +243,11 @@ const FloatSpot kFloatSpots[] = {
 
 TEST(AssortedChorusBanks, SpotValues) {
     for (const IntSpot& s : kIntSpots)
-        EXPECT_EQ(s.get(Prog(s.program)), s.want) << "program " << s.program << " " << s.what;
+        EXPECT_EQ(s.get(P(s.program)), s.want) << "program " << s.program << " " << s.what;
     // Bit for bit: each literal is the shortest text of the stored float.
     for (const FloatSpot& s : kFloatSpots)
-        EXPECT_EQ(FloatBits(s.get(Prog(s.program))), FloatBits(s.want))
-            << "program " << s.program << " " << s.what << " = " << s.get(Prog(s.program));
+        EXPECT_EQ(FloatBits(s.get(P(s.program))), FloatBits(s.want))
+            << "program " << s.program << " " << s.what << " = " << s.get(P(s.program));
 }
 
 // The modules that are on in the fully documented programs.
@@ -342,53 +257,13 @@ TEST(AssortedChorusBanks, ModulesOn) {
                           {18, "01"}, {22, "1234"}, {24, "01234567"}};
     for (const Case& c : cases)
         for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(Prog(c.program).oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0)
+            EXPECT_EQ(P(c.program).oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0)
                 << "program " << c.program << " module " << m;
 }
 
-// Per-module byte ranges of the record, for the checks of whole modules.
-struct PerModuleField {
-    const char* name;
-    size_t offset;
-    size_t stride;  // bytes per module
-};
-#define VYK_PER_MODULE(f) \
-    PerModuleField { #f, offsetof(ourSettingsRecord, f), sizeof(ourSettingsRecord::f) / kNumModules }
-const PerModuleField kPerModule[] = {
-    VYK_PER_MODULE(accPhase),       VYK_PER_MODULE(chanOutAmp),     VYK_PER_MODULE(chanOutBtn),
-    VYK_PER_MODULE(DCoffset),       VYK_PER_MODULE(dest),           VYK_PER_MODULE(envFolFract),
-    VYK_PER_MODULE(envFolThresh),   VYK_PER_MODULE(fBtn),           VYK_PER_MODULE(filterFreq),
-    VYK_PER_MODULE(filterQ),        VYK_PER_MODULE(freq),           VYK_PER_MODULE(initPhase),
-    VYK_PER_MODULE(mod),            VYK_PER_MODULE(modAmp),         VYK_PER_MODULE(note),
-    VYK_PER_MODULE(numAmpIns),      VYK_PER_MODULE(numFilterPitchIns), VYK_PER_MODULE(numPitchIns),
-    VYK_PER_MODULE(numRpts),        VYK_PER_MODULE(oct),            VYK_PER_MODULE(phaseDist),
-    VYK_PER_MODULE(pitch),          VYK_PER_MODULE(pitchTrackHigh), VYK_PER_MODULE(pitchTrackInt),
-    VYK_PER_MODULE(pitchTrackLow),  VYK_PER_MODULE(power),          VYK_PER_MODULE(process),
-    VYK_PER_MODULE(quant),          VYK_PER_MODULE(TC),             VYK_PER_MODULE(wave),
-    VYK_PER_MODULE(panel.kOnnS),    VYK_PER_MODULE(panel.kNoteBtnS), VYK_PER_MODULE(panel.kFreqBtnS),
-    VYK_PER_MODULE(panel.kLRBtnS),  VYK_PER_MODULE(panel.kHzRptsS), VYK_PER_MODULE(tcBtn),
-    VYK_PER_MODULE(tcUndo),         VYK_PER_MODULE(freqUndo),       VYK_PER_MODULE(fBtnUndo),
-    VYK_PER_MODULE(tcBtnUndo),
-};
-#undef VYK_PER_MODULE
-
-// A module that is off holds nothing but its oscOn (program 22's module 0
-// among them, whose wave and mod 0 are no menu values); program 18's modules
-// 2 to 7 are the exception and keep their settings.
-TEST(AssortedChorusBanks, OffModulesAreEmptyExceptInVocalRemover) {
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&r);
-        for (int m = 0; m < kNumModules; ++m) {
-            if (r.oscOn[m] != 0 || n == 18) continue;
-            for (const PerModuleField& f : kPerModule)
-                EXPECT_TRUE(AllZero(bytes + f.offset + size_t(m) * f.stride, f.stride))
-                    << "program " << n << " module " << m << " " << f.name;
-        }
-    }
-    EXPECT_EQ(Prog(22).oscOn[0], 0);
-    // In program 18 only the module fields its table names are set.
-    const ourSettingsRecord& r = Prog(18);
+// Vocal Remover keeps the settings of its modules 2 to 7, which are off.
+TEST(AssortedChorusBanks, VocalRemoverKeepsItsOffModules) {
+    const ourSettingsRecord& r = P(18);
     for (int m = 2; m < kNumModules; ++m) {
         SCOPED_TRACE(m);
         EXPECT_EQ(r.oscOn[m], 0);
@@ -406,164 +281,12 @@ TEST(AssortedChorusBanks, OffModulesAreEmptyExceptInVocalRemover) {
     }
 }
 
-// Running values, pending counts, carried panel states and the time-unit
-// and tempo-sync block never belong to a factory record.
-TEST(AssortedChorusBanks, RunningStateAndUnwrittenFieldsStayZero) {
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(r.gapAfterVersion, 0);
-        EXPECT_EQ(r.gapAfterFlags, 0);
-        EXPECT_EQ(r.gapAfterLastBuffer, 0);
-        EXPECT_TRUE(AllZero(r.accPhase, sizeof r.accPhase));
-        EXPECT_TRUE(AllZero(r.pitch, sizeof r.pitch));
-        EXPECT_TRUE(AllZero(r.numAmpIns, sizeof r.numAmpIns));
-        EXPECT_TRUE(AllZero(r.numFilterPitchIns, sizeof r.numFilterPitchIns));
-        EXPECT_TRUE(AllZero(r.numPitchIns, sizeof r.numPitchIns));
-        EXPECT_TRUE(AllZero(r.numRpts, sizeof r.numRpts));
-        EXPECT_TRUE(AllZero(r.panel.kOnnS, sizeof r.panel.kOnnS));
-        EXPECT_TRUE(AllZero(r.panel.kNoteBtnS, sizeof r.panel.kNoteBtnS));
-        EXPECT_TRUE(AllZero(r.panel.kFreqBtnS, sizeof r.panel.kFreqBtnS));
-        EXPECT_TRUE(AllZero(r.panel.kLRBtnS, sizeof r.panel.kLRBtnS));
-        EXPECT_EQ(r.lastBuffer, 0);
-        EXPECT_EQ(r.disposedFlag, 0);
-        EXPECT_EQ(r.token, 0);
-        const char* undoStart = reinterpret_cast<const char*>(r.tcBtn);
-        EXPECT_TRUE(AllZero(undoStart, size_t(reinterpret_cast<const char*>(r.categorySav) - undoStart)));
-    }
-}
-
-// Link lists: usable codes, master scaled 1, nothing after the terminating
-// 0, the value within the range. Every link reaches a module that is on,
-// except sliders 0 and 1 of programs 11 and 12, which also drive the
-// oscillators that those two programs switch off.
-TEST(AssortedChorusBanks, SliderLinksAreWellFormed) {
-    std::set<std::tuple<int, int, int32_t>> toOffModules;
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        for (int s = 0; s < kNumSliders; ++s) {
-            if (r.panel.marked[s][0] == 0) continue;
-            SCOPED_TRACE(testing::Message() << "program " << n << " slider " << s);
-            EXPECT_EQ(r.panel.linkScaling[s][0], 1.0f);
-            EXPECT_LT(r.panel.sliderMin[s], r.panel.sliderMax[s]);
-            EXPECT_GE(r.panel.sliderCurrent[s], r.panel.sliderMin[s]);
-            EXPECT_LE(r.panel.sliderCurrent[s], r.panel.sliderMax[s]);
-            int k = 0;
-            for (; k < kNumLinks && r.panel.marked[s][k] != 0; ++k) {
-                const int32_t link = r.panel.marked[s][k];
-                ASSERT_TRUE(IsUsableLink(link)) << link;
-                EXPECT_NE(r.panel.linkScaling[s][k], 0.0f);
-                if (r.oscOn[LinkModule(link)] != 1) toOffModules.insert({n, s, link});
-            }
-            ASSERT_LT(k, kNumLinks);
-            for (; k < kNumLinks; ++k) {
-                EXPECT_EQ(r.panel.marked[s][k], 0);
-                EXPECT_EQ(FloatBits(r.panel.linkScaling[s][k]), 0u);
-            }
-        }
-    }
-    const std::set<std::tuple<int, int, int32_t>> expected = {
-        {11, 0, L(4, kFieldFreq)}, {11, 0, L(5, kFieldFreq)}, {11, 1, L(4, kFieldModAmpA)},
-        {11, 1, L(5, kFieldModAmpA)}, {12, 0, L(5, kFieldFreq)}, {12, 1, L(5, kFieldModAmpA)},
-    };
-    EXPECT_EQ(toOffModules, expected);
-}
-
-// The stored value of a linked field and the value the slider gives it when
-// the program is selected; false when the module is off or reads nothing
-// the link writes.
-bool LinkedField(const ourSettingsRecord& p, int m, int32_t field, float v, float* stored, float* given) {
-    if (!p.oscOn[m]) return false;
-    const float rate = float(p.rate);
-    const bool oscillator = (p.wave[m] >= kWaveSine && p.wave[m] <= kWaveSaw) || p.wave[m] == kWaveSineLFO;
-    switch (field) {
-        case kFieldFreq:
-            if (!oscillator) return false;
-            *stored = p.freq[m];
-            *given = p.panel.kHzRptsS[m] == kFreqUnitBPM ? v * (1.0f / 60.0f) : v;
-            return true;
-        case kFieldPhase:
-            if (!oscillator) return false;
-            *stored = p.initPhase[m];
-            *given = p.wave[m] == kWaveSineLFO ? v * 0.01f : v * 0.017453292f;
-            return true;
-        case kFieldTC:
-            switch (p.process[m]) {
-                case kProcDelay:
-                case kProcSampHold:
-                case kProcEnvFollow: *stored = p.TC[m]; *given = v * 0.001f * rate; return true;
-                case kProcRaiseToPwr: *stored = p.power[m]; *given = v; return true;
-                case kProcLowPass:
-                case kProcHighPass:
-                case kProcBandPass: *stored = p.filterFreq[m]; *given = v; return true;
-                default: return false;
-            }
-        case kFieldQ:
-            switch (p.process[m]) {
-                case kProcEnvFollow: *stored = p.envFolThresh[m]; *given = v < 0 ? 0.0f : v * 0.01f; return true;
-                case kProcLowPass:
-                case kProcHighPass:
-                case kProcBandPass: *stored = p.filterQ[m]; *given = v > 0 ? v : 0.01f; return true;
-                default: return false;
-            }
-        case kFieldModAmpA: *stored = p.modAmp[m][0]; *given = v * 0.01f; return p.mod[m][0] != kModNoMod;
-        case kFieldModAmpB: *stored = p.modAmp[m][1]; *given = v * 0.01f; return p.mod[m][1] != kModNoMod;
-        case kFieldOutAmpL: *stored = p.chanOutAmp[m][0]; *given = v * 0.01f; return true;
-        case kFieldOutAmpR: *stored = p.chanOutAmp[m][1]; *given = v * 0.01f; return true;
-        default: ADD_FAILURE() << "unexpected link field " << field; return false;
-    }
-}
-
-// Slider and module tables agree: selecting a program writes every slider's
-// value times its scaling into its linked fields (32-bit float arithmetic),
-// and each field already holds exactly that. The links to the off modules
-// of programs 11 and 12 have no field to compare.
-TEST(AssortedChorusBanks, LinkedFieldsHoldTheirSliderValues) {
-    std::set<std::tuple<int, int, int32_t>> withoutField;
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& p = Prog(n);
-        for (int s = 0; s < kNumSliders; ++s) {
-            for (int k = 0; k < kNumLinks && p.panel.marked[s][k] != 0; ++k) {
-                const int32_t link = p.panel.marked[s][k];
-                const float v = p.panel.sliderCurrent[s] * p.panel.linkScaling[s][k];
-                float stored = 0, given = 0;
-                if (!LinkedField(p, LinkModule(link), LinkX(link), v, &stored, &given)) {
-                    withoutField.insert({n, s, link});
-                    continue;
-                }
-                EXPECT_EQ(FloatBits(stored), FloatBits(given))
-                    << "program " << n << " slider " << s << " link " << link << ": " << stored << " vs " << given;
-            }
-        }
-    }
-    const std::set<std::tuple<int, int, int32_t>> expected = {
-        {11, 0, L(4, kFieldFreq)}, {11, 0, L(5, kFieldFreq)}, {11, 1, L(4, kFieldModAmpA)},
-        {11, 1, L(5, kFieldModAmpA)}, {12, 0, L(5, kFieldFreq)}, {12, 1, L(5, kFieldModAmpA)},
-    };
-    EXPECT_EQ(withoutField, expected);
-}
-
-// An envelope follower's decay factor is the one its time gives.
-TEST(AssortedChorusBanks, EnvelopeDecayFollowsItsTime) {
-    int followers = 0;
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& p = Prog(n);
-        for (int m = 0; m < kNumModules; ++m) {
-            if (!p.oscOn[m] || p.process[m] != kProcEnvFollow) continue;
-            ++followers;
-            ASSERT_GT(p.TC[m], 0.0f);
-            EXPECT_EQ(p.envFolFract[m], float(std::exp(std::log(0.5) / double(p.TC[m])))) << n << " " << m;
-        }
-    }
-    EXPECT_GT(followers, 0);
-}
-
 // Every module on kProcNotUsed is a dry path: the stereo input routed to
 // both outputs at level 0, brought up by the program's "Dry Mix" slider.
 TEST(AssortedChorusBanks, UnusedProcessModulesAreDryPaths) {
     std::set<int> withDryPath;
     for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& p = Prog(n);
+        const ourSettingsRecord& p = P(n);
         for (int m = 0; m < kNumModules; ++m) {
             if (!p.oscOn[m] || p.process[m] != kProcNotUsed) continue;
             SCOPED_TRACE(testing::Message() << "program " << n << " module " << m);
@@ -599,29 +322,29 @@ std::tuple<int, int, int, int, int, int, int, int> Patch(const ourSettingsRecord
 // DelayModDepth x Delay Time = 1 / LFO Rate, as the comment asks.
 TEST(AssortedChorusBanks, FragmenterVariants) {
     for (int n : {1, 2, 3}) {
-        const ourSettingsRecord& p = Prog(n);
+        const ourSettingsRecord& p = P(n);
         SCOPED_TRACE(n);
-        for (int m = 0; m < kNumModules; ++m) EXPECT_EQ(Patch(p, m), Patch(Prog(1), m)) << "module " << m;
+        for (int m = 0; m < kNumModules; ++m) EXPECT_EQ(Patch(p, m), Patch(P(1), m)) << "module " << m;
         for (int s = 0; s < kNumSliders; ++s)
-            EXPECT_EQ(std::memcmp(p.panel.marked[s], Prog(1).panel.marked[s], sizeof p.panel.marked[s]), 0) << s;
+            EXPECT_EQ(std::memcmp(p.panel.marked[s], P(1).panel.marked[s], sizeof p.panel.marked[s]), 0) << s;
         const double rate = p.panel.sliderCurrent[0], depth = p.panel.sliderCurrent[1] * 0.01,
                      time = p.panel.sliderCurrent[2] * 0.001;
         EXPECT_NEAR(depth * time * rate, 1.0, 1e-3);
     }
-    EXPECT_NE(Prog(2).freq[0], Prog(1).freq[0]);
-    EXPECT_NE(Prog(3).freq[0], Prog(2).freq[0]);
+    EXPECT_NE(P(2).freq[0], P(1).freq[0]);
+    EXPECT_NE(P(3).freq[0], P(2).freq[0]);
 }
 
 // Program 4 is program 5 without the power stage (and its slider).
 TEST(AssortedChorusBanks, BoingsIsBoings2WithoutThePowerStage) {
     for (int m = 0; m < kNumModules; ++m) {
-        auto patch = Patch(Prog(5), m);
+        auto patch = Patch(P(5), m);
         if (m == 4) std::get<2>(patch) = kProcNoProcess;
-        EXPECT_EQ(Patch(Prog(4), m), patch) << "module " << m;
+        EXPECT_EQ(Patch(P(4), m), patch) << "module " << m;
     }
-    EXPECT_EQ(Prog(4).panel.marked[6][0], 0);
+    EXPECT_EQ(P(4).panel.marked[6][0], 0);
     for (int s = 0; s < 6; ++s)
-        EXPECT_EQ(Prog(4).panel.marked[s][0], Prog(5).panel.marked[s < 4 ? s : s + 1][0]) << s;
+        EXPECT_EQ(P(4).panel.marked[s][0], P(5).panel.marked[s < 4 ? s : s + 1][0]) << s;
 }
 
 // Programs 10 to 13 add sine oscillators to program 9's gate, each at half
@@ -630,7 +353,7 @@ TEST(AssortedChorusBanks, BoingsIsBoings2WithoutThePowerStage) {
 TEST(AssortedChorusBanks, RhythmicGateVariants) {
     struct Case { int program; int oscillators; };
     for (const Case& c : {Case{9, 1}, Case{10, 2}, Case{11, 4}, Case{12, 4}, Case{13, 4}}) {
-        const ourSettingsRecord& p = Prog(c.program);
+        const ourSettingsRecord& p = P(c.program);
         SCOPED_TRACE(c.program);
         float scaling = 1.0f;
         int k = 0;
@@ -648,8 +371,8 @@ TEST(AssortedChorusBanks, RhythmicGateVariants) {
             EXPECT_EQ(p.dest[m][0], 6);
         }
         EXPECT_EQ(k, c.oscillators);
-        EXPECT_EQ(Patch(p, 6), Patch(Prog(9), 6));
-        EXPECT_EQ(Patch(p, 0), Patch(Prog(9), 0));
+        EXPECT_EQ(Patch(p, 6), Patch(P(9), 6));
+        EXPECT_EQ(Patch(p, 0), Patch(P(9), 0));
     }
 }
 
@@ -658,7 +381,7 @@ TEST(AssortedChorusBanks, RhythmicGateVariants) {
 // "LFO Mod Depth" links the Mod A amounts of modules 1, 2, 5, 6 and 7.
 TEST(AssortedChorusBanks, ChorusDepthSliders) {
     for (int n : {24, 25, 27, 28, 29}) {
-        const ourSettingsRecord& p = Prog(n);
+        const ourSettingsRecord& p = P(n);
         SCOPED_TRACE(n);
         EXPECT_EQ(Text(p.panel.kDescS[0], kDescLen), "LFO Mod Depth");
         int k = 0;
@@ -672,7 +395,7 @@ TEST(AssortedChorusBanks, ChorusDepthSliders) {
     }
     const int16_t want29[] = {L(1, kFieldModAmpA), L(2, kFieldModAmpA), L(5, kFieldModAmpA), L(6, kFieldModAmpA),
                               L(7, kFieldModAmpA), 0};
-    EXPECT_EQ(std::memcmp(Prog(29).panel.marked[0], want29, sizeof want29), 0);
+    EXPECT_EQ(std::memcmp(P(29).panel.marked[0], want29, sizeof want29), 0);
 }
 
 }  // namespace

@@ -5,65 +5,13 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "presets/Banks.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
-
-struct BankCase {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-};
-
-const BankCase kBanks[] = {
-    {"Delay", LoadDelayPresets, 30, 24},
-    {"Envelope Follower", LoadEnvelopeFollowerPresets, 54, 13},
-    {"Feedback", LoadFeedbackPresets, 67, 11},
-};
-
-// A zeroed program table with the three banks installed in category order.
-const std::vector<ourSettingsRecord>& Library() {
-    static const std::vector<ourSettingsRecord> table = [] {
-        std::vector<ourSettingsRecord> t(kNumPrograms);
-        int32_t next = 30;
-        for (const BankCase& b : kBanks) next = b.load(t.data(), next);
-        return t;
-    }();
-    return table;
-}
-
-const ourSettingsRecord& Prog(int n) { return Library()[size_t(n)]; }
-
-bool AllZero(const void* p, size_t n) {
-    const unsigned char* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (c[i]) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-TEST(DelayEnvFollowerFeedbackBanks, EachBankReturnsItsCountAndWritesOnlyItsRecords) {
-    for (const BankCase& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        std::vector<ourSettingsRecord> t(kNumPrograms);
-        EXPECT_EQ(b.load(t.data(), b.first), b.first + b.count);
-        for (int i = 0; i < kNumPrograms; ++i) {
-            const bool own = i >= b.first && i < b.first + b.count;
-            EXPECT_EQ(AllZero(&t[size_t(i)], sizeof(ourSettingsRecord)), !own) << "record " << i;
-        }
-        // The records don't depend on where the bank starts.
-        std::vector<ourSettingsRecord> t0(size_t(b.count) + 1);
-        EXPECT_EQ(b.load(t0.data(), 0), b.count);
-        EXPECT_EQ(std::memcmp(t0.data(), &t[size_t(b.first)], sizeof(ourSettingsRecord) * size_t(b.count)), 0);
-        EXPECT_TRUE(AllZero(&t0[size_t(b.count)], sizeof(ourSettingsRecord)));
-    }
-}
 
 TEST(DelayEnvFollowerFeedbackBanks, NamesInOrder) {
     const char* names[] = {
@@ -80,41 +28,7 @@ TEST(DelayEnvFollowerFeedbackBanks, NamesInOrder) {
         "Sitar Drone", "Sitar Drone Sweep", "Sitar Drone Vibrato",
     };
     static_assert(sizeof names / sizeof names[0] == 48);
-    for (int i = 0; i < 48; ++i) EXPECT_EQ(Text(Prog(30 + i).nameSav, kNameLen), names[i]) << "program " << 30 + i;
-}
-
-TEST(DelayEnvFollowerFeedbackBanks, HeadOfEveryRecord) {
-    for (const BankCase& b : kBanks) {
-        for (int n = b.first; n < b.first + b.count; ++n) {
-            const ourSettingsRecord& r = Prog(n);
-            SCOPED_TRACE(n);
-            EXPECT_EQ(r.version, 10);
-            EXPECT_EQ(r.VYKID, 314159265);
-            EXPECT_EQ(r.rate, 44100);
-            EXPECT_EQ(r.flags, (n == 31 || n == 41) ? 0x0300 : 0x0302);
-            EXPECT_EQ(Text(r.categorySav, kCategoryLen), b.category);
-        }
-    }
-}
-
-// Every text ends inside its field (none of these fills its field) and
-// nothing but zeros follows the terminator.
-TEST(DelayEnvFollowerFeedbackBanks, TextsAreTerminatedInsideTheirFields) {
-    auto check = [](const char* field, size_t width, int n, const char* what) {
-        const size_t len = FieldTextLen(field, width);
-        EXPECT_LT(len, width) << what << " of program " << n;
-        if (len < width) {
-            EXPECT_TRUE(AllZero(field + len, width - len)) << what << " of program " << n;
-        }
-    };
-    for (int n = 30; n < 78; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        check(r.nameSav, kNameLen, n, "name");
-        check(r.categorySav, kCategoryLen, n, "category");
-        check(r.panel.kCommentS, kCommentLen, n, "comment");
-        EXPECT_GT(FieldTextLen(r.panel.kCommentS, kCommentLen), 0u) << n;
-        for (int s = 0; s < kNumSliders; ++s) check(r.panel.kDescS[s], kDescLen, n, "description");
-    }
+    for (int i = 0; i < 48; ++i) EXPECT_EQ(Text(P(30 + i).nameSav, kNameLen), names[i]) << "program " << 30 + i;
 }
 
 TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
@@ -139,7 +53,7 @@ TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
         {77, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone "
              "pitch. Scale back delay input to avoid clipping."},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(Prog(c.program).panel.kCommentS, kCommentLen), c.comment);
+    for (const Case& c : cases) EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment);
 }
 
 // Modules that are on, and the number of linked sliders (the unlinked ones
@@ -160,110 +74,11 @@ TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
     };
     static_assert(sizeof cases / sizeof cases[0] == 48);
     for (const Case& c : cases) {
-        const ourSettingsRecord& r = Prog(c.program);
+        const ourSettingsRecord& r = P(c.program);
         SCOPED_TRACE(c.program);
         for (int m = 0; m < kNumModules; ++m)
             EXPECT_EQ(r.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            if (s < c.linked) {
-                EXPECT_NE(r.panel.marked[s][0], 0);
-                EXPECT_GT(FieldTextLen(r.panel.kDescS[s], kDescLen), 0u);
-            } else {
-                EXPECT_TRUE(AllZero(r.panel.marked[s], sizeof r.panel.marked[s]));
-                EXPECT_TRUE(AllZero(r.panel.kDescS[s], kDescLen));
-                EXPECT_TRUE(AllZero(r.panel.linkScaling[s], sizeof r.panel.linkScaling[s]));
-                EXPECT_EQ(r.panel.sliderMin[s], 0.0f);
-                EXPECT_EQ(r.panel.sliderMax[s], 0.0f);
-                EXPECT_EQ(r.panel.sliderCurrent[s], 0.0f);
-            }
-        }
-    }
-}
-
-// Links: master scaled 1, each link addresses a number field of a module
-// that is on, the list ends with 0 and nothing is stored after it; the
-// current value lies in the slider's range, so selection needn't clamp it.
-TEST(DelayEnvFollowerFeedbackBanks, SliderLinksAreWellFormed) {
-    for (int n = 30; n < 78; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        for (int s = 0; s < kNumSliders; ++s) {
-            if (r.panel.marked[s][0] == 0) continue;
-            SCOPED_TRACE(testing::Message() << "program " << n << " slider " << s);
-            EXPECT_EQ(r.panel.linkScaling[s][0], 1.0f);
-            EXPECT_LT(r.panel.sliderMin[s], r.panel.sliderMax[s]);
-            EXPECT_GE(r.panel.sliderCurrent[s], r.panel.sliderMin[s]);
-            EXPECT_LE(r.panel.sliderCurrent[s], r.panel.sliderMax[s]);
-            int k = 0;
-            for (; k < kNumLinks && r.panel.marked[s][k] != 0; ++k) {
-                const int32_t link = r.panel.marked[s][k];
-                EXPECT_TRUE(IsUsableLink(link)) << link;
-                EXPECT_EQ(r.oscOn[LinkModule(link)], 1) << link;
-                EXPECT_NE(r.panel.linkScaling[s][k], 0.0f);
-            }
-            for (; k < kNumLinks; ++k) {
-                EXPECT_EQ(r.panel.marked[s][k], 0);
-                EXPECT_EQ(FloatBits(r.panel.linkScaling[s][k]), 0u);
-            }
-        }
-    }
-}
-
-// Running values, pending counts, carried panel states and the tempo-sync
-// block are never part of a factory record: a stale pending count would
-// silence a module's first sample.
-TEST(DelayEnvFollowerFeedbackBanks, RunningStateAndUnwrittenFieldsStayZero) {
-    for (int n = 30; n < 78; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(r.gapAfterVersion, 0);
-        EXPECT_EQ(r.gapAfterFlags, 0);
-        EXPECT_TRUE(AllZero(r.accPhase, sizeof r.accPhase));
-        EXPECT_TRUE(AllZero(r.pitch, sizeof r.pitch));
-        EXPECT_TRUE(AllZero(r.numAmpIns, sizeof r.numAmpIns));
-        EXPECT_TRUE(AllZero(r.numFilterPitchIns, sizeof r.numFilterPitchIns));
-        EXPECT_TRUE(AllZero(r.numPitchIns, sizeof r.numPitchIns));
-        EXPECT_TRUE(AllZero(r.numRpts, sizeof r.numRpts));
-        EXPECT_TRUE(AllZero(r.phaseDist, sizeof r.phaseDist));
-        EXPECT_TRUE(AllZero(r.quant, sizeof r.quant));
-        EXPECT_TRUE(AllZero(r.pitchTrackHigh, sizeof r.pitchTrackHigh));
-        EXPECT_TRUE(AllZero(r.pitchTrackInt, sizeof r.pitchTrackInt));
-        EXPECT_TRUE(AllZero(r.pitchTrackLow, sizeof r.pitchTrackLow));
-        EXPECT_TRUE(AllZero(r.panel.kOnnS, sizeof r.panel.kOnnS));
-        EXPECT_TRUE(AllZero(r.panel.kNoteBtnS, sizeof r.panel.kNoteBtnS));
-        EXPECT_TRUE(AllZero(r.panel.kFreqBtnS, sizeof r.panel.kFreqBtnS));
-        EXPECT_TRUE(AllZero(r.panel.kLRBtnS, sizeof r.panel.kLRBtnS));
-        EXPECT_EQ(r.lastBuffer, 0);
-        EXPECT_EQ(r.gapAfterLastBuffer, 0);
-        EXPECT_EQ(r.disposedFlag, 0);
-        EXPECT_EQ(r.token, 0);
-        const char* undoStart = reinterpret_cast<const char*>(r.tcBtn);
-        EXPECT_TRUE(AllZero(undoStart, size_t(reinterpret_cast<const char*>(r.categorySav) - undoStart)));
-    }
-}
-
-// A module that is off holds nothing, except program 62's modules 3, 5, 6
-// and 7, which keep the settings they had before they were switched off.
-TEST(DelayEnvFollowerFeedbackBanks, OffModulesAreEmpty) {
-    for (int n = 30; n < 78; ++n) {
-        const ourSettingsRecord& r = Prog(n);
-        for (int m = 0; m < kNumModules; ++m) {
-            if (r.oscOn[m] != 0 || (n == 62 && m != 0 && m != 1 && m != 2 && m != 4)) continue;
-            SCOPED_TRACE(testing::Message() << "program " << n << " module " << m);
-            EXPECT_EQ(r.wave[m], 0);
-            EXPECT_EQ(r.process[m], 0);
-            EXPECT_EQ(FloatBits(r.freq[m]) | FloatBits(r.initPhase[m]) | FloatBits(r.TC[m]) |
-                          FloatBits(r.envFolFract[m]) | FloatBits(r.envFolThresh[m]) |
-                          FloatBits(r.power[m]) | FloatBits(r.DCoffset[m]) | FloatBits(r.filterFreq[m]) |
-                          FloatBits(r.filterQ[m]),
-                      0u);
-            EXPECT_EQ(r.fBtn[m] | r.note[m] | r.oct[m] | r.panel.kHzRptsS[m], 0);
-            EXPECT_TRUE(AllZero(r.mod[m], sizeof r.mod[m]));
-            EXPECT_TRUE(AllZero(r.dest[m], sizeof r.dest[m]));
-            EXPECT_TRUE(AllZero(r.modAmp[m], sizeof r.modAmp[m]));
-            EXPECT_TRUE(AllZero(r.chanOutBtn[m], sizeof r.chanOutBtn[m]));
-            EXPECT_TRUE(AllZero(r.chanOutAmp[m], sizeof r.chanOutAmp[m]));
-        }
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(r.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
     }
 }
 
@@ -278,7 +93,7 @@ TEST(DelayEnvFollowerFeedbackBanks, RoutedModules) {
         {72, "123", "123"}, {75, "01", "01"},
     };
     for (const Case& c : cases) {
-        const ourSettingsRecord& r = Prog(c.program);
+        const ourSettingsRecord& r = P(c.program);
         std::string left, right;
         for (int m = 0; m < kNumModules; ++m) {
             if (!r.oscOn[m]) continue;
@@ -491,11 +306,11 @@ const FloatSpot kFloatSpots[] = {
 
 TEST(DelayEnvFollowerFeedbackBanks, SpotValues) {
     for (const IntSpot& s : kIntSpots)
-        EXPECT_EQ(s.get(Prog(s.program)), s.want) << "program " << s.program << " " << s.what;
+        EXPECT_EQ(s.get(P(s.program)), s.want) << "program " << s.program << " " << s.what;
     // Bit for bit: each literal is the shortest text of the stored float.
     for (const FloatSpot& s : kFloatSpots)
-        EXPECT_EQ(FloatBits(s.get(Prog(s.program))), FloatBits(s.want))
-            << "program " << s.program << " " << s.what << " = " << s.get(Prog(s.program));
+        EXPECT_EQ(FloatBits(s.get(P(s.program))), FloatBits(s.want))
+            << "program " << s.program << " " << s.what << " = " << s.get(P(s.program));
 }
 
 TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
@@ -514,7 +329,7 @@ TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
         {76, 3, "Delay Mod Depth"}, {77, 2, "LFO Freq Hz"},
     };
     for (const TextSpot& c : cases)
-        EXPECT_EQ(Text(Prog(c.program).panel.kDescS[c.slider], kDescLen), c.desc)
+        EXPECT_EQ(Text(P(c.program).panel.kDescS[c.slider], kDescLen), c.desc)
             << "program " << c.program << " slider " << c.slider;
 }
 

@@ -3,80 +3,24 @@
 // bank code, so a slip on either side shows up here.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstring>
 #include <iomanip>
 #include <iterator>
 #include <string>
-#include <vector>
 
-#include "presets/Banks.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
 
-constexpr int kEffectsFirst = 78;
-constexpr int kEffectsCount = 27;
-constexpr int kUtilitiesFirst = 105;
-constexpr int kUtilitiesCount = 16;
-constexpr int kFirst = kEffectsFirst;
-constexpr int kEnd = kUtilitiesFirst + kUtilitiesCount;  // 121
+constexpr int kFirst = 78;  // Filter Effects 78..104, Filter Utilities 105..120
+constexpr int kEnd = 121;
 
 // A link as the sheets write it: module.field.
 constexpr int16_t L(int module, int field) { return int16_t(8 + 30 * module + field); }
 
-std::vector<ourSettingsRecord> ZeroTable() { return std::vector<ourSettingsRecord>(kNumPrograms); }
-
-const std::vector<ourSettingsRecord>& Library() {
-    static const std::vector<ourSettingsRecord> table = [] {
-        std::vector<ourSettingsRecord> t = ZeroTable();
-        LoadFilterUtilitiesPresets(t.data(), LoadFilterEffectsPresets(t.data(), kEffectsFirst));
-        return t;
-    }();
-    return table;
-}
-
-const ourSettingsRecord& P(int n) { return Library()[n]; }
-
-bool AllZero(const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-// The text stored in a field, up to its terminator or the field's end.
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-// ---------------------------------------------------------------------------
-// Placement and counts
-
-TEST(FilterBanks, EachBankReturnsItsEndAndWritesOnlyItsOwnRecords) {
-    struct Case { BankFunction bank; int32_t first; int32_t count; };
-    const Case cases[] = {
-        {LoadFilterEffectsPresets, kEffectsFirst, kEffectsCount},
-        {LoadFilterUtilitiesPresets, kUtilitiesFirst, kUtilitiesCount},
-    };
-    for (const Case& c : cases) {
-        std::vector<ourSettingsRecord> t = ZeroTable();
-        EXPECT_EQ(c.bank(t.data(), c.first), c.first + c.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= c.first && n < c.first + c.count;
-            EXPECT_EQ(AllZero(&t[n], sizeof t[n]), !own) << "first " << c.first << ", record " << n;
-        }
-    }
-}
-
-TEST(FilterBanks, RecordsDoNotDependOnWhereTheBankStarts) {
-    std::vector<ourSettingsRecord> t = ZeroTable();
-    EXPECT_EQ(LoadFilterEffectsPresets(t.data(), 0), kEffectsCount);
-    EXPECT_EQ(LoadFilterUtilitiesPresets(t.data(), kEffectsCount), kEffectsCount + kUtilitiesCount);
-    for (int i = 0; i < kEffectsCount + kUtilitiesCount; ++i)
-        EXPECT_EQ(std::memcmp(&t[i], &P(kFirst + i), sizeof t[i]), 0) << "program " << kFirst + i;
-}
-
-TEST(FilterBanks, NamesInBankOrderWithHeaderAndCategory) {
+TEST(FilterBanks, NamesInBankOrder) {
     const char* const names[] = {
         "Auto-Wah", "Boo Hoo Wah", "Bullhorn", "Chopper", "Dual Swept Lowpass", "EnvFol Wah",
         "Four-Fold Wah", "Fuddizer", "Megaphone", "Psychoacoustic Bass Boost", "Quad Swept Lowpass",
@@ -90,40 +34,11 @@ TEST(FilterBanks, NamesInBankOrderWithHeaderAndCategory) {
         "Wind Noise Filter",
     };
     static_assert(std::size(names) == kEnd - kFirst);
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        EXPECT_EQ(Text(r.nameSav, kNameLen), names[n - kFirst]) << n;
-        EXPECT_EQ(Text(r.categorySav, kCategoryLen), n < kUtilitiesFirst ? "Filter Effects" : "Filter Utilities") << n;
-        EXPECT_EQ(r.version, 10) << n;
-        EXPECT_EQ(r.VYKID, 314159265) << n;
-        EXPECT_EQ(r.flags, 0x0302) << n;
-        EXPECT_EQ(r.rate, 44100) << n;
-    }
+    for (int n = kFirst; n < kEnd; ++n) EXPECT_EQ(Text(P(n).nameSav, kNameLen), names[n - kFirst]) << n;
 }
 
 // ---------------------------------------------------------------------------
 // Texts
-
-// Every text ends inside its field and the rest of the field is zero; an
-// active slider has a description, an inactive one none.
-TEST(FilterBanks, TextsAreTerminatedAndZeroFilled) {
-    auto check = [](int n, const char* what, const char* field, size_t width) {
-        const size_t len = FieldTextLen(field, width);
-        EXPECT_LT(len, width) << n << " " << what;
-        EXPECT_TRUE(AllZero(field + len, width - len)) << n << " " << what;
-        return len;
-    };
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        EXPECT_GT(check(n, "name", r.nameSav, kNameLen), 0u);
-        EXPECT_GT(check(n, "comment", r.panel.kCommentS, kCommentLen), 0u);
-        check(n, "category", r.categorySav, kCategoryLen);
-        for (int s = 0; s < kNumSliders; ++s) {
-            const size_t len = check(n, "description", r.panel.kDescS[s], kDescLen);
-            EXPECT_EQ(len > 0, r.panel.marked[s][0] != 0) << n << " slider " << s;
-        }
-    }
-}
 
 TEST(FilterBanks, TextsKeepTheirBlanksExactly) {
     struct Case { int program; int slider; const char* text; };  // slider -1: the comment
@@ -327,7 +242,9 @@ TEST(FilterBanks, FilterUtilitiesSpotValues) {
         AT(119, wave[1], kWaveNoOsc), AT(119, filterFreq[1], 5000.0005f), AT(119, chanOutAmp[0][0], 2.5f),
         AT(119, chanOutAmp[1][0], 5.0f), AT(119, oscOn[7], 1), AT(119, process[7], kProcNotUsed),
         AT(119, panel.marked[0][0], L(0, 13)), AT(119, panel.marked[2][0], L(1, 13)), AT(119, panel.sliderCurrent[2], 5000.0005f),
-        AT(120, oscOn[0], 0), AT(120, oscOn[2], 1), AT(120, process[2], kProcHighPass), AT(120, filterFreq[2], 150.0f),
+        AT(120, oscOn[0], 0), AT(120, oscOn[1], 0), AT(120, oscOn[2], 1), AT(120, oscOn[3], 0), AT(120, oscOn[4], 0),
+        AT(120, oscOn[5], 0), AT(120, oscOn[6], 0), AT(120, oscOn[7], 0),
+        AT(120, process[2], kProcHighPass), AT(120, filterFreq[2], 150.0f),
         AT(120, filterQ[2], 1.0f), AT(120, chanOutAmp[2][1], 1.0f), AT(120, panel.marked[1][0], L(2, 14)),
         AT(120, panel.sliderMax[0], 500.0f), AT(120, panel.marked[2][1], L(2, 26)), AT(120, panel.marked[3][0], 0),
     };
@@ -335,119 +252,5 @@ TEST(FilterBanks, FilterUtilitiesSpotValues) {
         EXPECT_EQ(f.got, f.want) << f.program << " " << f.field << std::setprecision(9) << ": " << f.got << " vs " << f.want;
 }
 #undef AT
-
-// ---------------------------------------------------------------------------
-// Structure of every record
-
-// Running values, pending counts, the tempo-sync undo block and the fields
-// no program of these banks uses stay zero: a stale pending count would
-// silence a module's first sample.
-TEST(FilterBanks, UnusedAndRunningFieldsStayZero) {
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        EXPECT_EQ(r.gapAfterVersion, 0) << n;
-        EXPECT_EQ(r.gapAfterFlags, 0) << n;
-        EXPECT_EQ(r.maxDelaySamples, 0) << n;
-        EXPECT_TRUE(AllZero(r.accPhase, sizeof r.accPhase)) << n;
-        EXPECT_TRUE(AllZero(r.pitch, sizeof r.pitch)) << n;
-        EXPECT_TRUE(AllZero(r.numAmpIns, sizeof r.numAmpIns)) << n;
-        EXPECT_TRUE(AllZero(r.numFilterPitchIns, sizeof r.numFilterPitchIns)) << n;
-        EXPECT_TRUE(AllZero(r.numPitchIns, sizeof r.numPitchIns)) << n;
-        EXPECT_TRUE(AllZero(r.DCoffset, sizeof r.DCoffset)) << n;
-        EXPECT_TRUE(AllZero(r.phaseDist, sizeof r.phaseDist)) << n;
-        EXPECT_TRUE(AllZero(r.quant, sizeof r.quant)) << n;
-        EXPECT_TRUE(AllZero(r.numRpts, sizeof r.numRpts)) << n;
-        EXPECT_TRUE(AllZero(r.pitchTrackHigh, sizeof r.pitchTrackHigh)) << n;
-        EXPECT_TRUE(AllZero(r.pitchTrackInt, sizeof r.pitchTrackInt)) << n;
-        EXPECT_TRUE(AllZero(r.pitchTrackLow, sizeof r.pitchTrackLow)) << n;
-        EXPECT_TRUE(AllZero(&r.panel, offsetof(SettingsPanel, kHzRptsS))) << n;  // carried button states
-        EXPECT_TRUE(AllZero(&r.lastBuffer, offsetof(ourSettingsRecord, categorySav) - offsetof(ourSettingsRecord, lastBuffer)))
-            << n;  // lastBuffer .. tcBtnUndo
-    }
-}
-
-// What a module without a sheet row holds: nothing at all. Only program 109
-// keeps settings in modules that are off.
-TEST(FilterBanks, ModulesThatAreOffHoldNothing) {
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        for (int m = 0; m < kNumModules; ++m) {
-            EXPECT_TRUE(r.oscOn[m] == 0 || r.oscOn[m] == 1) << n << " module " << m;
-            if (r.oscOn[m] != 0 || (n == 109 && m >= 5)) continue;
-            const bool empty = r.wave[m] == 0 && r.process[m] == 0 && r.fBtn[m] == 0 && r.note[m] == 0 &&
-                               r.oct[m] == 0 && r.panel.kHzRptsS[m] == 0 && r.freq[m] == 0 && r.initPhase[m] == 0 &&
-                               r.TC[m] == 0 && r.power[m] == 0 && r.filterFreq[m] == 0 && r.filterQ[m] == 0 &&
-                               r.envFolFract[m] == 0 && r.envFolThresh[m] == 0 && AllZero(r.mod[m], sizeof r.mod[m]) &&
-                               AllZero(r.dest[m], sizeof r.dest[m]) && AllZero(r.modAmp[m], sizeof r.modAmp[m]) &&
-                               AllZero(r.chanOutBtn[m], sizeof r.chanOutBtn[m]) &&
-                               AllZero(r.chanOutAmp[m], sizeof r.chanOutAmp[m]);
-            EXPECT_TRUE(empty) << n << " module " << m;
-        }
-    }
-    const int on[] = {0, 0, 1, 0, 0, 0, 0, 0};
-    for (int m = 0; m < kNumModules; ++m) EXPECT_EQ(P(120).oscOn[m], on[m]) << m;
-}
-
-// Every link addresses a number field of a module that is on; a list shorter
-// than sixteen ends in 0, and only the four resonator programs' output
-// sliders fill all sixteen places.
-TEST(FilterBanks, LinkListsAreWellFormed) {
-    int full = 0;
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        for (int s = 0; s < kNumSliders; ++s) {
-            int k = 0;
-            while (k < kNumLinks && r.panel.marked[s][k] != 0) {
-                const int16_t link = r.panel.marked[s][k];
-                EXPECT_TRUE(IsUsableLink(link)) << n << " slider " << s << " link " << k;
-                EXPECT_EQ(r.oscOn[(link - 8) / 30], 1) << n << " slider " << s << " link " << k;
-                ++k;
-            }
-            for (int j = k; j < kNumLinks; ++j)
-                EXPECT_EQ(r.panel.marked[s][j], 0) << n << " slider " << s << " after the list";
-            if (k == kNumLinks) {
-                ++full;
-                EXPECT_TRUE(n >= 98 && n <= 101 && s == 3) << n << " slider " << s;
-            }
-            if (k == 0) {
-                EXPECT_TRUE(AllZero(r.panel.linkScaling[s], sizeof r.panel.linkScaling[s])) << n << " slider " << s;
-                EXPECT_EQ(r.panel.sliderMin[s], 0.0f) << n;
-                EXPECT_EQ(r.panel.sliderMax[s], 0.0f) << n;
-                EXPECT_EQ(r.panel.sliderCurrent[s], 0.0f) << n;
-            } else {
-                EXPECT_EQ(r.panel.linkScaling[s][0], 1.0f) << n << " slider " << s;
-                EXPECT_LE(r.panel.sliderMin[s], r.panel.sliderCurrent[s]) << n << " slider " << s;
-                EXPECT_LE(r.panel.sliderCurrent[s], r.panel.sliderMax[s]) << n << " slider " << s;
-                // Factors after the list: 1.0 in programs 91, 100 and 109, else 0.
-                const float rest = (n == 91 || n == 100 || n == 109) ? 1.0f : 0.0f;
-                for (int j = k; j < kNumLinks; ++j)
-                    EXPECT_EQ(r.panel.linkScaling[s][j], rest) << n << " slider " << s << " slot " << j;
-            }
-        }
-    }
-    EXPECT_EQ(full, 4);
-}
-
-// A modulation either acts on a module 0..7 or is "No Mod" with nothing else
-// stored; every module that is on has a source.
-TEST(FilterBanks, ModulationsAreWellFormed) {
-    for (int n = kFirst; n < kEnd; ++n) {
-        const ourSettingsRecord& r = P(n);
-        for (int m = 0; m < kNumModules; ++m) {
-            if (r.oscOn[m] == 0) continue;
-            EXPECT_NE(r.wave[m], 0) << n << " module " << m;
-            for (int k = 0; k < kNumMods; ++k) {
-                if (r.mod[m][k] == kModNoMod) {
-                    EXPECT_EQ(r.dest[m][k], 0) << n << " module " << m;
-                    EXPECT_EQ(r.modAmp[m][k], 0.0f) << n << " module " << m;
-                } else {
-                    EXPECT_NE(r.mod[m][k], 0) << n << " module " << m;
-                    EXPECT_GE(r.dest[m][k], 0) << n << " module " << m;
-                    EXPECT_LE(r.dest[m][k], 7) << n << " module " << m;
-                }
-            }
-        }
-    }
-}
 
 }  // namespace

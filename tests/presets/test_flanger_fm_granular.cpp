@@ -1,103 +1,31 @@
-// The Flanger, FM and Granular banks: slots, record counts, spot values typed
-// by hand from the program listings, and the bytes a bank must leave zero.
+// The Flanger, FM and Granular banks (programs 121 to 163): spot values
+// typed by hand from the program listings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "presets/Banks.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
 
-struct BankInfo {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-};
-
-constexpr BankInfo kBanks[] = {
-    {"Flanger", LoadFlangerPresets, 121, 19},
-    {"FM", LoadFMPresets, 140, 6},
-    {"Granular", LoadTessarilPresets, 146, 18},
-};
-
 constexpr int kFirst = 121;
 constexpr int kLast = 163;
-
-std::unique_ptr<ourSettingsRecord[]> ZeroedTable() {
-    return std::make_unique<ourSettingsRecord[]>(kNumPrograms);  // value-initialised: all zero
-}
-
-bool AllZero(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-// The three banks installed the way the installer chains them.
-const ourSettingsRecord* Library() {
-    static const std::unique_ptr<ourSettingsRecord[]> table = [] {
-        auto t = ZeroedTable();
-        int32_t next = kFirst;
-        for (const BankInfo& b : kBanks) next = b.load(t.get(), next);
-        return t;
-    }();
-    return table.get();
-}
-
-const ourSettingsRecord& Program(int n) { return Library()[n]; }
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
 
 void ExpectFloat(float actual, float expected, const std::string& what) {
     EXPECT_EQ(FloatBits(actual), FloatBits(expected)) << what << ": " << actual << " vs " << expected;
 }
 
-// ---------------------------------------------------------------------------
-
-TEST(FlangerFMGranularBanks, ReturnNextSlotAndWriteOnlyTheirOwnRecords) {
-    for (const BankInfo& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        auto t = ZeroedTable();
-        EXPECT_EQ(b.load(t.get(), b.first), b.first + b.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= b.first && n < b.first + b.count;
-            if (own)
-                EXPECT_EQ(t[n].version, 10) << "program " << n;
-            else
-                EXPECT_TRUE(AllZero(&t[n], sizeof(ourSettingsRecord))) << "program " << n;
-        }
-    }
-    // Chained as the installer does: 121 -> 140 -> 146 -> 164.
-    auto t = ZeroedTable();
-    EXPECT_EQ(LoadFlangerPresets(t.get(), 121), 140);
-    EXPECT_EQ(LoadFMPresets(t.get(), 140), 146);
-    EXPECT_EQ(LoadTessarilPresets(t.get(), 146), 164);
-}
-
-TEST(FlangerFMGranularBanks, SlotsAreAddressedFromPresetcount) {
-    for (const BankInfo& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        auto low = ZeroedTable();
-        EXPECT_EQ(b.load(low.get(), 0), b.count);
-        EXPECT_TRUE(AllZero(&low[b.count], sizeof(ourSettingsRecord) * (kNumPrograms - b.count)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&low[k], &Program(b.first + k), sizeof(ourSettingsRecord)), 0) << "slot " << k;
-    }
-}
-
-TEST(FlangerFMGranularBanks, HeaderAndCategoryOfEveryProgram) {
+TEST(FlangerFMGranularBanks, MaxDelaySamplesAsSaved) {
     // maxDelaySamples as the programs were saved: the split's value for their
     // Delay modules, except the six programs that kept an older one.
     const int32_t kMaxDelay[kLast - kFirst + 1] = {
@@ -109,17 +37,7 @@ TEST(FlangerFMGranularBanks, HeaderAndCategoryOfEveryProgram) {
         524288, 524288, 65536,  65536,  65536,  65536,                           // 153-158
         262144, 262144, 262144, 65536,  131072,                                  // 159-163
     };
-    for (int n = kFirst; n <= kLast; ++n) {
-        SCOPED_TRACE(n);
-        const ourSettingsRecord& p = Program(n);
-        EXPECT_EQ(p.version, 10);
-        EXPECT_EQ(p.VYKID, 314159265);
-        EXPECT_EQ(p.flags, 0x0302);
-        EXPECT_EQ(p.rate, 44100);
-        EXPECT_EQ(p.maxDelaySamples, kMaxDelay[n - kFirst]);
-        const char* cat = n < 140 ? "Flanger" : n < 146 ? "FM" : "Granular";
-        EXPECT_EQ(Text(p.categorySav, kCategoryLen), cat);
-    }
+    for (int n = kFirst; n <= kLast; ++n) EXPECT_EQ(P(n).maxDelaySamples, kMaxDelay[n - kFirst]) << n;
 }
 
 TEST(FlangerFMGranularBanks, NamesInOrder) {
@@ -136,8 +54,8 @@ TEST(FlangerFMGranularBanks, NamesInOrder) {
         "Reverse Playback 2 Sec.", "Reverse Stutter", "Stutter", "Stutter Pan",
     };
     for (int n = kFirst; n <= kLast; ++n)
-        EXPECT_EQ(Text(Program(n).nameSav, kNameLen), kNames[n - kFirst]) << "program " << n;
-    EXPECT_EQ(std::strlen(Program(122).nameSav), 30u);  // the longest name, stored whole
+        EXPECT_EQ(Text(P(n).nameSav, kNameLen), kNames[n - kFirst]) << "program " << n;
+    EXPECT_EQ(std::strlen(P(122).nameSav), 30u);  // the longest name, stored whole
 }
 
 TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
@@ -163,9 +81,9 @@ TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
         {161, "This gates the audio with multiple granular pulses,  then reverses each set of three."},
     };
     for (const auto& [n, text] : kComments)
-        EXPECT_EQ(Text(Program(n).panel.kCommentS, kCommentLen), text) << "program " << n;
+        EXPECT_EQ(Text(P(n).panel.kCommentS, kCommentLen), text) << "program " << n;
     // The longest comment of these banks (148 characters) still ends inside its field.
-    EXPECT_EQ(std::strlen(Program(157).panel.kCommentS), 148u);
+    EXPECT_EQ(std::strlen(P(157).panel.kCommentS), 148u);
 }
 
 TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
@@ -182,10 +100,8 @@ TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
     };
     for (const auto& [n, on] : kOn) {
         std::string got;
-        for (int m = 0; m < kNumModules; ++m) {
-            EXPECT_TRUE(Program(n).oscOn[m] == 0 || Program(n).oscOn[m] == 1);
-            if (Program(n).oscOn[m]) got += char('0' + m);
-        }
+        for (int m = 0; m < kNumModules; ++m)
+            if (P(n).oscOn[m]) got += char('0' + m);
         EXPECT_EQ(got, on) << "program " << n;
     }
 }
@@ -320,7 +236,7 @@ bool IsPitched(int16_t wave) {
 TEST(FlangerFMGranularBanks, ModuleSpotValues) {
     for (const ModuleRow& r : kModuleRows) {
         SCOPED_TRACE("program " + std::to_string(r.program) + " module " + std::to_string(r.m));
-        const ourSettingsRecord& p = Program(r.program);
+        const ourSettingsRecord& p = P(r.program);
         const int m = r.m;
         EXPECT_EQ(p.oscOn[m], 1);
         EXPECT_EQ(p.wave[m], r.wave);
@@ -430,7 +346,7 @@ const SliderRow kSliderRows[] = {
 TEST(FlangerFMGranularBanks, SliderSpotValues) {
     for (const SliderRow& r : kSliderRows) {
         SCOPED_TRACE("program " + std::to_string(r.program) + " slider " + std::to_string(r.s));
-        const SettingsPanel& panel = Program(r.program).panel;
+        const SettingsPanel& panel = P(r.program).panel;
         EXPECT_EQ(Text(panel.kDescS[r.s], kDescLen), r.desc);
         ExpectFloat(panel.sliderMin[r.s], r.min, "min");
         ExpectFloat(panel.sliderMax[r.s], r.max, "max");
@@ -453,7 +369,7 @@ TEST(FlangerFMGranularBanks, UnlinkedSliders) {
     };
     for (int n = kFirst; n <= kLast; ++n)
         for (int s = 0; s < kNumSliders; ++s)
-            EXPECT_EQ(Program(n).panel.marked[s][0] == 0, kUnlinked.count({n, s}) == 1)
+            EXPECT_EQ(P(n).panel.marked[s][0] == 0, kUnlinked.count({n, s}) == 1)
                 << "program " << n << " slider " << s;
 }
 
@@ -462,180 +378,33 @@ TEST(FlangerFMGranularBanks, FactsGivenOnlyInProse) {
     for (int n : {159, 160})
         for (int m = 0; m < kNumModules; ++m)
             for (int c = 0; c < 2; ++c)
-                EXPECT_EQ(Program(n).numAmpIns[m][c], (m == 2 || m == 6) ? 1 : 0)
+                EXPECT_EQ(P(n).numAmpIns[m][c], (m == 2 || m == 6) ? 1 : 0)
                     << "program " << n << " module " << m << " channel " << c;
     // Program 158 keeps 1.875 on the outputs its taps are not routed to.
-    const ourSettingsRecord& p158 = Program(158);
+    const ourSettingsRecord& p158 = P(158);
     const std::pair<int, int> kUnrouted[] = {{4, 1}, {5, 0}, {6, 1}, {7, 0}};
     for (auto [m, c] : kUnrouted) {
         EXPECT_EQ(p158.chanOutBtn[m][c], 0);
         ExpectFloat(p158.chanOutAmp[m][c], 1.875f, "unrouted level");
     }
     // Negative zero as a slider maximum.
-    EXPECT_EQ(FloatBits(Program(161).panel.sliderMax[1]), 0x80000000u);
-    EXPECT_TRUE(std::signbit(Program(161).panel.sliderMax[1]));
+    EXPECT_EQ(FloatBits(P(161).panel.sliderMax[1]), 0x80000000u);
+    EXPECT_TRUE(std::signbit(P(161).panel.sliderMax[1]));
     // Exact floats: the nearest float to 0.1, and 3.0000002 is not 3.
-    EXPECT_EQ(FloatBits(Program(122).panel.sliderMin[2]), 0x3DCCCCCDu);
-    EXPECT_EQ(FloatBits(Program(122).panel.sliderCurrent[3]), 0x40400001u);
+    EXPECT_EQ(FloatBits(P(122).panel.sliderMin[2]), 0x3DCCCCCDu);
+    EXPECT_EQ(FloatBits(P(122).panel.sliderCurrent[3]), 0x40400001u);
     // The degree sign is the single byte 0xA1 ending the description.
-    const char* desc = Program(149).panel.kDescS[3];
+    const char* desc = P(149).panel.kDescS[3];
     EXPECT_EQ(std::strlen(desc), 13u);
     EXPECT_EQ(static_cast<unsigned char>(desc[12]), 0xA1);
     // Sliders left without links: nothing but an empty list.
     const std::pair<int, int> kEmpty[] = {{124, 6}, {129, 6}, {159, 6}, {140, 5}};
     for (auto [n, s] : kEmpty) {
-        const SettingsPanel& panel = Program(n).panel;
+        const SettingsPanel& panel = P(n).panel;
         EXPECT_EQ(panel.marked[s][0], 0);
         EXPECT_EQ(panel.kDescS[s][0], 0);
         EXPECT_EQ(FloatBits(panel.sliderMax[s]), 0u);
     }
-}
-
-// Per-module fields of the record as (offset, bytes per module); running
-// values are those the engine writes while it plays.
-struct PerModuleField {
-    const char* name;
-    size_t offset;
-    size_t stride;
-    bool running = false;
-};
-
-#define VYK_PER_MODULE(f, ...)                                                                        \
-    PerModuleField {                                                                                  \
-        #f, offsetof(ourSettingsRecord, f), sizeof(static_cast<ourSettingsRecord*>(nullptr)->f[0]), \
-            __VA_ARGS__                                                                               \
-    }
-
-const PerModuleField kPerModule[] = {
-    VYK_PER_MODULE(accPhase, true),  VYK_PER_MODULE(pitch, true),          VYK_PER_MODULE(numAmpIns, true),
-    VYK_PER_MODULE(numPitchIns, true), VYK_PER_MODULE(numFilterPitchIns, true),
-    VYK_PER_MODULE(chanOutAmp),      VYK_PER_MODULE(chanOutBtn),           VYK_PER_MODULE(DCoffset),
-    VYK_PER_MODULE(dest),            VYK_PER_MODULE(envFolFract),          VYK_PER_MODULE(envFolThresh),
-    VYK_PER_MODULE(fBtn),            VYK_PER_MODULE(filterFreq),           VYK_PER_MODULE(filterQ),
-    VYK_PER_MODULE(freq),            VYK_PER_MODULE(initPhase),            VYK_PER_MODULE(mod),
-    VYK_PER_MODULE(modAmp),          VYK_PER_MODULE(note),                 VYK_PER_MODULE(numRpts),
-    VYK_PER_MODULE(oct),             VYK_PER_MODULE(phaseDist),            VYK_PER_MODULE(pitchTrackHigh),
-    VYK_PER_MODULE(pitchTrackInt),   VYK_PER_MODULE(pitchTrackLow),        VYK_PER_MODULE(power),
-    VYK_PER_MODULE(process),         VYK_PER_MODULE(quant),                VYK_PER_MODULE(TC),
-    VYK_PER_MODULE(wave),            VYK_PER_MODULE(panel.kOnnS),          VYK_PER_MODULE(panel.kNoteBtnS),
-    VYK_PER_MODULE(panel.kFreqBtnS), VYK_PER_MODULE(panel.kLRBtnS),        VYK_PER_MODULE(panel.kHzRptsS),
-    VYK_PER_MODULE(tcBtn),           VYK_PER_MODULE(tcUndo),               VYK_PER_MODULE(freqUndo),
-    VYK_PER_MODULE(fBtnUndo),        VYK_PER_MODULE(tcBtnUndo),
-};
-#undef VYK_PER_MODULE
-
-bool ZeroAfterText(const char* field, size_t width) {
-    const size_t len = FieldTextLen(field, width);
-    return len < width && AllZero(field + len, width - len);
-}
-
-TEST(FlangerFMGranularBanks, BytesNoProgramWritesStayZero) {
-    for (int n = kFirst; n <= kLast; ++n) {
-        SCOPED_TRACE("program " + std::to_string(n));
-        const ourSettingsRecord& p = Program(n);
-        EXPECT_EQ(p.gapAfterVersion, 0);
-        EXPECT_EQ(p.gapAfterFlags, 0);
-        EXPECT_EQ(p.gapAfterLastBuffer, 0);
-        // The time-unit and tempo-sync block: selection gives it its working values.
-        EXPECT_TRUE(AllZero(&p.tcBtn, offsetof(ourSettingsRecord, categorySav) - offsetof(ourSettingsRecord, tcBtn)));
-        // Texts: terminated inside the field, nothing after the terminator.
-        EXPECT_TRUE(ZeroAfterText(p.panel.kCommentS, kCommentLen));
-        EXPECT_TRUE(ZeroAfterText(p.categorySav, kCategoryLen));
-        EXPECT_TRUE(ZeroAfterText(p.nameSav, kNameLen));
-        EXPECT_GT(std::strlen(p.nameSav), 0u);
-        EXPECT_GT(std::strlen(p.panel.kCommentS), 0u);
-
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&p);
-        for (int m = 0; m < kNumModules; ++m) {
-            for (const PerModuleField& f : kPerModule) {
-                // An off module holds nothing but its oscOn; an on module
-                // starts with no running phase, pitch or pending count
-                // (the reverse-playback counts are checked on their own).
-                if (p.oscOn[m] != 0 && !f.running) continue;
-                if (std::strcmp(f.name, "numAmpIns") == 0 && (n == 159 || n == 160)) continue;
-                EXPECT_TRUE(AllZero(bytes + f.offset + m * f.stride, f.stride)) << f.name << " of module " << m;
-            }
-        }
-        for (int s = 0; s < kNumSliders; ++s) {
-            const SettingsPanel& panel = p.panel;
-            int n_links = 0;
-            while (n_links < kNumLinks && panel.marked[s][n_links] != 0) ++n_links;
-            ASSERT_LT(n_links, kNumLinks);
-            EXPECT_TRUE(AllZero(&panel.marked[s][n_links], sizeof(int16_t) * (kNumLinks - n_links))) << "slider " << s;
-            EXPECT_TRUE(AllZero(&panel.linkScaling[s][n_links], sizeof(float) * (kNumLinks - n_links)))
-                << "slider " << s;
-            if (n_links == 0) {
-                EXPECT_TRUE(AllZero(panel.kDescS[s], kDescLen)) << "slider " << s;
-                EXPECT_EQ(FloatBits(panel.sliderMin[s]) | FloatBits(panel.sliderMax[s]) |
-                              FloatBits(panel.sliderCurrent[s]),
-                          0u)
-                    << "slider " << s;
-            } else {
-                EXPECT_TRUE(ZeroAfterText(panel.kDescS[s], kDescLen)) << "slider " << s;
-                EXPECT_GT(std::strlen(panel.kDescS[s]), 0u) << "slider " << s;
-                ExpectFloat(panel.linkScaling[s][0], 1, "master scaling");
-            }
-        }
-    }
-}
-
-// The stored value of a linked field and the value the slider gives it, for
-// a field the module reads; nullopt when the module is off or its process
-// reads nothing the link writes.
-std::optional<std::pair<float, float>> LinkedField(const ourSettingsRecord& p, int m, int32_t field, float v) {
-    if (!p.oscOn[m]) return std::nullopt;
-    const float rate = float(p.rate);
-    switch (field) {
-        case kFieldFreq:
-            return std::pair{p.freq[m], p.panel.kHzRptsS[m] == kFreqUnitBPM ? v * (1.0f / 60.0f) : v};
-        case kFieldPhase: return std::pair{p.initPhase[m], v * 0.017453292f};
-        case kFieldTC:
-            switch (p.process[m]) {
-                case kProcDelay:
-                case kProcEnvFollow: return std::pair{p.TC[m], v * 0.001f * rate};
-                case kProcRaiseToPwr: return std::pair{p.power[m], v};
-                case kProcLowPass: return std::pair{p.filterFreq[m], v};
-                default: return std::nullopt;
-            }
-        case kFieldQ: return std::pair{p.filterQ[m], v};
-        case kFieldModAmpA: return std::pair{p.modAmp[m][0], v * 0.01f};
-        case kFieldModAmpB: return std::pair{p.modAmp[m][1], v * 0.01f};
-        case kFieldOutAmpL: return std::pair{p.chanOutAmp[m][0], v * 0.01f};
-        case kFieldOutAmpR: return std::pair{p.chanOutAmp[m][1], v * 0.01f};
-        default: ADD_FAILURE() << "unexpected link field " << field; return std::nullopt;
-    }
-}
-
-// The module tables and the slider tables agree: each linked field holds, bit
-// for bit, what its slider's current value gives it in 32-bit float
-// arithmetic (value x scaling, then the unit factor). The only links without
-// a field to hold are the two to the off module 3 of program 161 and the one
-// to the dry module 7 of program 163.
-TEST(FlangerFMGranularBanks, LinkedFieldsHoldTheirSliderValues) {
-    std::set<std::tuple<int, int, int, int32_t>> withoutField;
-    for (int n = kFirst; n <= kLast; ++n) {
-        const ourSettingsRecord& p = Program(n);
-        for (int s = 0; s < kNumSliders; ++s) {
-            for (int k = 0; k < kNumLinks && p.panel.marked[s][k] != 0; ++k) {
-                const int32_t link = p.panel.marked[s][k];
-                ASSERT_TRUE(IsUsableLink(link)) << "program " << n << " slider " << s << " link " << link;
-                const int m = LinkModule(link);
-                const int32_t field = LinkX(link);
-                const float v = p.panel.sliderCurrent[s] * p.panel.linkScaling[s][k];
-                const auto f = LinkedField(p, m, field, v);
-                if (!f) {
-                    withoutField.insert({n, s, m, field});
-                    continue;
-                }
-                ExpectFloat(f->first, f->second,
-                            "program " + std::to_string(n) + " slider " + std::to_string(s) + " module " +
-                                std::to_string(m) + " field " + std::to_string(field));
-            }
-        }
-    }
-    const std::set<std::tuple<int, int, int, int32_t>> expected = {
-        {161, 0, 3, kFieldFreq}, {161, 1, 3, kFieldTC}, {163, 2, 7, kFieldTC}};
-    EXPECT_EQ(withoutField, expected);
 }
 
 }  // namespace

@@ -8,81 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "record/SettingsRecord.h"
-#include "presets/Banks.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
 
-struct Bank {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-};
-
-const Bank kBanks[] = {
-    {"Limiter", LoadLimiterPresets, 164, 1},
-    {"Modular Synth", LoadModularSynthPresets, 165, 9},
-    {"Multitap", LoadMultitapPresets, 174, 15},
-    {"Pan Effects", LoadPanEffectsPresets, 189, 25},
-};
-
-bool IsZero(const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-// The four banks installed at their places in a zeroed table.
-class LimiterToPanBanks : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        table = new std::vector<ourSettingsRecord>(kNumPrograms);
-        for (const Bank& b : kBanks) b.load(table->data(), b.first);
-    }
-    static void TearDownTestSuite() {
-        delete table;
-        table = nullptr;
-    }
-    static const ourSettingsRecord& P(int n) { return (*table)[n]; }
-    static std::vector<ourSettingsRecord>* table;
-};
-std::vector<ourSettingsRecord>* LimiterToPanBanks::table = nullptr;
-
-::testing::AssertionResult SameFloat(float actual, float expected) {
-    if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual)
-                                         << "), want " << expected << " (0x" << FloatBits(expected) << ")";
-}
-
-// Each bank returns its end, writes only its own records, and writes the
-// same records wherever it starts.
-TEST(LimiterToPanBanksInstall, ReturnsEndAndWritesOnlyItsOwnRecords) {
-    for (const Bank& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        std::vector<ourSettingsRecord> atHome(kNumPrograms);
-        EXPECT_EQ(b.load(atHome.data(), b.first), b.first + b.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= b.first && n < b.first + b.count;
-            EXPECT_EQ(IsZero(&atHome[n], sizeof(ourSettingsRecord)), !own) << "record " << n;
-        }
-
-        std::vector<ourSettingsRecord> elsewhere(b.count + 2);
-        EXPECT_EQ(b.load(elsewhere.data(), 1), 1 + b.count);
-        EXPECT_TRUE(IsZero(&elsewhere[0], sizeof(ourSettingsRecord)));
-        EXPECT_TRUE(IsZero(&elsewhere[b.count + 1], sizeof(ourSettingsRecord)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&elsewhere[1 + k], &atHome[b.first + k], sizeof(ourSettingsRecord)), 0)
-                << "program " << b.first + k;
-    }
-}
-
-TEST_F(LimiterToPanBanks, NamesAndCategoriesInOrder) {
+TEST(LimiterToPanBanks, NamesInOrder) {
     const char* names[] = {
         "Limiter Setup",
         "Diminished S/H", "Full-Wave Rectifier", "Infinite Clipper", "Phase Mod Alt Tones",
@@ -100,34 +33,10 @@ TEST_F(LimiterToPanBanks, NamesAndCategoriesInOrder) {
         "VariBand EnvFol CrossPan 2",
     };
     static_assert(std::size(names) == 50);
-    for (int k = 0; k < 50; ++k) {
-        const ourSettingsRecord& p = P(164 + k);
-        EXPECT_EQ(Text(p.nameSav, kNameLen), names[k]) << "program " << 164 + k;
-    }
-    for (const Bank& b : kBanks)
-        for (int n = b.first; n < b.first + b.count; ++n)
-            EXPECT_EQ(Text(P(n).categorySav, kCategoryLen), b.category) << "program " << n;
+    for (int k = 0; k < 50; ++k) EXPECT_EQ(Text(P(164 + k).nameSav, kNameLen), names[k]) << "program " << 164 + k;
 }
 
-// Every text stays inside its field with its terminator (none of these fills
-// its field), and nothing is written after the terminator.
-TEST_F(LimiterToPanBanks, TextsAreTerminatedWithinTheirFields) {
-    auto check = [](const char* field, size_t width, int n, const char* what) {
-        const size_t len = FieldTextLen(field, width);
-        EXPECT_LT(len, width) << what << " of program " << n;
-        EXPECT_TRUE(IsZero(field + len, width - len)) << what << " of program " << n;
-    };
-    for (int n = 164; n <= 213; ++n) {
-        const ourSettingsRecord& p = P(n);
-        check(p.nameSav, kNameLen, n, "name");
-        check(p.categorySav, kCategoryLen, n, "category");
-        check(p.panel.kCommentS, kCommentLen, n, "comment");
-        EXPECT_GT(FieldTextLen(p.panel.kCommentS, kCommentLen), 0u) << n;
-        for (int s = 0; s < kNumSliders; ++s) check(p.panel.kDescS[s], kDescLen, n, "description");
-    }
-}
-
-TEST_F(LimiterToPanBanks, CommentsKeepTheirBlanks) {
+TEST(LimiterToPanBanks, CommentsKeepTheirBlanks) {
     struct Case { int program; const char* comment; };
     const Case cases[] = {
         {164, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, "
@@ -149,65 +58,9 @@ TEST_F(LimiterToPanBanks, CommentsKeepTheirBlanks) {
         EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
 }
 
-// The parts of a factory record that no program defines stay as the zeroed
-// table left them: running values, undo block, carried panel states,
-// trailer, and every field of a module that is off.
-TEST_F(LimiterToPanBanks, UnnamedFieldsStayZero) {
-    for (int n = 164; n <= 213; ++n) {
-        SCOPED_TRACE(n);
-        const ourSettingsRecord& p = P(n);
-        EXPECT_EQ(p.version, 10);
-        EXPECT_EQ(p.VYKID, 314159265);
-        EXPECT_EQ(p.flags, 0x302);
-        EXPECT_EQ(p.rate, 44100);
-        EXPECT_EQ(p.gapAfterVersion, 0);
-        EXPECT_EQ(p.gapAfterFlags, 0);
-        EXPECT_TRUE(IsZero(p.accPhase, sizeof p.accPhase));
-        EXPECT_TRUE(IsZero(p.pitch, sizeof p.pitch));
-        EXPECT_TRUE(IsZero(p.numFilterPitchIns, sizeof p.numFilterPitchIns));
-        EXPECT_TRUE(IsZero(p.numPitchIns, sizeof p.numPitchIns));
-        if (n != 199) {
-            EXPECT_TRUE(IsZero(p.numAmpIns, sizeof p.numAmpIns));
-        }
-        EXPECT_TRUE(IsZero(p.numRpts, sizeof p.numRpts));
-        EXPECT_TRUE(IsZero(p.panel.kOnnS, sizeof p.panel.kOnnS));
-        EXPECT_TRUE(IsZero(p.panel.kNoteBtnS, sizeof p.panel.kNoteBtnS));
-        EXPECT_TRUE(IsZero(p.panel.kFreqBtnS, sizeof p.panel.kFreqBtnS));
-        EXPECT_TRUE(IsZero(p.panel.kLRBtnS, sizeof p.panel.kLRBtnS));
-        // From lastBuffer through the undo block.
-        EXPECT_TRUE(IsZero(&p.lastBuffer, offsetof(ourSettingsRecord, categorySav) -
-                                              offsetof(ourSettingsRecord, lastBuffer)));
-        if (n < 184 || n > 188) {
-            EXPECT_EQ(p.maxDelaySamples, 0);
-        }
-
-        for (int m = 0; m < kNumModules; ++m) {
-            SCOPED_TRACE(m);
-            ASSERT_TRUE(p.oscOn[m] == 0 || p.oscOn[m] == 1);
-            for (int k = 0; k < kNumMods; ++k)
-                if (p.oscOn[m] == 0 || p.mod[m][k] == kModNoMod) {
-                    EXPECT_EQ(p.dest[m][k], 0);
-                    EXPECT_EQ(FloatBits(p.modAmp[m][k]), 0u);
-                }
-            if (p.oscOn[m] == 1) continue;
-            EXPECT_EQ(p.wave[m], 0);
-            EXPECT_EQ(p.process[m], 0);
-            EXPECT_EQ(p.mod[m][0], 0);
-            EXPECT_EQ(p.mod[m][1], 0);
-            EXPECT_EQ(p.chanOutBtn[m][0] | p.chanOutBtn[m][1], 0);
-            EXPECT_EQ(FloatBits(p.chanOutAmp[m][0]) | FloatBits(p.chanOutAmp[m][1]), 0u);
-            EXPECT_EQ(FloatBits(p.TC[m]) | FloatBits(p.freq[m]) | FloatBits(p.filterFreq[m]) |
-                          FloatBits(p.filterQ[m]) | FloatBits(p.initPhase[m]) | FloatBits(p.power[m]),
-                      0u);
-            EXPECT_EQ(p.fBtn[m] | p.panel.kHzRptsS[m] | p.note[m] | p.oct[m], 0);
-        }
-    }
-}
-
 // Which modules are on and how many sliders are linked (always the first
-// ones), for every program; an unlinked slider has no links, no range and no
-// description.
-TEST_F(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
+// ones), for every program.
+TEST(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
     struct Case { int program; const char* on; int linked; };
     const Case cases[] = {
         {164, "01", 1},       {165, "0127", 7},     {166, "07", 3},       {167, "012456", 3},
@@ -230,35 +83,12 @@ TEST_F(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
         const ourSettingsRecord& p = P(c.program);
         for (int m = 0; m < kNumModules; ++m)
             EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            if (s < c.linked) {
-                EXPECT_NE(p.panel.marked[s][0], 0);
-                EXPECT_GT(FieldTextLen(p.panel.kDescS[s], kDescLen), 0u);
-                // Links up to the first 0 are usable and address modules that are on.
-                int j = 0;
-                for (; j < kNumLinks && p.panel.marked[s][j] != 0; ++j) {
-                    EXPECT_TRUE(IsUsableLink(p.panel.marked[s][j]));
-                    EXPECT_EQ(p.oscOn[LinkModule(p.panel.marked[s][j])], 1);
-                }
-                for (; j < kNumLinks; ++j) {
-                    EXPECT_EQ(p.panel.marked[s][j], 0);
-                    EXPECT_EQ(FloatBits(p.panel.linkScaling[s][j]), 0u);
-                }
-            } else {
-                EXPECT_TRUE(IsZero(p.panel.marked[s], sizeof p.panel.marked[s]));
-                EXPECT_TRUE(IsZero(p.panel.linkScaling[s], sizeof p.panel.linkScaling[s]));
-                EXPECT_TRUE(IsZero(p.panel.kDescS[s], kDescLen));
-                EXPECT_EQ(FloatBits(p.panel.sliderMin[s]) | FloatBits(p.panel.sliderMax[s]) |
-                              FloatBits(p.panel.sliderCurrent[s]),
-                          0u);
-            }
-        }
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
     }
 }
 
 // Module rows: source, process, both modulations and both outputs.
-TEST_F(LimiterToPanBanks, ModuleRows) {
+TEST(LimiterToPanBanks, ModuleRows) {
     struct Row {
         int program, module;
         int16_t wave, process;
@@ -337,7 +167,7 @@ TEST_F(LimiterToPanBanks, ModuleRows) {
 }
 
 // Process values and times, bit for bit.
-TEST_F(LimiterToPanBanks, ProcessValues) {
+TEST(LimiterToPanBanks, ProcessValues) {
     using Field = float (ourSettingsRecord::*)[kNumModules];
     struct Spot { int program, module; Field field; float value; };
     const Spot spots[] = {
@@ -402,7 +232,7 @@ TEST_F(LimiterToPanBanks, ProcessValues) {
 
 // Oscillators: frequency, both unit fields (legacy 0 and 2 kept), note,
 // octave and initial phase.
-TEST_F(LimiterToPanBanks, Oscillators) {
+TEST(LimiterToPanBanks, Oscillators) {
     struct Osc { int program, module; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
     const Osc oscs[] = {
         {165, 1, 440, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
@@ -432,7 +262,7 @@ TEST_F(LimiterToPanBanks, Oscillators) {
 
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, terminated by 0.
-TEST_F(LimiterToPanBanks, SliderRows) {
+TEST(LimiterToPanBanks, SliderRows) {
     struct Link { int module, field; float scaling; };
     struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const Row rows[] = {
@@ -495,7 +325,7 @@ TEST_F(LimiterToPanBanks, SliderRows) {
 
 // Values that only the prose gives: program 199's pending Ampl/Ring counts
 // and the delay-line length stored in programs 184 to 188.
-TEST_F(LimiterToPanBanks, ProseOnlyValues) {
+TEST(LimiterToPanBanks, ProseOnlyValues) {
     const ourSettingsRecord& p199 = P(199);
     EXPECT_EQ(p199.numAmpIns[0][0], 1);
     EXPECT_EQ(p199.numAmpIns[0][1], -30720);

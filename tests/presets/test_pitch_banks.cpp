@@ -9,84 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "presets/Banks.h"
-#include "record/SettingsRecord.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
+using namespace vyk::test;
 
 namespace {
 
-struct Bank {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-};
-
-const Bank kBanks[] = {
-    {"Pitch Shift", LoadPitchShiftPresets, 214, 22},
-    {"Pitch Sweep", LoadPitchSweepPresets, 236, 11},
-    {"Pitch Track", LoadPitchTrackPresets, 247, 11},
-};
 constexpr int kFirst = 214;
 constexpr int kLast = 257;
 
-bool IsZero(const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-::testing::AssertionResult SameFloat(float actual, float expected) {
-    if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual)
-                                         << "), want " << expected << " (0x" << FloatBits(expected) << ")";
-}
-
-// The three banks chained at their places in a zeroed table.
-class PitchBanks : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        table = new std::vector<ourSettingsRecord>(kNumPrograms);
-        int32_t next = kFirst;
-        for (const Bank& b : kBanks) next = b.load(table->data(), next);
-    }
-    static void TearDownTestSuite() {
-        delete table;
-        table = nullptr;
-    }
-    static const ourSettingsRecord& P(int n) { return (*table)[n]; }
-    static std::vector<ourSettingsRecord>* table;
-};
-std::vector<ourSettingsRecord>* PitchBanks::table = nullptr;
-
-// Each bank returns its end, writes only its own records, and writes the
-// same records wherever it starts.
-TEST(PitchBanksInstall, ReturnsEndAndWritesOnlyItsOwnRecords) {
-    for (const Bank& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        std::vector<ourSettingsRecord> atHome(kNumPrograms);
-        EXPECT_EQ(b.load(atHome.data(), b.first), b.first + b.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= b.first && n < b.first + b.count;
-            EXPECT_EQ(IsZero(&atHome[n], sizeof(ourSettingsRecord)), !own) << "record " << n;
-        }
-
-        std::vector<ourSettingsRecord> elsewhere(b.count + 2);
-        EXPECT_EQ(b.load(elsewhere.data(), 1), 1 + b.count);
-        EXPECT_TRUE(IsZero(&elsewhere[0], sizeof(ourSettingsRecord)));
-        EXPECT_TRUE(IsZero(&elsewhere[b.count + 1], sizeof(ourSettingsRecord)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&elsewhere[1 + k], &atHome[b.first + k], sizeof(ourSettingsRecord)), 0)
-                << "program " << b.first + k;
-    }
-}
-
-TEST_F(PitchBanks, NamesAndCategoriesInOrder) {
+TEST(PitchBanks, NamesInOrder) {
     const char* names[] = {
         "Alternate Octaves", "Alternating SharpFlat", "Fear", "Tessaril", "Tessaril 2", "Tessaril 3",
         "Tessaril 4", "Munchkin Chorus", "Phattener", "Pitch +/-100 cents", "Pitch 0 <-> +1 octave",
@@ -103,15 +37,12 @@ TEST_F(PitchBanks, NamesAndCategoriesInOrder) {
     static_assert(std::size(names) == kLast - kFirst + 1);
     for (int k = 0; k <= kLast - kFirst; ++k)
         EXPECT_EQ(Text(P(kFirst + k).nameSav, kNameLen), names[k]) << "program " << kFirst + k;
-    for (const Bank& b : kBanks)
-        for (int n = b.first; n < b.first + b.count; ++n)
-            EXPECT_EQ(Text(P(n).categorySav, kCategoryLen), b.category) << "program " << n;
     // Two names are longer than the 24 characters a host is given.
     EXPECT_EQ(FieldTextLen(P(236).nameSav, kNameLen), 25u);
     EXPECT_EQ(FieldTextLen(P(239).nameSav, kNameLen), 25u);
 }
 
-TEST_F(PitchBanks, CommentsKeepTheirBlanks) {
+TEST(PitchBanks, CommentsKeepTheirBlanks) {
     struct Case { int program; const char* comment; };
     const Case cases[] = {
         {214, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
@@ -152,7 +83,7 @@ TEST_F(PitchBanks, CommentsKeepTheirBlanks) {
 
 // Program 225's comment is exactly the 160 bytes of its field, with no
 // terminator; the scalings that follow the field are not part of it.
-TEST_F(PitchBanks, CommentThatFillsItsField) {
+TEST(PitchBanks, CommentThatFillsItsField) {
     const char expected[] =
         "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 "
         "- 2 x delay time (Sec.) x LFO rate x interval (cents) / 100";
@@ -168,7 +99,7 @@ TEST_F(PitchBanks, CommentThatFillsItsField) {
 // The table of slider descriptions decides: derived programs whose
 // descriptions differ from their base program's, the degree sign as the
 // single byte 0xA1, and runs of blanks.
-TEST_F(PitchBanks, SliderDescriptions) {
+TEST(PitchBanks, SliderDescriptions) {
     struct Case { int program; const char* desc[kNumSliders]; };
     const Case cases[] = {
         {215, {"LFO Freq Hz", "Pitch Mod Depth %", "Delay Time ms.", "Output Volume", "", "", ""}},
@@ -218,8 +149,8 @@ TEST_F(PitchBanks, SliderDescriptions) {
 }
 
 // Which modules are on and how many sliders are linked (always the first
-// ones); a slider without links has no description, range or value.
-TEST_F(PitchBanks, ModulesOnAndLinkedSliders) {
+// ones).
+TEST(PitchBanks, ModulesOnAndLinkedSliders) {
     struct Case { int program; const char* on; int linked; };
     const Case cases[] = {
         {214, "01234567", 3}, {215, "01234567", 4}, {216, "01234567", 3}, {217, "0127", 7},
@@ -241,24 +172,13 @@ TEST_F(PitchBanks, ModulesOnAndLinkedSliders) {
         const ourSettingsRecord& p = P(c.program);
         for (int m = 0; m < kNumModules; ++m)
             EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) {
-            if (s < c.linked) {
-                EXPECT_NE(p.panel.marked[s][0], 0) << "slider " << s;
-                continue;
-            }
-            EXPECT_TRUE(IsZero(p.panel.marked[s], sizeof p.panel.marked[s])) << "slider " << s;
-            EXPECT_TRUE(IsZero(p.panel.kDescS[s], kDescLen)) << "slider " << s;
-            EXPECT_EQ(FloatBits(p.panel.sliderMin[s]) | FloatBits(p.panel.sliderMax[s]) |
-                          FloatBits(p.panel.sliderCurrent[s]),
-                      0u)
-                << "slider " << s;
-        }
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
     }
 }
 
 // Module rows: source, process, both modulations and both outputs. A level
 // of 0 with the button off is a dash in the listings.
-TEST_F(PitchBanks, ModuleRows) {
+TEST(PitchBanks, ModuleRows) {
     struct Row {
         int program, module;
         int16_t wave, process;
@@ -396,7 +316,7 @@ TEST_F(PitchBanks, ModuleRows) {
 }
 
 // Process values and times, bit for bit.
-TEST_F(PitchBanks, ProcessValues) {
+TEST(PitchBanks, ProcessValues) {
     using Field = float (ourSettingsRecord::*)[kNumModules];
     const Field TC = &ourSettingsRecord::TC, ffreq = &ourSettingsRecord::filterFreq,
                 fq = &ourSettingsRecord::filterQ, trackInt = &ourSettingsRecord::pitchTrackInt;
@@ -449,7 +369,7 @@ TEST_F(PitchBanks, ProcessValues) {
 
 // Oscillators: frequency, both unit fields, note, octave and initial phase.
 // The tone oscillators of the Pitch Track bank store the unit 0 in fBtn.
-TEST_F(PitchBanks, Oscillators) {
+TEST(PitchBanks, Oscillators) {
     struct Osc { int program, module; int16_t wave; float freq; int16_t fBtn; float phase; };
     const Osc oscs[] = {
         {214, 0, kWaveSaw, 2, 1, 0},                      {214, 7, kWaveSine, 2, 1, 4.712389f},
@@ -488,7 +408,7 @@ TEST_F(PitchBanks, Oscillators) {
 
 // Slider rows: description, range, value, and the link list with its
 // scalings, terminated by 0.
-TEST_F(PitchBanks, SliderRows) {
+TEST(PitchBanks, SliderRows) {
     struct Link { int module, field; float scaling; };
     struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const int F = kFieldFreq, Ph = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
@@ -631,10 +551,8 @@ TEST_F(PitchBanks, SliderRows) {
 // of 5 (percent): what 5 x 0.01 gives in single precision. Selecting the
 // program and moving the slider to that value both write it back unchanged.
 TEST(PitchBanksInUse, TheThereminVibratoAmountSurvivesItsSlider) {
-    std::vector<ourSettingsRecord> installed(kNumPrograms);
-    LoadPitchTrackPresets(installed.data(), 247);
-    ASSERT_TRUE(SameFloat(installed[257].modAmp[6][0], 0.049999997f));
-    ASSERT_TRUE(SameFloat(installed[257].panel.sliderCurrent[4], 5));
+    ASSERT_TRUE(SameFloat(P(257).modAmp[6][0], 0.049999997f));
+    ASSERT_TRUE(SameFloat(P(257).panel.sliderCurrent[4], 5));
 
     test::Plugin p(44100, 64);
     ASSERT_TRUE(p->loadpreset(257));  // selection writes every slider's links

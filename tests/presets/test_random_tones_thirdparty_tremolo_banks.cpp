@@ -8,83 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "presets/Banks.h"
-#include "record/SettingsRecord.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
 using namespace vyk::test;
 
 namespace {
 
-struct Bank {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-    int32_t categoryIndex;
-};
-
-const Bank kBanks[] = {
-    {"Random", LoadRandomPresets, 258, 8, 17},
-    {"Test Tones", LoadTestTonesPresets, 266, 8, 18},
-    {"Third Party", LoadThirdPartyPresets, 274, 19, 19},
-    {"Tremolo", LoadTremoloPresets, 293, 8, 20},
-};
-
-bool IsZero(const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-// The four banks installed at their places in a zeroed table.
-class RandomToTremoloBanks : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        table = new std::vector<ourSettingsRecord>(kNumPrograms);
-        for (const Bank& b : kBanks) b.load(table->data(), b.first);
-    }
-    static void TearDownTestSuite() {
-        delete table;
-        table = nullptr;
-    }
-    static const ourSettingsRecord& P(int n) { return (*table)[n]; }
-    static std::vector<ourSettingsRecord>* table;
-};
-std::vector<ourSettingsRecord>* RandomToTremoloBanks::table = nullptr;
-
-::testing::AssertionResult SameFloat(float actual, float expected) {
-    if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual)
-                                         << "), want " << expected << " (0x" << FloatBits(expected) << ")";
-}
-
-// Each bank returns its end, writes only its own records, and writes the
-// same records wherever it starts.
-TEST(RandomToTremoloBanksInstall, ReturnsEndAndWritesOnlyItsOwnRecords) {
-    for (const Bank& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        std::vector<ourSettingsRecord> atHome(kNumPrograms);
-        EXPECT_EQ(b.load(atHome.data(), b.first), b.first + b.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= b.first && n < b.first + b.count;
-            EXPECT_EQ(IsZero(&atHome[n], sizeof(ourSettingsRecord)), !own) << "record " << n;
-        }
-
-        std::vector<ourSettingsRecord> atZero(b.count + 1);
-        EXPECT_EQ(b.load(atZero.data(), 0), b.count);
-        EXPECT_TRUE(IsZero(&atZero[b.count], sizeof(ourSettingsRecord)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&atZero[k], &atHome[b.first + k], sizeof(ourSettingsRecord)), 0)
-                << "program " << b.first + k;
-    }
-}
-
-TEST_F(RandomToTremoloBanks, NamesAndCategoriesInOrder) {
+TEST(RandomToTremoloBanks, NamesInOrder) {
     const char* names[] = {
         "Fluttery Filters", "Intruder Alert", "Overtones", "Random Bleeps", "Random Pigeons", "Swirly Random",
         "Swirly Random 2", "Swirly Random 3",
@@ -98,12 +30,9 @@ TEST_F(RandomToTremoloBanks, NamesAndCategoriesInOrder) {
     };
     static_assert(std::size(names) == 43);
     for (int k = 0; k < 43; ++k) EXPECT_EQ(Text(P(258 + k).nameSav, kNameLen), names[k]) << "program " << 258 + k;
-    for (const Bank& b : kBanks)
-        for (int n = b.first; n < b.first + b.count; ++n)
-            EXPECT_EQ(Text(P(n).categorySav, kCategoryLen), b.category) << "program " << n;
 }
 
-TEST_F(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
+TEST(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
     struct Case { int program; const char* comment; };
     const Case cases[] = {
         {258, "Fluttery Filters"},
@@ -133,8 +62,8 @@ TEST_F(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
 }
 
 // Which modules are on and how many sliders are linked (always the first
-// ones) in every program; the others have no link, range or description.
-TEST_F(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
+// ones) in every program.
+TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
     struct Case { int program; const char* on; int linked; };
     const Case cases[] = {
         {258, "01234567", 6}, {259, "0124567", 2},  {260, "017", 7},      {261, "01234567", 7},
@@ -155,26 +84,13 @@ TEST_F(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
         const ourSettingsRecord& p = P(c.program);
         for (int m = 0; m < kNumModules; ++m)
             EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            if (s < c.linked) {
-                EXPECT_NE(p.panel.marked[s][0], 0);
-                EXPECT_GT(FieldTextLen(p.panel.kDescS[s], kDescLen), 0u);
-            } else {
-                EXPECT_TRUE(IsZero(p.panel.marked[s], sizeof p.panel.marked[s]));
-                EXPECT_TRUE(IsZero(p.panel.linkScaling[s], sizeof p.panel.linkScaling[s]));
-                EXPECT_TRUE(IsZero(p.panel.kDescS[s], kDescLen));
-                EXPECT_EQ(FloatBits(p.panel.sliderMin[s]) | FloatBits(p.panel.sliderMax[s]) |
-                              FloatBits(p.panel.sliderCurrent[s]),
-                          0u);
-            }
-        }
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
     }
 }
 
 // Module rows: source, process, both modulations and both outputs (an
 // unrouted output holds no level).
-TEST_F(RandomToTremoloBanks, ModuleRows) {
+TEST(RandomToTremoloBanks, ModuleRows) {
     struct Row {
         int program, module;
         int16_t wave, process;
@@ -270,7 +186,7 @@ TEST_F(RandomToTremoloBanks, ModuleRows) {
 }
 
 // Process values and times, bit for bit.
-TEST_F(RandomToTremoloBanks, ProcessValues) {
+TEST(RandomToTremoloBanks, ProcessValues) {
     using Field = float (ourSettingsRecord::*)[kNumModules];
     struct Spot { int program, module; Field field; float value; };
     const Field TC = &ourSettingsRecord::TC, FF = &ourSettingsRecord::filterFreq, FQ = &ourSettingsRecord::filterQ,
@@ -331,7 +247,7 @@ TEST_F(RandomToTremoloBanks, ProcessValues) {
 
 // Oscillators: frequency, both unit fields (legacy 0 and 2 kept), note,
 // octave and initial phase.
-TEST_F(RandomToTremoloBanks, Oscillators) {
+TEST(RandomToTremoloBanks, Oscillators) {
     struct Osc { int program, module; int16_t wave; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
     const int16_t Hz = kFreqUnitHz, Bpm = kFreqUnitBPM;
     const Osc oscs[] = {
@@ -384,7 +300,7 @@ TEST_F(RandomToTremoloBanks, Oscillators) {
 // Slider rows: description (blanks and the 0xA1 degree sign kept), range,
 // value, and the link list with its scalings, ended by 0 unless all 16
 // entries are used.
-TEST_F(RandomToTremoloBanks, SliderRows) {
+TEST(RandomToTremoloBanks, SliderRows) {
     struct Link { int module, field; float scaling; };
     struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const int F = kFieldFreq, PH = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
@@ -467,23 +383,14 @@ TEST_F(RandomToTremoloBanks, SliderRows) {
 }
 
 // What only the prose tells: program 267 fills every unused link slot of
-// its six sliders with code 0 and factor 1; no slider of the four banks
-// stands outside its range.
-TEST_F(RandomToTremoloBanks, ProseOnlyValues) {
+// its six sliders with code 0 and factor 1.
+TEST(RandomToTremoloBanks, ProseOnlyValues) {
     const auto& p267 = P(267).panel;
     const int lengths[6] = {8, 2, 2, 2, 6, 4};
     for (int s = 0; s < 6; ++s)
         for (int j = lengths[s]; j < kNumLinks; ++j) {
             EXPECT_EQ(p267.marked[s][j], 0) << s << "/" << j;
             EXPECT_TRUE(SameFloat(p267.linkScaling[s][j], 1)) << s << "/" << j;
-        }
-    EXPECT_TRUE(IsZero(p267.linkScaling[6], sizeof p267.linkScaling[6]));
-
-    for (int n = 258; n <= 300; ++n)
-        for (int s = 0; s < kNumSliders; ++s) {
-            const auto& panel = P(n).panel;
-            EXPECT_LE(panel.sliderMin[s], panel.sliderCurrent[s]) << n << " slider " << s;
-            EXPECT_LE(panel.sliderCurrent[s], panel.sliderMax[s]) << n << " slider " << s;
         }
 }
 

@@ -4,7 +4,6 @@
 // them; the second selects the programs in an instance and listens to them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,91 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "presets/Banks.h"
-#include "record/SettingsRecord.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/presets/LibraryFixture.h"
 
 using namespace vyk;
 using namespace vyk::test;
 
 namespace {
 
-struct Bank {
-    const char* category;
-    BankFunction load;
-    int32_t first;
-    int32_t count;
-    int categoryIndex;
-};
-
-const Bank kBanks[] = {
-    {"User Presets", LoadUserPresetsPresets, 301, 25, 21},
-    {"Utilities", LoadUtilitiesPresets, 326, 19, 22},
-    {"Vibrato", LoadVibratoPresets, 345, 8, 23},
-};
-
-bool IsZero(const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
-    return true;
-}
-
-std::string Text(const char* field, size_t width) { return std::string(field, FieldTextLen(field, width)); }
-
-::testing::AssertionResult SameFloat(float actual, float expected) {
-    if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual)
-                                         << "), want " << expected << " (0x" << FloatBits(expected) << ")";
-}
-
-// The three banks installed at their places in a zeroed table.
-class UserUtilitiesVibrato : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        table = new std::vector<ourSettingsRecord>(kNumPrograms);
-        for (const Bank& b : kBanks) b.load(table->data(), b.first);
-    }
-    static void TearDownTestSuite() {
-        delete table;
-        table = nullptr;
-    }
-    static const ourSettingsRecord& P(int n) { return (*table)[n]; }
-    static std::vector<ourSettingsRecord>* table;
-};
-std::vector<ourSettingsRecord>* UserUtilitiesVibrato::table = nullptr;
-
 // ---------------------------------------------------------------------------
 // The records
 
-// Each bank returns its end, writes only its own records, and writes the
-// same records from slot 0 (or any other start) as at home.
-TEST(UserUtilitiesVibratoInstall, ReturnsEndAndWritesOnlyItsOwnRecords) {
-    for (const Bank& b : kBanks) {
-        SCOPED_TRACE(b.category);
-        std::vector<ourSettingsRecord> atHome(kNumPrograms);
-        EXPECT_EQ(b.load(atHome.data(), b.first), b.first + b.count);
-        for (int n = 0; n < kNumPrograms; ++n) {
-            const bool own = n >= b.first && n < b.first + b.count;
-            EXPECT_EQ(IsZero(&atHome[n], sizeof(ourSettingsRecord)), !own) << "record " << n;
-        }
-
-        std::vector<ourSettingsRecord> fromZero(b.count + 1);
-        EXPECT_EQ(b.load(fromZero.data(), 0), b.count);
-        EXPECT_TRUE(IsZero(&fromZero[b.count], sizeof(ourSettingsRecord)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&fromZero[k], &atHome[b.first + k], sizeof(ourSettingsRecord)), 0)
-                << "program " << b.first + k;
-
-        std::vector<ourSettingsRecord> elsewhere(b.count + 10);
-        EXPECT_EQ(b.load(elsewhere.data(), 5), 5 + b.count);
-        for (int k = 0; k < 5; ++k) EXPECT_TRUE(IsZero(&elsewhere[k], sizeof(ourSettingsRecord)));
-        for (int k = 0; k < b.count; ++k)
-            EXPECT_EQ(std::memcmp(&elsewhere[5 + k], &atHome[b.first + k], sizeof(ourSettingsRecord)), 0);
-    }
-}
-
-TEST_F(UserUtilitiesVibrato, NamesCategoriesAndFlags) {
+TEST(UserUtilitiesVibrato, NamesInOrder) {
     const char* names[] = {
         "Adjust L/R Balance", "Bipolar->Unipolar", "Correct DC Offset", "Feedback Eliminator",
         "Filter 60Hz+harmonix", "Filter 60Hz+oddHarm", "Left -> Both", "Phase Inverter", "Right -> Both",
@@ -110,29 +36,16 @@ TEST_F(UserUtilitiesVibrato, NamesCategoriesAndFlags) {
     for (int k = 0; k < 25; ++k)
         EXPECT_EQ(Text(P(301 + k).nameSav, kNameLen), "Blank " + std::to_string(k + 1)) << 301 + k;
     for (int k = 0; k < 27; ++k) EXPECT_EQ(Text(P(326 + k).nameSav, kNameLen), names[k]) << 326 + k;
-    for (const Bank& b : kBanks)
-        for (int n = b.first; n < b.first + b.count; ++n)
-            EXPECT_EQ(Text(P(n).categorySav, kCategoryLen), b.category) << "program " << n;
-
-    // Seven Utilities hold 0x0300, every other program 0x0302.
-    const int plain[] = {332, 334, 338, 340, 341, 343, 344};
-    for (int n = 301; n <= 352; ++n) {
-        const bool isPlain = std::find(std::begin(plain), std::end(plain), n) != std::end(plain);
-        EXPECT_EQ(P(n).flags, isPlain ? 0x0300 : 0x0302) << "program " << n;
-    }
 }
 
 // The 25 blank programs are one record under 25 names.
-TEST_F(UserUtilitiesVibrato, BlankProgramsAreOneRecord) {
+TEST(UserUtilitiesVibrato, BlankProgramsAreOneRecord) {
     const ourSettingsRecord& first = P(301);
     for (int n = 302; n <= 325; ++n) {
         ourSettingsRecord r = P(n);
         std::memcpy(r.nameSav, first.nameSav, sizeof r.nameSav);
         EXPECT_EQ(std::memcmp(&r, &first, sizeof r), 0) << "program " << n;
     }
-    EXPECT_EQ(first.version, 10);
-    EXPECT_EQ(first.VYKID, 314159265);
-    EXPECT_EQ(first.rate, 44100);
     EXPECT_EQ(Text(first.panel.kCommentS, kCommentLen), "Blank preset.");
     EXPECT_EQ(first.oscOn[0], 1);
     EXPECT_EQ(first.wave[0], kWaveNoOsc);
@@ -144,13 +57,10 @@ TEST_F(UserUtilitiesVibrato, BlankProgramsAreOneRecord) {
         EXPECT_TRUE(SameFloat(first.chanOutAmp[0][c], 1.0f));  // full level once routed
     }
     for (int m = 1; m < kNumModules; ++m) EXPECT_EQ(first.oscOn[m], 0) << m;
-    EXPECT_TRUE(IsZero(first.panel.marked, sizeof first.panel.marked));
-    EXPECT_TRUE(IsZero(first.panel.sliderMin, sizeof first.panel.sliderMin));
-    EXPECT_TRUE(IsZero(first.panel.sliderMax, sizeof first.panel.sliderMax));
-    EXPECT_TRUE(IsZero(first.panel.sliderCurrent, sizeof first.panel.sliderCurrent));
+    EXPECT_TRUE(AllZero(first.panel.marked, sizeof first.panel.marked));  // no slider in use
 }
 
-TEST_F(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
+TEST(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
     struct Case { int program; const char* comment; };
     const Case cases[] = {
         {326, "Use this to adjust the left/right balance, in case one channel is louder  than the other."},
@@ -184,7 +94,7 @@ TEST_F(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
 }
 
 // Which modules are on and which sliders are linked, per program.
-TEST_F(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
+TEST(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
     struct Case { int program; const char* on; const char* linked; };
     const Case cases[] = {
         {326, "01", "01"},       {327, "0", ""},         {328, "0", "01"},      {329, "15", "0123"},
@@ -201,20 +111,14 @@ TEST_F(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
         const ourSettingsRecord& p = P(c.program);
         for (int m = 0; m < kNumModules; ++m)
             EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) {
-            const bool linked = std::strchr(c.linked, '0' + s) != nullptr;
-            EXPECT_EQ(p.panel.marked[s][0] != 0, linked) << "slider " << s;
-            if (!linked) {
-                EXPECT_TRUE(IsZero(p.panel.marked[s], sizeof p.panel.marked[s])) << "slider " << s;
-                EXPECT_TRUE(IsZero(p.panel.kDescS[s], kDescLen)) << "slider " << s;
-            }
-        }
+        for (int s = 0; s < kNumSliders; ++s)
+            EXPECT_EQ(p.panel.marked[s][0] != 0, std::strchr(c.linked, '0' + s) != nullptr) << "slider " << s;
     }
 }
 
 // Module rows: source, process, modulations (type, destination, amount) and
 // outputs (button, and the level where the button is on).
-TEST_F(UserUtilitiesVibrato, ModuleRows) {
+TEST(UserUtilitiesVibrato, ModuleRows) {
     struct Row {
         int program, module;
         int16_t wave, process;
@@ -315,7 +219,7 @@ TEST_F(UserUtilitiesVibrato, ModuleRows) {
 }
 
 // Process values and delay times, bit for bit.
-TEST_F(UserUtilitiesVibrato, ProcessValues) {
+TEST(UserUtilitiesVibrato, ProcessValues) {
     using Field = float (ourSettingsRecord::*)[kNumModules];
     struct Spot { int program, module; Field field; float value; };
     const Spot spots[] = {
@@ -360,7 +264,7 @@ TEST_F(UserUtilitiesVibrato, ProcessValues) {
 }
 
 // Oscillators: frequency, both unit fields, note, octave and initial phase.
-TEST_F(UserUtilitiesVibrato, Oscillators) {
+TEST(UserUtilitiesVibrato, Oscillators) {
     struct Osc { int program, module; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
     const Osc oscs[] = {
         {329, 5, 4, kFreqUnitHz, 0, kNoteC, 0, 0},  // entered as Hz through the legacy unit 0
@@ -390,7 +294,7 @@ TEST_F(UserUtilitiesVibrato, Oscillators) {
 
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, ended by 0.
-TEST_F(UserUtilitiesVibrato, SliderRows) {
+TEST(UserUtilitiesVibrato, SliderRows) {
     struct Link { int module, field; float scaling; };
     struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const Row rows[] = {
@@ -463,9 +367,8 @@ TEST_F(UserUtilitiesVibrato, SliderRows) {
 }
 
 // Facts that only the prose gives: the seven off modules that "Bipolar->
-// Unipolar" and "Unipolar->Bipolar" write with settings, and the dry paths
-// whose process value is 0.
-TEST_F(UserUtilitiesVibrato, ProseOnlyFacts) {
+// Unipolar" and "Unipolar->Bipolar" write with settings.
+TEST(UserUtilitiesVibrato, ProseOnlyFacts) {
     for (int n : {327, 342}) {
         const ourSettingsRecord& p = P(n);
         for (int m = 1; m < kNumModules; ++m) {
@@ -481,20 +384,6 @@ TEST_F(UserUtilitiesVibrato, ProseOnlyFacts) {
             EXPECT_TRUE(SameFloat(p.chanOutAmp[m][1], 1));
         }
     }
-    // No other program of the three banks writes a module that is off.
-    for (int n = 301; n <= 352; ++n) {
-        if (n == 327 || n == 342) continue;
-        for (int m = 0; m < kNumModules; ++m)
-            if (P(n).oscOn[m] == 0) {
-                EXPECT_EQ(P(n).wave[m], 0) << n << " " << m;
-                EXPECT_EQ(P(n).process[m], 0) << n << " " << m;
-                EXPECT_EQ(P(n).mod[m][0] | P(n).mod[m][1], 0) << n << " " << m;
-                EXPECT_EQ(P(n).chanOutBtn[m][0] | P(n).chanOutBtn[m][1], 0) << n << " " << m;
-            }
-    }
-    // Filter Vibrato writes nothing of its slider 6.
-    EXPECT_TRUE(IsZero(P(347).panel.kDescS[6], kDescLen));
-    EXPECT_TRUE(IsZero(P(347).panel.marked[6], sizeof P(347).panel.marked[6]));
 }
 
 // ---------------------------------------------------------------------------
@@ -545,8 +434,6 @@ std::string ParamDisplay(Plugin& p, int i) {
 
 TEST(UserUtilitiesVibratoSelected, SelectionClampsNothingAndKeepsSliderValues) {
     Plugin p;
-    std::vector<ourSettingsRecord> installed(kNumPrograms);
-    for (const Bank& b : kBanks) b.load(installed.data(), b.first);
     for (int n = 301; n <= 352; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(p->loadpreset(0));
@@ -554,7 +441,7 @@ TEST(UserUtilitiesVibratoSelected, SelectionClampsNothingAndKeepsSliderValues) {
         ASSERT_TRUE(p->loadpreset(Slot(p, n)));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         const auto& got = p.program().panel;
-        const auto& want = installed[n].panel;
+        const auto& want = P(n).panel;
         EXPECT_EQ(std::memcmp(got.sliderMin, want.sliderMin, sizeof got.sliderMin), 0);
         EXPECT_EQ(std::memcmp(got.sliderMax, want.sliderMax, sizeof got.sliderMax), 0);
         EXPECT_EQ(std::memcmp(got.sliderCurrent, want.sliderCurrent, sizeof got.sliderCurrent), 0);
@@ -566,8 +453,6 @@ TEST(UserUtilitiesVibratoSelected, SelectionClampsNothingAndKeepsSliderValues) {
 TEST(UserUtilitiesVibratoSelected, BlankProgramsAreSilentAndInert) {
     Plugin p(44100, 512);
     EditorSpy spy(*p.fx);
-    std::vector<ourSettingsRecord> installed(kNumPrograms);
-    LoadUserPresetsPresets(installed.data(), 301);
     for (int k : {0, 12, 24}) {
         SCOPED_TRACE(301 + k);
         const int32_t slot = Slot(p, kUser, k);
@@ -575,7 +460,7 @@ TEST(UserUtilitiesVibratoSelected, BlankProgramsAreSilentAndInert) {
         EXPECT_EQ(p->getTailSize(), 66150);
         {
             std::lock_guard<StateLock> g(p->stateLock());
-            ourSettingsRecord want = installed[301 + k];
+            ourSettingsRecord want = P(301 + k);
             const ourSettingsRecord& got = p.program();
             for (int m = 0; m < kNumModules; ++m) {
                 want.tcBtn[m] = kTimeUnitMs;
