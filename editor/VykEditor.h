@@ -190,8 +190,6 @@ private:
     // What the core raised since the last look, applied on this thread.
     void applyNews(uint32_t news);
     void applyPendingNews();
-    // The column's four texts and the slider's place from the core.
-    void refreshColumn(int32_t column);
     void selectProgramOfSelectedRow();
     void keepLearnLampsInStep();
     void dispatchColumn(gui::CControl* control, int32_t column);

@@ -119,7 +119,9 @@ public:
     gui::COptionMenu* menu(int32_t field) const;
     VykTextEdit* numberField(int32_t field) const;
     gui::COnOffButton* button(int32_t field) const;
-    VykLabel* label(int32_t index) const { return labels[index]; }
+    VykLabel* label(int32_t index) const {
+        return index >= 0 && index < kNumModuleLabels ? labels[index] : nullptr;
+    }
     const gui::CRect& getSize() const { return size; }
 
 private:

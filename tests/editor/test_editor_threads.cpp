@@ -52,7 +52,7 @@ TEST_F(EditorThreads, OtherThreadsNewsArrivesAtTheNextIdle) {
         hostDone.store(true);
     });
     // The user switches pages now and then while the news comes in.
-    for (int i = 0; !hostDone.load(); ++i) {
+    for (int i = 0; i < 64 || !hostDone.load(); ++i) {
         editor->idle();
         if (i % 16 == 15) click(Centre(editor->isMainPageShown() ? editor->mainPageButton : editor->modulePageButton));
     }
