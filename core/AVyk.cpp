@@ -370,7 +370,8 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
             return 1;
         }
         case kHookRenderEditor:
-        case kHookEditorInput: return editor ? editor->internalRequest(value, ptr) : 0;
+        case kHookEditorInput:
+        case kHookOpenChooser: return editor ? editor->internalRequest(value, ptr) : 0;
         default: return 0;
         }
     }

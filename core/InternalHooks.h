@@ -20,6 +20,7 @@ enum HookCommand : intptr_t {
     kHookSeedNoise = 5,       // seed the engine's noise from the uint32_t at ptr, so renders repeat: 1
     kHookRenderEditor = 6,    // draw the editor into the PNG file at ptr (a path), headless if closed: 1
     kHookEditorInput = 7,     // fill the EditorInputCounts at ptr: 1 when the instance has an editor
+    kHookOpenChooser = 8,     // open the legacy file chooser in the open editor: 1 when it shows
 };
 
 // Input the editor's frames have dispatched since the editor was made.

@@ -14,7 +14,6 @@ namespace {
 
 // Where each field lies in a legacy file.
 namespace legacy {
-constexpr size_t kFormatByte = 1;
 constexpr size_t kFlags = 14, kRate = 16;
 constexpr size_t kAccPhase = 156, kChanOutAmp = 284, kChanOutBtn = 348, kDCoffset = 384, kDest = 512;
 constexpr size_t kEnvFolFract = 608, kEnvFolThresh = 640, kFBtn = 672, kFilterFreq = 688, kFilterQ = 848;
@@ -82,8 +81,7 @@ char* makereadable(char* text, size_t maxLen) {
 }
 
 bool IsLegacyProgramFile(const uint8_t* bytes, size_t count) {
-    return bytes && count >= kLegacyMinFileBytes &&
-           (bytes[legacy::kFormatByte] == 3 || bytes[legacy::kFormatByte] == 4);
+    return bytes && count >= kLegacyMinFileBytes && IsLegacyFormat(bytes[kLegacyFormatOffset]);
 }
 
 void AVyk::LoadOldSettings(const uint8_t* bytes, size_t count) {

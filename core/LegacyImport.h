@@ -18,6 +18,8 @@ constexpr size_t kLegacyMaxFileBytes = 1u << 20;
 char* makereadable(char* text, size_t maxLen);
 
 // Byte 1 tells the format (3 or 4); the file must hold the whole program.
+constexpr size_t kLegacyFormatOffset = 1;
+constexpr bool IsLegacyFormat(uint8_t formatByte) { return formatByte == 3 || formatByte == 4; }
 bool IsLegacyProgramFile(const uint8_t* bytes, size_t count);
 
 }  // namespace vyk

@@ -12,6 +12,8 @@
 #include "core/Numeric.h"
 #include "editor/EditorBitmaps.h"
 #include "editor/LaunchWebPage.h"
+#include "editor/LegacyFileChooser.h"
+#include "editor/ModalBoxes.h"
 #include "editor/VykButtons.h"
 #include "editor/VykLabels.h"
 #include "editor/VykListBox.h"
@@ -31,20 +33,6 @@ constexpr int16_t kFallbackWidth = 732;
 constexpr int16_t kFallbackHeight = 462;
 constexpr gui::CColor kUnfocusedSelection{1, 0, 0, 255};
 constexpr gui::CColor kProgramListBack{238, 238, 238, 255};
-
-// Until the editor has boxes of its own on screen, a box is a line on
-// standard error and every question is answered Cancel.
-class StandardErrorBoxes : public MessageBoxes {
-public:
-    int16_t Show(BoxKind kind, const char* title, const char* message, const char* explanation) override {
-        (void)kind;
-        std::fprintf(stderr, "%s: %s%s%s\n", title ? title : "Vykarion", message ? message : "",
-                     explanation ? ": " : "", explanation ? explanation : "");
-        return kBoxCancel;
-    }
-};
-
-StandardErrorBoxes gStandardErrorBoxes;
 
 CCoord Width(const gui::CBitmap* b) { return b ? b->getWidth() : 0; }
 CCoord Height(const gui::CBitmap* b) { return b ? b->getHeight() : 0; }
@@ -77,7 +65,13 @@ void ForgetDetached(View*& view) {
 
 }  // namespace
 
-VykEditor::VykEditor(AVyk* effect) : gui::AEffGUIEditor(effect), plugin(effect), boxes(&gStandardErrorBoxes) {
+VykEditor::VykEditor(AVyk* effect)
+    : gui::AEffGUIEditor(effect),
+      plugin(effect),
+      modalBoxes_(std::make_unique<ModalBoxes>(this)),
+      oldPresetDialog(std::make_unique<OldPresetChooser>(
+          this, [this](const char* path) { return plugin->LoadOldPresetFile(path); },
+          [this]() -> MessageBoxes& { return messageBoxes(); })) {
     InstallEditorResources();
     // The window is as large as the main image, 732 x 462 without it.
     gui::CBitmap* background = new gui::CBitmap(128);
@@ -399,7 +393,8 @@ void VykEditor::showMainPage(float buttonValue) {
 
 void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control) {
     (void)context;
-    if (!control) return;
+    // A box in the middle of an edit lets no other edit in.
+    if (!control || modalBoxes_->isShowing()) return;
     const int32_t tag = control->getTag();
     const float value = control->getValue();
     if (tag >= 0 && tag < kNumSliders) {
@@ -466,26 +461,26 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
 
 // ---- message boxes and the legacy chooser -------------------------------------------
 
-void VykEditor::setMessageBoxes(MessageBoxes* newBoxes) { boxes = newBoxes ? newBoxes : &gStandardErrorBoxes; }
+MessageBoxes& VykEditor::messageBoxes() { return boxes_ ? *boxes_ : *modalBoxes_; }
 
 int16_t VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation) {
-    return boxes->Show(BoxKind::kOk, title, message, explanation);
+    return messageBoxes().Show(BoxKind::kOk, title, message, explanation);
 }
 
 int16_t VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation) {
-    return boxes->Show(BoxKind::kOkCancel, title, message, explanation);
+    return messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation);
 }
 
 void VykEditor::NotEnoughMemoryWarning() {
-    boxes->Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation);
+    // Without a frame of some size no box can show; the line on standard
+    // error then stands for it.
+    if (messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation) != kBoxOk)
+        std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
 }
 
-int32_t VykEditor::CreateOldPresetFileChooser() {
-    // No chooser on this platform yet.
-    return 0;
-}
+int32_t VykEditor::CreateOldPresetFileChooser() { return oldPresetDialog->Open(); }
 
-void VykEditor::OldPresetFileOpenDialogFinished() {}
+void VykEditor::OldPresetFileOpenDialogFinished() { oldPresetDialog->Close(); }
 
 intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
     switch (command) {
@@ -499,6 +494,10 @@ intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
         out->moves = counts.moves;
         out->keys = counts.keys;
         return 1;
+    }
+    case kHookOpenChooser: {
+        const int32_t status = CreateOldPresetFileChooser();
+        return status == kChooserOpened || status == kChooserAlreadyOpen ? 1 : 0;
     }
     default: return 0;
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "editor/EditorHooks.h"
 #include "editor/MessageBoxes.h"
@@ -19,6 +20,8 @@
 namespace vyk {
 
 class AVyk;
+class ModalBoxes;
+class OldPresetChooser;
 struct PresetCategory;
 class VykLabel;
 class VykListBox;
@@ -131,14 +134,24 @@ public:
     void midiUnassign() override;
 
     // ---- Message boxes and the legacy chooser ---------------------------
+    // Boxes over the editor, answered before they return: OK only (answers
+    // 1), OK and Cancel (1 for OK, 2 for Cancel); 2 when no box can be shown.
     int16_t ShowOkMessageBox(const char* title, const char* message, const char* explanation);
     int16_t ShowMessageBox(const char* title, const char* message, const char* explanation);
+    // The caution shown when the main image has no size.
     void NotEnoughMemoryWarning();
+    // Opens the legacy file chooser, or brings the open one to the front
+    // (answers kChooserAlreadyOpen then); see LegacyFileChooser.h.
     int32_t CreateOldPresetFileChooser();
+    // Closes the chooser if one is open.
     void OldPresetFileOpenDialogFinished();
-    // Where the boxes are shown; null restores the editor's own. The caller
-    // keeps `boxes` alive while it is installed.
-    void setMessageBoxes(MessageBoxes* boxes);
+
+    // Where the boxes go: the real ones over the editor, or an answerer a
+    // test puts in their place (null: the real ones again).
+    void setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
+    MessageBoxes& messageBoxes();
+    ModalBoxes& modalBoxes() { return *modalBoxes_; }
+    OldPresetChooser& oldPresetChooser() { return *oldPresetDialog; }
 
     // A page image by id while the editor is open, else null.
     gui::CBitmap* pageBitmap(int32_t id) const;
@@ -223,7 +236,9 @@ private:
     uint32_t unitChangedModules = 0;
     bool mainPageShown = false;
     gui::CControl* focusedControl = nullptr;
-    MessageBoxes* boxes = nullptr;
+    std::unique_ptr<ModalBoxes> modalBoxes_;
+    MessageBoxes* boxes_ = nullptr;
+    std::unique_ptr<OldPresetChooser> oldPresetDialog;
 };
 
 }  // namespace vyk

@@ -174,6 +174,7 @@ bool CFrame::writePng(const char* path) {
 bool CFrame::setModalView(CView* view) {
     if (view && modal_ && modal_ != view) return false;
     if (modal_) invalidRect(modal_->frameRect());
+    if (view && view != modal_) ++modalsShown_;
     modal_ = view;
     if (view) invalidRect(view->frameRect());
     return true;
@@ -270,9 +271,18 @@ void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) 
     lastPressWhere_ = where;
 
     endTracking();
-    // A click outside the view with the focus ends its editing first.
-    if (focus_ && !(modal_ && Contains(modal_, focus_)) && !focus_->frameRect().pointInside(where))
+    // A click outside the view with the focus ends its editing first, unless
+    // a modal view takes the click. Ending the edit may ask the user
+    // something in a modal box of its own; the click that led there is then
+    // spent.
+    if (focus_ && !modal_ && !focus_->frameRect().pointInside(where)) {
+        const uint32_t modals = modalsShown_;
         setFocusView(nullptr);
+        if (modalsShown_ != modals) {
+            presentTouched();
+            return;
+        }
+    }
 
     if (modal_) {
         CView* modal = modal_;

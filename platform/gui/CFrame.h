@@ -28,6 +28,9 @@ public:
     virtual void pumpEvents(CFrame& frame) = 0;
     // Typing goes to this window (true) or back to where it went before.
     virtual void setKeyboardFocus(bool take) = 0;
+    // False once the window is gone (destroyed under the editor): a loop
+    // that waits for its input must stop waiting.
+    virtual bool isAlive() const { return true; }
 };
 
 // Makes a window of the given size inside the host's window `parent`; null
@@ -64,8 +67,9 @@ public:
     void idle();
     void doIdleStuff() { idle(); }
 
-    // While set, the modal view receives every press; false when another
-    // modal view is set already. Null ends it.
+    // While set, the modal view receives every press and key, and a press
+    // leaves the focus view alone; false when another modal view is set
+    // already. Null ends it.
     bool setModalView(CView* view);
     CView* getModalView() const { return modal_; }
 
@@ -152,6 +156,7 @@ private:
     int32_t lastPressButton_ = 0;
     CPoint lastPressWhere_;
     bool drawing_ = false;
+    uint32_t modalsShown_ = 0;  // modal views set so far
     InputCounts counts_;
     std::vector<int32_t> openEdits_;  // gestures begun and not yet ended
 };

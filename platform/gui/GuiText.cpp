@@ -38,6 +38,21 @@ std::string DisplayText(const char* macRoman) {
     return out;
 }
 
+std::string DisplayBytes(const char* bytes, size_t length) {
+    std::string out;
+    if (!bytes) return out;
+    out.reserve(length);
+    for (size_t at = 0; at < length;) {
+        const vyk::text::Utf8Char c = vyk::text::NextUtf8(bytes + at, length - at);
+        if (c.valid && c.code >= 0x20 && c.code != 0x7F && !(c.code >= 0x80 && c.code < 0xA0))
+            out.append(bytes + at, c.length);
+        else
+            out += Utf8Of(U'\uFFFD');
+        at += c.length;
+    }
+    return out;
+}
+
 bool TypedCharToMacRoman(char32_t c, char* out) {
     uint8_t byte = 0;
     if (!vyk::text::UnicodeToMacRoman(c, &byte)) return false;

@@ -4,6 +4,7 @@
 // therefore crosses here on its way to cairo, and typed text crosses back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gui {
@@ -13,6 +14,11 @@ std::string DisplayText(const char* macRoman);
 
 // The Unicode character of a Mac OS Roman byte.
 char32_t MacRomanChar(unsigned char byte);
+
+// Bytes of unknown encoding, such as a file name, to well-formed UTF-8 for
+// showing: UTF-8 characters stay, each ill-formed stretch and each control
+// character becomes U+FFFD.
+std::string DisplayBytes(const char* bytes, size_t length);
 
 // The Mac OS Roman byte of a typed Unicode character; false when it has none.
 bool TypedCharToMacRoman(char32_t c, char* out);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/EditorText.h"
+#include "editor/LegacyFileChooser.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace vyk::test {
@@ -473,6 +474,16 @@ TEST_F(MainPage, PagesSwitchAndCloseOnEitherPage) {
     // Every control that drew with the image has let it go.
     EXPECT_EQ(image->getNbReference(), 1);
     image->forget();
+}
+
+// The import button opens the legacy chooser over the page; closing the
+// editor closes it.
+TEST_F(MainPage, TheImportButtonOpensTheChooser) {
+    click(Centre(editor->oldPresetButton));
+    EXPECT_TRUE(editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(frame->getModalView(), editor->oldPresetChooser().view());
+    editor->close();
+    EXPECT_FALSE(editor->oldPresetChooser().isOpen());
 }
 
 // Images of the main page for programs of several categories, to look at.

@@ -6,6 +6,7 @@
 #include <cairo-xlib.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace gui::x11 {
 namespace {
@@ -133,17 +134,34 @@ char32_t KeyCharacter(KeySym sym) {
     return 0;
 }
 
+// Whether this machine stores the low byte of a number first.
+bool LittleEndian() {
+    const uint16_t one = 1;
+    uint8_t first = 0;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
 class X11Window final : public PlatformWindow {
 public:
-    X11Window(Display* display, ::Window window, Visual* visual, int width, int height)
-        : display_(display), window_(window) {
+    X11Window(Display* display, ::Window window, Visual* visual, int depth, int width, int height)
+        : display_(display), window_(window), visual_(visual), depth_(depth) {
         surface_ = cairo_xlib_surface_create(display, window, visual, width, height);
+        // The usual true-colour visual takes the frame's pixels as they are;
+        // any other goes through cairo.
+        if (visual->c_class == TrueColor && (depth == 24 || depth == 32) && visual->red_mask == 0xFF0000 &&
+            visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF) {
+            ErrorTrap trap(display_);  // the host may have destroyed its window already
+            gc_ = XCreateGC(display, window, 0, nullptr);
+            if (trap.failed()) alive_ = false;
+        }
     }
 
     ~X11Window() override {
         {
             ErrorTrap trap(display_);
             if (haveFocus_) giveFocusBack();
+            if (gc_) XFreeGC(display_, gc_);
             cairo_surface_destroy(surface_);
             if (alive_) XDestroyWindow(display_, window_);
         }
@@ -153,7 +171,9 @@ public:
     X11Window& operator=(const X11Window&) = delete;
 
     void present(cairo_surface_t* image, const cairo_region_t* area) override {
-        if (!alive_ || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
+        if (!alive_) return;
+        if (gc_ && putImage(image, area)) return;
+        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
         ErrorTrap trap(display_);
         cairo_t* cr = cairo_create(surface_);
         const int n = cairo_region_num_rectangles(area);
@@ -187,6 +207,8 @@ public:
         cairo_region_destroy(exposed);
     }
 
+    bool isAlive() const override { return alive_; }
+
     void setKeyboardFocus(bool take) override {
         if (!alive_ || take == haveFocus_) return;
         ErrorTrap trap(display_);
@@ -201,6 +223,38 @@ public:
     }
 
 private:
+    // Copies the areas of the frame's image straight to the window. cairo's
+    // own way to X keeps a little memory per connection when it uses shared
+    // memory, and each editor opens a connection of its own. False when the
+    // image is not in a form the window takes as it is.
+    bool putImage(cairo_surface_t* image, const cairo_region_t* area) {
+        if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) return false;
+        const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+        unsigned char* data = cairo_image_surface_get_data(image);
+        if (!data) return false;
+        XImage* ximage = XCreateImage(display_, visual_, unsigned(depth_), ZPixmap, 0, reinterpret_cast<char*>(data),
+                                      unsigned(width), unsigned(height), 32, cairo_image_surface_get_stride(image));
+        if (!ximage) return false;
+        const bool fits = ximage->bits_per_pixel == 32;
+        if (fits) {
+            // The pixels are in this machine's order; Xlib turns them round
+            // for a server of the other order.
+            ximage->byte_order = LittleEndian() ? LSBFirst : MSBFirst;
+            ErrorTrap trap(display_);
+            const int n = cairo_region_num_rectangles(area);
+            for (int i = 0; i < n; ++i) {
+                cairo_rectangle_int_t r;
+                cairo_region_get_rectangle(area, i, &r);
+                if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height) continue;
+                XPutImage(display_, window_, gc_, ximage, r.x, r.y, r.x, r.y, unsigned(r.width), unsigned(r.height));
+            }
+            if (trap.failed()) alive_ = false;
+        }
+        ximage->data = nullptr;  // cairo's, not Xlib's to free
+        XDestroyImage(ximage);
+        return fits;
+    }
+
     void giveFocusBack() {
         haveFocus_ = false;
         if (previousFocus_ != None && previousFocus_ != PointerRoot && previousFocus_ != window_)
@@ -268,6 +322,9 @@ private:
 
     Display* display_;
     ::Window window_;
+    Visual* visual_;
+    int depth_;
+    GC gc_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
     bool alive_ = true;
     bool haveFocus_ = false;
@@ -283,6 +340,7 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
     const ::Window parentId = ::Window(reinterpret_cast<uintptr_t>(parent));
     ::Window window = None;
     Visual* visual = nullptr;
+    int depth = 0;
     bool ok = false;
     {
         ErrorTrap trap(display);
@@ -297,6 +355,7 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
             XWindowAttributes own;
             if (!trap.failed() && window != None && XGetWindowAttributes(display, window, &own) && !trap.failed()) {
                 visual = own.visual;
+                depth = own.depth;
                 XMapWindow(display, window);
                 ok = !trap.failed();
             }
@@ -307,7 +366,7 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::make_unique<X11Window>(display, window, visual, width, height);
+    return std::make_unique<X11Window>(display, window, visual, depth, width, height);
 }
 
 void UseX11Windows() { SetPlatformWindowFactory(&CreateChildWindow); }

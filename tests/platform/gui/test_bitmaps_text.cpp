@@ -73,6 +73,33 @@ TEST(GuiText, MacRomanRoundTripsThroughUtf8) {
     EXPECT_EQ(static_cast<unsigned char>(out), 0xDB);
 }
 
+// Bytes of any kind, such as file names, show as well-formed UTF-8: their
+// UTF-8 characters as they are, everything else as U+FFFD; cairo takes all
+// of it.
+TEST(GuiText, BytesOfAnyKindShowSafely) {
+    struct Case {
+        std::string bytes, shown;
+    };
+    const Case cases[] = {
+        {"plain.pref", "plain.pref"},
+        {"Caf\xC3\xA9 \xE6\x97\xA5\xF0\x9F\x8E\xB9", "Caf\u00E9 \u65E5\U0001F3B9"},
+        {"bad\xFF\xFE" "end", "bad\uFFFD\uFFFDend"},
+        {"cut\xE6\x97", "cut\uFFFD"},              // a character cut short: one stretch
+        {"\xC0\xAFover", "\uFFFD\uFFFDover"},      // an overlong form
+        {"\xED\xA0\x80s", "\uFFFD\uFFFD\uFFFDs"},  // a surrogate
+        {"line\nfeed\x7F\xC2\x85", "line\uFFFDfeed\uFFFD\uFFFD"},  // controls
+        {std::string("nul\0in", 6), "nul\uFFFDin"},
+    };
+    auto frame = MakeFrame();
+    for (const Case& c : cases) {
+        const std::string shown = DisplayBytes(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(shown, c.shown) << c.bytes;
+        frame->getContext()->drawUtf8(shown, CRect(0, 0, 100, 20), kLeftText);
+    }
+    EXPECT_EQ(DisplayBytes(nullptr, 3), "");
+    EXPECT_EQ(cairo_status(frame->getContext()->getCairo()), CAIRO_STATUS_SUCCESS);
+}
+
 // Every byte value drawn as text leaves the context usable: nothing invalid
 // reached cairo.
 TEST(GuiText, NoTextPutsTheContextIntoAnErrorState) {

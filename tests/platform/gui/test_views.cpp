@@ -208,6 +208,50 @@ TEST(Views, TheModalViewTakesEveryPress) {
     EXPECT_EQ(frame->getModalView(), nullptr);
 }
 
+// While a modal view shows, a press elsewhere leaves the focus view alone.
+// A press that ends the focus view's work, where that work showed a modal
+// view meanwhile (a question to the user), is spent on it.
+TEST(Views, PressesAndTheFocusWhileAModalViewShows) {
+    auto frame = MakeFrame();
+    struct Focused : ProbeView {
+        using ProbeView::ProbeView;
+        void looseFocus(CDrawContext*) override {
+            ++losses;
+            if (asks) {
+                CFrame* f = getFrame();
+                f->setModalView(asks);
+                f->setModalView(nullptr);
+            }
+        }
+        int losses = 0;
+        CView* asks = nullptr;
+    };
+    auto* focused = new Focused(CRect(0, 0, 20, 20), kRed);
+    auto* modal = new ProbeView(CRect(100, 100, 120, 120), kGreen);
+    auto* under = new ProbeView(CRect(50, 0, 70, 20), kBlue);
+    frame->addView(focused);
+    frame->addView(modal);
+    frame->addView(under);
+    frame->setFocusView(focused);
+    ASSERT_TRUE(frame->setModalView(modal));
+    frame->onMouseDown(CPoint(60, 10), kLButton, 0);
+    frame->onMouseUp(CPoint(60, 10), 0);
+    EXPECT_EQ(frame->getFocusView(), focused);
+    EXPECT_EQ(focused->losses, 0);
+    EXPECT_EQ(modal->presses, 1);
+    EXPECT_EQ(under->presses, 0);
+    frame->setModalView(nullptr);
+
+    focused->asks = modal;
+    frame->onMouseDown(CPoint(60, 10), kLButton, 1000);
+    frame->onMouseUp(CPoint(60, 10), 0);
+    EXPECT_EQ(focused->losses, 1);
+    EXPECT_EQ(frame->getFocusView(), nullptr);
+    EXPECT_EQ(under->presses, 0);
+    frame->onMouseDown(CPoint(60, 10), kLButton, 2000);
+    EXPECT_EQ(under->presses, 1);
+}
+
 TEST(Views, DoubleClicksNeedTwoQuickNearbyPresses) {
     auto frame = MakeFrame();
     struct Press {

@@ -1,0 +1,181 @@
+// The chooser in which the user locates a legacy program file: a small file
+// browser drawn inside the editor window (folders, files, a path field, Open
+// and Cancel). It keeps the editor's own controls from the mouse and keys
+// while it shows, but never blocks the host: it lives on the editor's
+// events. At most one is open per editor; a chosen file goes to the legacy
+// import, and a file the import refuses is explained in a box while the
+// chooser stays for another pick.
+//
+// Paths are bytes as the file system has them and are never converted;
+// names are converted for showing only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/MessageBoxes.h"
+#include "platform/gui/AEffGUIEditor.h"
+#include "platform/gui/CView.h"
+
+namespace vyk {
+
+// Answers of OldPresetChooser::Open.
+constexpr int32_t kChooserOpened = 0;
+constexpr int32_t kChooserAlreadyOpen = -5694;  // the open one was brought to the front
+constexpr int32_t kChooserCannotShow = -50;     // no open editor, no room, or another modal view
+
+// One line of a folder's listing.
+struct FolderEntry {
+    enum Kind : int32_t { kParent, kFolder, kFile };
+    std::string name;  // bytes
+    Kind kind = kFile;
+    bool legacy = false;  // a file that looks like a legacy program file
+};
+
+// Lists the folder `folder` (an absolute path): ".." first unless it is
+// the root, then its folders, then its regular files, each group sorted by
+// name; names starting with a dot, and everything that is neither a folder
+// nor a regular file (after following a link), are left out. False with
+// the system's error number in *error when the folder cannot be read.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error);
+
+// The cheap look at a file the import itself makes first: a regular file
+// (a link is not followed) of a legacy program's size whose format byte is
+// 3 or 4. The import's own checks decide.
+bool LooksLikeLegacyFile(const std::string& path);
+
+// `path` made absolute against `folder` ("~" is the home folder) and freed
+// of ".", ".." and repeated slashes, by the text alone.
+std::string ResolvePath(const std::string& folder, const std::string& path);
+// The folder above an absolute path ("/" for "/").
+std::string ParentFolder(const std::string& path);
+
+// What a box says about an import that the importer refused with `code`;
+// `fileName` is Mac OS Roman. Both texts are Mac OS Roman.
+void ImportErrorTexts(int32_t code, const char* fileName, std::string* message, std::string* explanation);
+
+class OldPresetChooser;
+
+// The chooser as drawn over the whole frame: a veil over the editor and the
+// panel in its middle. It is the frame's modal view while it shows.
+class LegacyChooserView : public gui::CView {
+public:
+    LegacyChooserView(const gui::CRect& frameSize, const gui::CRect& panel, OldPresetChooser* owner);
+
+    void draw(gui::CDrawContext* context) override;
+    void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;
+    void mouseMoved(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons) override;
+    void mouseUp(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons) override;
+    bool onKeyDown(const vst::VstKeyCode& key) override;
+    bool onKeyUp(const vst::VstKeyCode& key) override;
+
+    // Shows the folder `folder`; false (and a note in the status line) when
+    // it cannot be read, and the view stays where it was.
+    bool showFolder(const std::string& folder);
+    const std::string& folder() const { return folder_; }
+    const std::vector<FolderEntry>& entries() const { return entries_; }
+    // The selected line, -1 for none.
+    int32_t selection() const { return selection_; }
+    void select(int32_t index);
+    // The first line shown, and how many lines fit.
+    int32_t firstShown() const { return top_; }
+    int32_t linesShown() const;
+    // What the path field holds (bytes) and whether the user is typing in it.
+    std::string pathText() const;
+    bool isEditingPath() const { return editing_; }
+    const std::string& status() const { return status_; }
+    void forgetOwner() { owner_ = nullptr; }
+
+    // Where things are, in frame coordinates, for a user's (or a test's)
+    // pointer: line `index` while shown (empty otherwise), the path field,
+    // the scroll bar's track and thumb, and the buttons.
+    gui::CRect lineRect(int32_t index) const;
+    const gui::CRect& pathRect() const { return path_; }
+    const gui::CRect& trackRect() const { return track_; }
+    gui::CRect thumbRect() const;
+    const gui::CRect& openRect() const { return open_; }
+    const gui::CRect& cancelRect() const { return cancel_; }
+    const gui::CRect& panelRect() const { return panel_; }
+
+private:
+    enum class Part : int32_t { kNone, kList, kThumb, kTrack, kPath, kOpen, kCancel };
+
+    void invalidate(const gui::CRect& r);
+    void invalidateAll() { invalidate(panel_); }
+    int32_t lineAt(const gui::CPoint& where) const;
+    void scrollTo(int32_t top);
+    void reveal(int32_t index);
+    // The path that Open would act on.
+    std::string target() const;
+    // Open: a folder is entered, a file is chosen.
+    void activate();
+    void activateLine(int32_t index);
+    void enterTyped();
+    void cancel();
+    void beginEditing();
+    void endEditing();
+    bool editKey(const vst::VstKeyCode& key);
+    void drawList(gui::CDrawContext* context);
+    void drawPath(gui::CDrawContext* context);
+
+    OldPresetChooser* owner_;
+    gui::CRect panel_, path_, list_, track_, statusRect_, open_, cancel_;
+    std::string folder_;
+    std::vector<FolderEntry> entries_;
+    int32_t selection_ = -1;
+    int32_t top_ = 0;
+    std::string status_;
+    // The path field while the user types in it: bytes, the caret (a byte
+    // index between characters) and whether all of it is selected.
+    bool editing_ = false;
+    std::string edit_;
+    size_t caret_ = 0;
+    bool allSelected_ = false;
+    gui::CCoord editOriginX_ = 0;  // where the typed text starts, as last drawn
+    // The mouse: what it went down on, and where the thumb was grabbed.
+    Part pressed_ = Part::kNone;
+    bool inside_ = false;
+    gui::CCoord grab_ = 0;
+};
+
+// The editor's chooser: opens it, brings it to the front, closes it, and
+// hands what the user chose to the import.
+class OldPresetChooser {
+public:
+    // `import` runs the legacy import of a path and answers its code (0 when
+    // imported); `boxes` gives the editor's message boxes.
+    using Importer = std::function<int32_t(const char* path)>;
+    using Boxes = std::function<MessageBoxes&()>;
+    OldPresetChooser(gui::AEffGUIEditor* editor, Importer import, Boxes boxes);
+    ~OldPresetChooser();
+    OldPresetChooser(const OldPresetChooser&) = delete;
+    OldPresetChooser& operator=(const OldPresetChooser&) = delete;
+
+    // Shows the chooser in the last folder it showed (the home folder at
+    // first): kChooserOpened, kChooserAlreadyOpen when one is open (it comes
+    // to the front), or kChooserCannotShow.
+    int32_t Open();
+    // Closes the chooser if one is open; nothing is imported.
+    void Close();
+    bool isOpen() const { return view_ != nullptr; }
+    LegacyChooserView* view() const { return view_; }
+
+    // Where the next chooser starts.
+    const std::string& lastFolder() const { return lastFolder_; }
+    void setLastFolder(const std::string& folder) { lastFolder_ = folder; }
+
+    // From the view: the user picked `path`, or cancelled.
+    void Chosen(const std::string& path);
+    void Cancelled() { Close(); }
+
+private:
+    gui::AEffGUIEditor* editor_;
+    Importer import_;
+    Boxes boxes_;
+    LegacyChooserView* view_ = nullptr;  // holds a reference while open
+    std::string lastFolder_;
+};
+
+}  // namespace vyk

@@ -1,0 +1,396 @@
+// The legacy file chooser: what a folder shows and marks, paths by their
+// text, the import's refusals in words, one chooser per editor that closes
+// with the editor, navigation by mouse and keys, and files imported end to
+// end (or refused, changing nothing).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/LegacyImport.h"
+#include "editor/LegacyFileChooser.h"
+#include "platform/Files.h"
+#include "tests/core/LegacyFiles.h"
+#include "tests/core/TempDir.h"
+#include "tests/editor/DialogFixture.h"
+
+namespace vyk::test {
+namespace {
+
+std::vector<std::pair<std::string, int>> Listing(const std::vector<FolderEntry>& entries) {
+    std::vector<std::pair<std::string, int>> out;
+    // 0 "..", 1 folder, 2 file, 3 legacy file
+    for (const FolderEntry& e : entries)
+        out.emplace_back(e.name, e.kind == FolderEntry::kParent   ? 0
+                                 : e.kind == FolderEntry::kFolder ? 1
+                                 : e.legacy                       ? 3
+                                                                  : 2);
+    return out;
+}
+
+// A folder with something of every kind the chooser meets.
+struct Tree {
+    TempDir dir;
+    Tree() {
+        mkdir((dir / "b-folder").c_str(), 0755);
+        mkdir((dir / "A-folder").c_str(), 0755);
+        mkdir((dir / ".hidden-folder").c_str(), 0755);
+        TempDir::Write(dir / "A-folder/inner.pref", PlausibleFile(4784));
+        TempDir::Write(dir / ".hidden.pref", PlausibleFile(4784));
+        TempDir::Write(dir / "legacy.pref", PlausibleFile(4784));
+        TempDir::Write(dir / "legacy4.pref", PlausibleFile(5756, 4));
+        TempDir::Write(dir / "short", PlausibleFile(4783));
+        TempDir::Write(dir / "wrongbyte", PlausibleFile(4784, 5));
+        TempDir::Write(dir / "bad\xFF name.pref", PlausibleFile(4784));
+        TempDir::Write(dir / "Caf\xC3\xA9.txt", {'h', 'i'});
+        symlink((dir / "A-folder").c_str(), (dir / "link-to-folder").c_str());
+        symlink((dir / "legacy.pref").c_str(), (dir / "link-to-legacy").c_str());
+        symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str());
+        mkfifo((dir / "pipe").c_str(), 0644);
+    }
+};
+
+TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
+    Tree t;
+    std::vector<FolderEntry> entries;
+    int error = -1;
+    ASSERT_TRUE(ListFolder(t.dir.path(), &entries, &error));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"..", 0},
+        {"A-folder", 1},
+        {"b-folder", 1},
+        {"link-to-folder", 1},  // a link to a folder is a folder
+        {"bad\xFF name.pref", 3},
+        {"Caf\xC3\xA9.txt", 2},
+        {"legacy.pref", 3},
+        {"legacy4.pref", 3},
+        {"link-to-legacy", 2},  // shown, but not looked into
+        {"short", 2},
+        {"wrongbyte", 2},
+    };
+    EXPECT_EQ(Listing(entries), expected);
+    EXPECT_TRUE(LooksLikeLegacyFile(t.dir / "legacy.pref"));
+    EXPECT_FALSE(LooksLikeLegacyFile(t.dir / "link-to-legacy"));
+    EXPECT_FALSE(LooksLikeLegacyFile(t.dir / "pipe"));
+
+    ASSERT_TRUE(ListFolder("/", &entries, &error));
+    EXPECT_TRUE(entries.empty() || entries[0].kind != FolderEntry::kParent);
+    EXPECT_FALSE(ListFolder(t.dir / "nowhere", &entries, &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(ListFolder(t.dir / "legacy.pref", &entries, &error));
+    EXPECT_EQ(error, ENOTDIR);
+}
+
+TEST(LegacyChooser, PathsResolveByTheirText) {
+    const char* home = std::getenv("HOME");
+    const std::string keep = home ? home : "";
+    setenv("HOME", "/home/someone/", 1);
+    struct Case {
+        const char* folder;
+        const char* path;
+        const char* resolved;
+    };
+    const Case cases[] = {
+        {"/a/b", "c", "/a/b/c"},           {"/a/b", "../c", "/a/c"},       {"/a/b", "", "/a/b"},
+        {"/a/b", "/x//y/./z/..", "/x/y"},  {"/", "..", "/"},               {"/a", "../../..", "/"},
+        {"/a/b", "~", "/home/someone"},    {"/a", "~/q/", "/home/someone/q"},
+        {"/a", "~user", "/a/~user"},       {"/a", "x\xFF/y", "/a/x\xFF/y"},  // bytes stay bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.folder, c.path), c.resolved) << c.folder << " " << c.path;
+    EXPECT_EQ(ParentFolder("/a/b"), "/a");
+    EXPECT_EQ(ParentFolder("/a"), "/");
+    EXPECT_EQ(ParentFolder("/"), "/");
+    if (home) setenv("HOME", keep.c_str(), 1);
+    else unsetenv("HOME");
+}
+
+TEST(LegacyChooser, RefusalsInPlainWords) {
+    struct Case {
+        int32_t code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {kImportNotLegacy, "not a legacy Vykarion preset file"},
+        {kImportNoMemory, "not enough memory"},
+        {kImportShortRead, "could not be read to its end"},
+        {platform::kFileNotRegular, "not a folder or a device"},
+        {platform::kFileTooLarge, "far too large"},
+        {platform::kFileErrnoBase - ENOENT, "could not be read: it does not exist"},
+        {platform::kFileErrnoBase - EACCES, "could not be read: permission denied"},
+        {platform::kFileErrnoBase - EXDEV, "could not be read: system error 18"},
+        {12345, "failed with code 12345"},
+    };
+    for (const Case& c : cases) {
+        std::string message, explanation;
+        ImportErrorTexts(c.code, "Old \x8E.pref", &message, &explanation);
+        EXPECT_EQ(message, "Could not import \xD2Old \x8E.pref\xD3");
+        EXPECT_NE(explanation.find(c.says), std::string::npos) << explanation;
+        EXPECT_NE(explanation.find("\nThe current program was not changed."), std::string::npos);
+    }
+}
+
+// An instance with its editor open headless, boxes answered by a script,
+// and the chooser starting in the test's folder.
+struct Chooser : EditorOnInstance {
+    Tree tree;
+    ScriptedBoxes answers;
+    Chooser() {
+        editor->setMessageBoxes(&answers);
+        editor->oldPresetChooser().setLastFolder(tree.dir.path());
+        EXPECT_TRUE(editor->openHeadless());
+    }
+    LegacyChooserView* view() { return editor->oldPresetChooser().view(); }
+    int32_t line(const std::string& name) {
+        const auto& e = view()->entries();
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].name == name) return int32_t(i);
+        ADD_FAILURE() << "no line " << name;
+        return -1;
+    }
+    // A double click on a line (brought into view first).
+    void doubleClick(const std::string& name) {
+        const int32_t i = line(name);
+        view()->select(i);
+        const gui::CPoint at = Centre(view()->lineRect(i));
+        Click(*frame(), at, time += 1000);
+        Click(*frame(), at, time += 100);
+    }
+    uint32_t time = 0;
+};
+
+TEST(LegacyChooser, OneAtATimeAndClosedWithTheEditor) {
+    Chooser c;
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    LegacyChooserView* view = c.view();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(c.frame()->getModalView(), view);
+    EXPECT_EQ(view->folder(), c.tree.dir.path());
+    // Something covers it; a second request answers so and brings it forward.
+    c.frame()->setModalView(nullptr);
+    c.frame()->addView(new gui::CView(gui::CRect(0, 0, 10, 10)));
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserAlreadyOpen);
+    EXPECT_EQ(c.view(), view);
+    EXPECT_EQ(c.frame()->getView(c.frame()->getNbViews() - 1), view);
+    EXPECT_EQ(c.frame()->getModalView(), view);
+    int choosers = 0;
+    for (gui::CView* v : c.frame()->children()) choosers += dynamic_cast<LegacyChooserView*>(v) != nullptr;
+    EXPECT_EQ(choosers, 1);
+
+    // Closing the editor closes the chooser; nothing of it stays.
+    view->remember();
+    c.editor->close();
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(view->getFrame(), nullptr);
+    EXPECT_EQ(view->getNbReference(), 1);  // the test's own
+    view->forget();
+    c.editor->OldPresetFileOpenDialogFinished();  // nothing to close twice
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserCannotShow);
+    ASSERT_TRUE(c.editor->openHeadless());
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(c.frame()->getModalView(), nullptr);
+    // Another modal view (an open menu) leaves no room for it.
+    auto* menu = new gui::CView(gui::CRect(0, 0, 10, 10));
+    c.frame()->addView(menu);
+    c.frame()->setModalView(menu);
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserCannotShow);
+    c.frame()->setModalView(nullptr);
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    c.editor->OldPresetFileOpenDialogFinished();
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(c.frame()->getModalView(), nullptr);
+}
+
+TEST(LegacyChooser, NavigatesByMouseAndKeys) {
+    Chooser c;
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    const std::string root = c.tree.dir.path();
+    // Into a folder and up again with double clicks; the folder left is
+    // selected.
+    c.doubleClick("A-folder");
+    EXPECT_EQ(c.view()->folder(), root + "/A-folder");
+    EXPECT_EQ(Listing(c.view()->entries()), (std::vector<std::pair<std::string, int>>{{"..", 0}, {"inner.pref", 3}}));
+    c.doubleClick("..");
+    EXPECT_EQ(c.view()->folder(), root);
+    EXPECT_EQ(c.view()->selection(), c.line("A-folder"));
+    // A single click selects and the path field follows.
+    Click(*c.frame(), Centre(c.view()->lineRect(c.line("legacy.pref"))), c.time += 1000);
+    EXPECT_EQ(c.view()->pathText(), root + "/legacy.pref");
+    // Keys: down to the next folder, Return enters it, Backspace goes up.
+    c.view()->select(c.line("A-folder"));
+    Press(*c.frame(), Key(vst::VKEY_DOWN));
+    EXPECT_EQ(c.view()->selection(), c.line("b-folder"));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_EQ(c.view()->folder(), root + "/b-folder");
+    Press(*c.frame(), Key(vst::VKEY_BACK));
+    EXPECT_EQ(c.view()->folder(), root);
+    // A link to a folder is entered by its own name; up leads back here.
+    c.view()->select(c.line("link-to-folder"));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_EQ(c.view()->folder(), root + "/link-to-folder");
+    EXPECT_EQ(c.view()->entries().size(), 2u);
+    Press(*c.frame(), Key(vst::VKEY_UP));
+    Press(*c.frame(), Key(vst::VKEY_HOME));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_EQ(c.view()->folder(), root);
+    // A path typed into the field: all of it is replaced by typing.
+    Click(*c.frame(), Centre(c.view()->pathRect()), c.time += 1000);
+    ASSERT_TRUE(c.view()->isEditingPath());
+    for (char32_t ch : std::u32string(U"b-folder/../A-folder")) Press(*c.frame(), Char(ch));
+    EXPECT_EQ(c.view()->pathText(), "b-folder/../A-folder");
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_EQ(c.view()->folder(), root + "/A-folder");
+    EXPECT_FALSE(c.view()->isEditingPath());
+    // A path that leads nowhere is reported and kept for mending.
+    Press(*c.frame(), Key(vst::VKEY_TAB));
+    for (char32_t ch : std::u32string(U"nowhere")) Press(*c.frame(), Char(ch));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_TRUE(c.view()->isEditingPath());
+    EXPECT_NE(c.view()->status().find("does not exist"), std::string::npos) << c.view()->status();
+    Press(*c.frame(), Key(vst::VKEY_ESCAPE));  // leaves the field, not the chooser
+    EXPECT_FALSE(c.view()->isEditingPath());
+    ASSERT_TRUE(c.editor->oldPresetChooser().isOpen());
+    // Escape cancels the chooser; the next one starts where this one was.
+    Press(*c.frame(), Key(vst::VKEY_ESCAPE));
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(c.frame()->getModalView(), nullptr);
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    EXPECT_EQ(c.view()->folder(), root + "/A-folder");
+    // Cancel does the same by the mouse; a folder that went away gives way
+    // to the nearest one above it.
+    Click(*c.frame(), Centre(c.view()->cancelRect()));
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    c.editor->oldPresetChooser().setLastFolder(root + "/gone/deeper");
+    EXPECT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    EXPECT_EQ(c.view()->folder(), root);
+    EXPECT_TRUE(c.answers.shown.empty());
+}
+
+TEST(LegacyChooser, LongFoldersScroll) {
+    Chooser c;
+    mkdir((c.tree.dir / "many").c_str(), 0755);
+    for (int i = 0; i < 100; ++i) TempDir::Write(c.tree.dir / ("many/f" + std::to_string(1000 + i)), {1});
+    c.editor->oldPresetChooser().setLastFolder(c.tree.dir / "many");
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    LegacyChooserView* v = c.view();
+    ASSERT_EQ(v->entries().size(), 101u);
+    const int32_t shown = v->linesShown();
+    ASSERT_GT(shown, 5);
+    ASSERT_FALSE(v->thumbRect().isEmpty());
+    Press(*c.frame(), Key(vst::VKEY_END));
+    EXPECT_EQ(v->selection(), 100);
+    EXPECT_EQ(v->firstShown(), 101 - shown);
+    EXPECT_FALSE(v->lineRect(100).isEmpty());
+    // The thumb dragged to the top shows the first lines.
+    const gui::CPoint grab = Centre(v->thumbRect());
+    c.frame()->onMouseDown(grab, gui::kLButton, 0);
+    c.frame()->onMouseMoved(gui::CPoint(grab.h, v->trackRect().top - 50), gui::kLButton);
+    c.frame()->onMouseUp(gui::CPoint(grab.h, v->trackRect().top - 50), 0);
+    EXPECT_EQ(v->firstShown(), 0);
+    // A click below the thumb moves a page down.
+    Click(*c.frame(), gui::CPoint(grab.h, v->trackRect().bottom - 2), 5000);
+    EXPECT_EQ(v->firstShown(), shown);
+    Press(*c.frame(), Key(vst::VKEY_PAGEUP));  // from line 100
+    EXPECT_EQ(v->selection(), 100 - shown);
+}
+
+// A legacy file chosen in the chooser is imported as any import does it;
+// the chooser closes.
+TEST(LegacyChooser, ImportsTheChosenFile) {
+    Chooser c;
+    Plugin reference;
+    ASSERT_EQ(reference->LoadOldPresetFile((c.tree.dir / "legacy.pref").c_str()), kImportOk);
+    ASSERT_NE(std::memcmp(&c.program(), &reference.program(), sizeof(ourSettingsRecord)), 0);
+    EditorSpy spy(*c.fx);
+
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    Click(*c.frame(), Centre(c.view()->lineRect(c.line("legacy.pref"))));
+    Click(*c.frame(), Centre(c.view()->openRect()), 5000);
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(c.frame()->getModalView(), nullptr);
+    EXPECT_TRUE(c.answers.shown.empty());
+    EXPECT_EQ(std::memcmp(&c.program(), &reference.program(), sizeof(ourSettingsRecord)), 0);
+    EXPECT_STREQ(c.program().nameSav, "legacy.pref");
+    EXPECT_STREQ(c.program().panel.kCommentS, "An old program");
+    EXPECT_EQ(spy.poll().names, 1);
+    EXPECT_EQ(c.editor->oldPresetChooser().lastFolder(), c.tree.dir.path());
+
+    // By the keyboard, a file in a folder below, whose name is not UTF-8.
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    c.doubleClick("bad\xFF name.pref");
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_STREQ(c.program().nameSav, "bad? name.pref");
+}
+
+// Files the import refuses: a box says why, the program stays as it was,
+// and the chooser stays open for another pick.
+TEST(LegacyChooser, ARefusedFileChangesNothing) {
+    Chooser c;
+    const ourSettingsRecord before = c.program();
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"short", "not a legacy Vykarion preset file"},
+        {"wrongbyte", "not a legacy Vykarion preset file"},
+        {"Caf\xC3\xA9.txt", "not a legacy Vykarion preset file"},
+    };
+    for (const Case& k : cases) {
+        c.answers.shown.clear();
+        c.view()->select(c.line(k.name));
+        Press(*c.frame(), Key(vst::VKEY_RETURN));
+        ASSERT_EQ(c.answers.shown.size(), 1u) << k.name;
+        const ScriptedBoxes::Box& box = c.answers.shown[0];
+        EXPECT_EQ(box.kind, BoxKind::kOk);
+        EXPECT_EQ(box.title, "Vykarion");
+        EXPECT_NE(box.explanation.find(k.says), std::string::npos) << box.explanation;
+        EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
+    }
+    EXPECT_EQ(c.answers.shown[0].message, "Could not import \xD2" "Caf\x8E.txt\xD3");
+    // A path typed to something that is not a file at all.
+    Click(*c.frame(), Centre(c.view()->pathRect()));
+    for (char32_t ch : std::u32string(U"pipe")) Press(*c.frame(), Char(ch));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    ASSERT_EQ(c.answers.shown.size(), 2u);
+    EXPECT_NE(c.answers.shown[1].explanation.find("not a folder or a device"), std::string::npos);
+    EXPECT_EQ(std::memcmp(&c.program(), &before, sizeof before), 0);
+    EXPECT_EQ(c.frame()->getModalView(), c.view());
+}
+
+// The real box over the chooser: the chooser steps back while the box
+// shows and is the modal view again after it. Review images of the chooser
+// and of the box over it go to the build folder.
+TEST(LegacyChooser, TheRealBoxOverTheChooser) {
+    Chooser c;
+    c.editor->setMessageBoxes(nullptr);
+    mkdir(VYK_DIALOG_REVIEW_DIR, 0755);
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    c.view()->select(c.line("legacy4.pref"));
+    c.frame()->idle();
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser.png").c_str()));
+    bool chooserStepped = false;
+    c.editor->modalBoxes().setHeadlessInput(Steps({[&](gui::CFrame& f) {
+        chooserStepped = f.getModalView() == c.editor->modalBoxes().view();
+        f.idle();
+        EXPECT_TRUE(f.writePng(ReviewImage("chooser-refused.png").c_str()));
+        Press(f, Key(vst::VKEY_RETURN));
+    }}));
+    c.view()->select(c.line("short"));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_TRUE(chooserStepped);
+    EXPECT_EQ(c.frame()->getModalView(), c.view());
+    // Typing in the path field, for review.
+    Click(*c.frame(), Centre(c.view()->pathRect()));
+    Press(*c.frame(), Key(vst::VKEY_END));
+    for (char32_t ch : std::u32string(U"/Caf\u00E9 \u65E5\u672C")) Press(*c.frame(), Char(ch));
+    c.frame()->idle();
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-typing.png").c_str()));
+}
+
+}  // namespace
+}  // namespace vyk::test
