@@ -1,32 +1,139 @@
-// The plug-in's editor: its window rectangle, open, close and idle, the
-// frame on the host's window with the main page's background, and the page
-// images. The pages' controls build on this.
+// The plug-in's editor: a window with two pages. The main page holds the
+// seven slider columns, the category and program lists, the comment and the
+// page's buttons; the module page holds the eight module panels.
+//
+// Threads: the host opens, idles and closes the editor on its user-interface
+// thread, and every view, text and window call happens there. The core only
+// raises flags (EditorNews) from whatever thread changes something; idle
+// takes them and reads what they stand for from the core. The editor's own
+// writes into the core are shown at once and are not echoed back.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "editor/EditorHooks.h"
 #include "editor/MessageBoxes.h"
 #include "platform/gui/Gui.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 
 class AVyk;
 class ModalBoxes;
 class OldPresetChooser;
+struct PresetCategory;
+class VykLabel;
+class VykListBox;
+class VykKickButton;
+class VykModule;
+class VykOffButton;
+class VykOnOffButtonSemiHidden;
+class VykRandomizeKickButton;
+class VykSplashScreen;
+class VykTextEdit;
+class VykTextEditWrap;
+class VykVerticalSliderLearnable;
 
-class VykEditor : public gui::AEffGUIEditor, public gui::CControlListener {
+// Control tags of the two pages (the columns use 0 to 6, the module panels
+// 10000 + 100 x module + field code).
+enum EditorTag : int32_t {
+    kTagCategoryList = 3333,
+    kTagProgramList = 3334,
+    kTagComment = 33333,
+    kTagLearnIndicator = 33334,
+    kTagScrollUp = 33335,
+    kTagScrollDown = 33336,
+    kTagScrollBar = 33337,
+    kTagRandomize = 33338,
+    kTagOldPresetChooser = 33339,
+    kTagAboutBox = 33342,
+    kTagShowModulePage = 33344,
+    kTagTempoSync = 33345,
+    kTagShowMainPage = 33346,
+    kTagMarkers = 33347,
+    kTagClipIndicator = 33349,
+    kTagModuleBase = 10000,
+};
+
+// The kinds of column text: value, minimum, maximum, description, comment.
+enum ColumnText : int32_t { kTextValue = 0, kTextMin, kTextMax, kTextDesc, kTextComment };
+
+// What the keys mean to the lists.
+enum VykKeyEvent : int32_t {
+    kKeyFocusCategories = 0,
+    kKeyFocusPrograms = 1,
+    kKeyPreviousRow = 2,
+    kKeyNextRow = 3,
+    kKeyOtherList = 4,
+};
+
+class VykEditor : public gui::AEffGUIEditor, public gui::CControlListener, public EditorHooks {
 public:
     // Registers itself as `effect`'s editor.
     explicit VykEditor(AVyk* effect);
     ~VykEditor() override;
+    VykEditor(const VykEditor&) = delete;
+    VykEditor& operator=(const VykEditor&) = delete;
 
+    // ---- Window, pages -------------------------------------------------
     bool open(void* window) override;
     void close() override;
     void idle() override;
-    void valueChanged(gui::CDrawContext* context, gui::CControl* control) override;
     intptr_t internalRequest(intptr_t command, void* ptr) override;
 
+    // ---- Dispatch and columns ------------------------------------------
+    void valueChanged(gui::CDrawContext* context, gui::CControl* control) override;
+    void setParameter(int32_t index, float value) override;
+    void arrangeSliders();
+    void updateDisplayText(int32_t kind, int32_t column);
+    void processDisplayText(int32_t kind, int32_t column);
+    void setClipLight(int32_t on);
+
+    // ---- Program browser and keys --------------------------------------
+    void updatePresetList();
+    void updateNewProgram();
+    void updateProgramName(int32_t program, const char* name);
+    void SetFocusedItem(gui::CControl* control);
+    bool onKeyDown(vst::VstKeyCode& key) override;
+    bool onKeyUp(vst::VstKeyCode& key) override;
+    bool ProcessKeyEvent(VykKeyEvent event);
+
+    // ---- Module edits ------------------------------------------------------
+    void SetModuleParameter(int32_t module, int32_t field, int32_t value);
+    static int32_t menuOptionToHzRptsX(int32_t item);
+    static int32_t HzRptsXToMenuOption(int32_t unit);
+    void updateModuleParameterX(int32_t module, int32_t field);
+    void updateModuleDisplayX(int32_t module, int32_t field);
+    void updateModuleFrequencyDisplay(int32_t module);
+    void processModuleText(int32_t module, int32_t field);
+    // The value of the field a link names; 0 for a code that names none.
+    float getValueFromLink(int32_t link);
+    void SetPanelControls(int32_t module);
+    void SetPanelControls();
+    void updateActivePanelControls();
+    bool getTempoSync();
+    void UpdateParameters();
+    void tempoSync();
+    void tempoSyncUndo();
+    void DoSyncButton();
+
+    // ---- Markers and slave links -------------------------------------------
+    void MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, bool shift, bool alt, bool control,
+                   int32_t tag);
+    void SetSliderMarkers();
+    void MyDisplayMarker(int32_t slider);
+    void scaleMarkedSlaves(int32_t module, int32_t field);
+    void changeSlavePopups(int32_t module, int32_t field, int32_t value, int32_t oldValue);
+
+    // ---- What the controls ask of the editor (EditorHooks) ---------------
+    void MouseHit(gui::CControl* control) override;
+    void MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) override;
+    void UpdatePresetsScrollbar(int32_t offset, int32_t maxOffset, void* sender) override;
+    void controlMidiSelect(int32_t column) override;
+    void midiUnassign() override;
+
+    // ---- Message boxes and the legacy chooser ---------------------------
     // Boxes over the editor, answered before they return: OK only (answers
     // 1), OK and Cancel (1 for OK, 2 for Cancel); 2 when no box can be shown.
     int16_t ShowOkMessageBox(const char* title, const char* message, const char* explanation);
@@ -49,8 +156,36 @@ public:
     // A page image by id while the editor is open, else null.
     gui::CBitmap* pageBitmap(int32_t id) const;
     bool isMainPageShown() const { return mainPageShown; }
+    gui::CControl* getFocusedControl() const { return focusedControl; }
 
+    // The plug-in; the module panels and the tests read the controls below
+    // too. Every control pointer is null while the editor is closed.
     AVyk* plugin;
+    VykVerticalSliderLearnable* sliders[kNumSliders] = {};
+    VykLabel* learnLeds[kNumSliders] = {};
+    VykListBox* categoryList = nullptr;
+    VykListBox* presetList = nullptr;
+    VykKickButton* scrollUpButton = nullptr;
+    VykKickButton* scrollDownButton = nullptr;
+    VykVerticalSliderLearnable* presetScrollbar = nullptr;
+    VykRandomizeKickButton* randomizeButton = nullptr;
+    VykTextEdit* valueFields[kNumSliders] = {};
+    VykTextEdit* minFields[kNumSliders] = {};
+    VykTextEdit* maxFields[kNumSliders] = {};
+    VykTextEditWrap* descFields[kNumSliders] = {};
+    VykTextEditWrap* commentField = nullptr;
+    VykOnOffButtonSemiHidden* learnIndicator = nullptr;
+    VykSplashScreen* aboutBox = nullptr;
+    gui::COnOffButton* mainPageButton = nullptr;
+    gui::COnOffButton* tempoSyncButton = nullptr;
+    gui::COnOffButton* tempoSyncMirror = nullptr;
+    gui::COnOffButton* modulePageButton = nullptr;
+    gui::COnOffButton* markersButton = nullptr;
+    VykOffButton* clipIndicator = nullptr;
+    VykOffButton* clipIndicatorMirror = nullptr;
+    VykKickButton* oldPresetButton = nullptr;  // raises the legacy chooser's tag
+    gui::CViewContainer* mainPage = nullptr;
+    VykModule* modules[kNumModules] = {};
 
 private:
     // The page images in the order open loads them.
@@ -58,10 +193,49 @@ private:
                                                  140, 141, 188, 189, 136, 137, 138, 139, 128};
     static constexpr int32_t kNumPageBitmaps = int32_t(sizeof kPageBitmapIds / sizeof kPageBitmapIds[0]);
 
+    // The frame exists and shows in a window (or headless).
+    bool live() const;
+    // Entry `c` of the core's category table.
+    PresetCategory category(int32_t c) const;
+    void buildMainPage();
+    void showModulePage(float buttonValue);
+    void showMainPage(float buttonValue);
+    // What the core raised since the last look, applied on this thread.
     void applyNews(uint32_t news);
+    void applyPendingNews();
+    void selectProgramOfSelectedRow();
+    void keepLearnLampsInStep();
+    void dispatchColumn(gui::CControl* control, int32_t column);
+    void dispatchModule(gui::CControl* control, int32_t tag);
+    // The text field of a column text kind (the comment for kTextComment).
+    gui::CTextEdit* columnField(int32_t kind, int32_t column) const;
+    // Keys of the host go to the frame's modal or focus view first.
+    bool offerKeyToFrame(const vst::VstKeyCode& key, bool down);
+    // The module page's panels rebuilt for another program.
+    void refreshModulePanels();
+    // The answers remembered for the "Caution" question are dropped.
+    void forgetCautionAnswers();
+
+    // The answer to the "Caution" question, kept for the field it was given
+    // for while that field is edited again with no other edit between.
+    struct CautionMemory {
+        int32_t link = -1;
+        bool agreed = false;
+    };
+    // Asks the question unless `memory` holds the answer for `link`.
+    bool cautionAnswer(CautionMemory& memory, int32_t link);
+    void buildIndicators();
 
     gui::CBitmap* pageBitmaps[kNumPageBitmaps] = {};
+    gui::CBitmap* labelBitmaps[30] = {};
+    gui::CBitmap* panelBitmaps[19] = {};
+    CautionMemory scaleCaution;
+    CautionMemory popupCaution;
+    // A unit change carried to slaves changes each module once per edit.
+    int32_t unitChangeDepth = 0;
+    uint32_t unitChangedModules = 0;
     bool mainPageShown = false;
+    gui::CControl* focusedControl = nullptr;
     std::unique_ptr<ModalBoxes> modalBoxes_;
     MessageBoxes* boxes_ = nullptr;
     std::unique_ptr<OldPresetChooser> oldPresetDialog;

@@ -785,6 +785,8 @@ int cmdGui(const std::vector<std::string>& words) {
         if (!written) return fail(error);
         printf("%s: %dx%d screenshot\n", printable(*screenshot).c_str(), w, h);
     }
+    // The program the session ended on (the editor may have chosen it).
+    printf("program: %d\n", int(plugin->getProgram()));
     // What reached the editor, for Vykarion (the request is its own).
     vyk::EditorInputCounts counts{};
     if (plugin->effect()->uniqueID == vst::FourCC('V', 'Y', 'K', 'p') &&

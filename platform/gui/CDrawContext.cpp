@@ -167,8 +167,11 @@ void CDrawContext::drawUtf8(const std::string& text, const CRect& rect, CHoriTxt
     cairo_font_extents(cr_, &font);
     cairo_text_extents_t extents;
     cairo_text_extents(cr_, text.c_str(), &extents);
+    // A text wider than its rectangle shows its start, whatever the
+    // alignment: a number cut on the left would read as another number.
     double x = rect.left;
-    if (align == kCenterText) x = rect.left + (rect.width() - extents.x_advance) / 2.0;
+    if (extents.x_advance > rect.width()) x = rect.left;
+    else if (align == kCenterText) x = rect.left + (rect.width() - extents.x_advance) / 2.0;
     else if (align == kRightText) x = rect.right - extents.x_advance;
     const double baseline = rect.top + (rect.height() - (font.ascent + font.descent)) / 2.0 + font.ascent;
     setSource(fontColor_);

@@ -64,8 +64,9 @@ public:
     // The part of `image` from `offset` on, into `rect`, at opacity `alpha`.
     void drawImage(cairo_surface_t* image, const CRect& rect, const CPoint& offset, double alpha = 1.0);
 
-    // Mac OS Roman text, vertically centred in `rect`, clipped to it; with
-    // `opaque` the rectangle is first filled in the fill colour.
+    // Mac OS Roman text, vertically centred in `rect`, clipped to it (a text
+    // wider than `rect` starts at its left edge); with `opaque` the
+    // rectangle is first filled in the fill colour.
     void drawString(const char* text, const CRect& rect, bool opaque = false, CHoriTxtAlign align = kCenterText);
     CCoord getStringWidth(const char* text);
     // The same for text that is UTF-8 already (the kit's own editing).

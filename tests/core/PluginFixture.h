@@ -19,6 +19,8 @@ struct FakeHost {
     std::string vendor = "Test Host";
     int updateDisplayCalls = 0;
     std::vector<std::pair<int32_t, float>> automation;
+    // Edit gestures and automation in order: (opcode, parameter index).
+    std::vector<std::pair<int32_t, int32_t>> edits;
     bool answersTime = false;
     vst::VstTimeInfo timeInfo{};
 
@@ -41,7 +43,14 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
         if (h) ++h->updateDisplayCalls;
         return 1;
     case vst::audioMasterAutomate:
-        if (h) h->automation.emplace_back(index, opt);
+        if (h) {
+            h->automation.emplace_back(index, opt);
+            h->edits.emplace_back(opcode, index);
+        }
+        return 1;
+    case vst::audioMasterBeginEdit:
+    case vst::audioMasterEndEdit:
+        if (h) h->edits.emplace_back(opcode, index);
         return 1;
     case vst::audioMasterGetTime:
         return (h && h->answersTime) ? reinterpret_cast<intptr_t>(&h->timeInfo) : 0;

@@ -125,12 +125,11 @@ TEST(VykEditor, UserImagesAndTheMissingMainImage) {
     fs::remove_all(dir);
 }
 
-// Open shows the main image in the frame; close releases every image; open
-// and close any number of times leaves nothing behind.
-TEST(VykEditor, OpenShowsTheMainImageAndCloseReleasesEverything) {
+// Open builds on the main image; close releases every image; open and
+// close any number of times leaves nothing behind.
+TEST(VykEditor, OpenAndCloseLeaveNothingBehind) {
     InstallEditorResources();
     EditedPlugin p;
-    cairo_surface_t* main = DrawBuiltinImage(128);
     for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(p.editor->openHeadless());
         if (round % 5 == 0) {
@@ -140,16 +139,18 @@ TEST(VykEditor, OpenShowsTheMainImageAndCloseReleasesEverything) {
         EXPECT_TRUE(p.editor->isMainPageShown());
         gui::CBitmap* background = p.editor->pageBitmap(128);
         ASSERT_TRUE(background);
-        EXPECT_EQ(background->getNbReference(), 2);  // the editor's and the frame's
+        EXPECT_EQ(p.editor->getFrame()->getBackground(), background);
         for (int32_t id : {129, 131, 139, 141, 149, 189}) EXPECT_TRUE(p.editor->pageBitmap(id)) << id;
         p.editor->idle();
-        if (round == 0) ExpectSamePixels(p.editor->getFrame()->getImage(), main);
+        background->remember();
         p.editor->close();
+        // Every view that drew with it has let it go.
+        EXPECT_EQ(background->getNbReference(), 1);
+        background->forget();
         EXPECT_FALSE(p.editor->pageBitmap(128));
         EXPECT_FALSE(p.editor->getFrame());
         EXPECT_FALSE(p.editor->isMainPageShown());
     }
-    cairo_surface_destroy(main);
 }
 
 // The editor reads the core's news in its idle, on its own thread, only
@@ -179,9 +180,11 @@ TEST(VykEditor, TheHookRendersTheEditorToAPng) {
     EXPECT_FALSE(p.editor->isOpen());
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    cairo_surface_t* main = DrawBuiltinImage(128);
-    ExpectSamePixels(png, main);
-    cairo_surface_destroy(main);
+    // The same as the editor opened headless draws itself.
+    ASSERT_TRUE(p.editor->openHeadless());
+    p.editor->idle();
+    ExpectSamePixels(png, p.editor->getFrame()->getImage());
+    p.editor->close();
     cairo_surface_destroy(png);
     fs::remove(path);
     EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderEditor, nullptr, 0.0f), 0);

@@ -3,6 +3,7 @@
 // frame, and the editor opened inside a host's window over and over.
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/InternalHooks.h"
+#include "editor/BuiltinImages.h"
 #include "tests/tools/XvfbFixture.h"
 #include "tools/HostLoader.h"
 
@@ -23,14 +25,22 @@ namespace {
 using vykhost::HostedPlugin;
 using namespace vyk::test;
 
+// The pixel at (x, y) of an image as 0xRRGGBB.
+uint32_t Pixel(cairo_surface_t* image, int x, int y) {
+    cairo_surface_flush(image);
+    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
 class EditorWindow : public XvfbTest {
 protected:
-    // The editor as the test hook draws it, headless.
-    static cairo_surface_t* HookRendering() {
+    // The editor as the test hook draws it, headless, on `program`.
+    static cairo_surface_t* HookRendering(int32_t program) {
         std::string error;
         auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
         if (!plugin) return nullptr;
         plugin->open();
+        plugin->setProgram(program);
         const std::string path = testing::TempDir() + "vyk_editor_reference.png";
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
                          const_cast<char*>(path.c_str()));
@@ -40,9 +50,9 @@ protected:
     }
 };
 
-// vykhost's window shows the editor at its rectangle's size, pixel for pixel
-// as the editor draws itself.
-TEST_F(EditorWindow, ScreenshotShowsTheMainImage) {
+// vykhost's window shows the editor's main page at its rectangle's size,
+// pixel for pixel as the editor draws itself.
+TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
     const std::string shot = testing::TempDir() + "vyk_editor_shot.png";
     const std::string log = testing::TempDir() + "vyk_editor_shot.txt";
     const pid_t pid = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
@@ -53,7 +63,7 @@ TEST_F(EditorWindow, ScreenshotShowsTheMainImage) {
     EXPECT_NE(ReadFile(log).find("732x462 screenshot"), std::string::npos) << ReadFile(log);
 
     cairo_surface_t* window = cairo_image_surface_create_from_png(shot.c_str());
-    cairo_surface_t* reference = HookRendering();
+    cairo_surface_t* reference = HookRendering(3);
     ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
     ASSERT_TRUE(reference && cairo_surface_status(reference) == CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_image_surface_get_width(window), 732);
@@ -135,6 +145,59 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     EXPECT_EQ(releases, 2);
     EXPECT_GE(moves, 1);
     EXPECT_EQ(keys, 3);
+    unlink(shot.c_str());
+    unlink(log.c_str());
+}
+
+// Scripted clicks: a row of the program list selects that program, and the
+// page button shows the module page with its eight panels.
+TEST_F(EditorWindow, ClicksSelectAProgramAndShowTheModulePage) {
+    const std::string xdotool = FindProgram("xdotool");
+    if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    const std::string shot = testing::TempDir() + "vyk_editor_row.png";
+    const std::string log = testing::TempDir() + "vyk_editor_row.txt";
+    const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
+                              "4000"},
+                             display, log);
+    ASSERT_GT(host, 0);
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+    const Window window = FindWindow(x, "Vykarion - vykhost");
+    XCloseDisplay(x);
+    ASSERT_NE(window, 0u) << "vykhost's window did not appear";
+    // Row 6 of the program list (rows of 14 pixels from y = 87), then the
+    // page button at (368, 25).
+    const std::string id = std::to_string(window);
+    const pid_t input = Spawn({xdotool, "mousemove", "--window", id, "200", "178", "click", "1", "sleep", "0.3",
+                               "mousemove", "--window", id, "390", "32", "click", "1"},
+                              display, "");
+    ASSERT_GT(input, 0);
+    EXPECT_EQ(Wait(input), 0);
+    ASSERT_EQ(Wait(host), 0) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("program: 6\n"), std::string::npos) << ReadFile(log);
+
+    // Each panel's header is its module's on/off button, off or on.
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    for (int m = 0; m < 8; ++m) {
+        cairo_surface_t* button = vyk::DrawBuiltinImage(176 + m);
+        ASSERT_TRUE(button);
+        const int w = cairo_image_surface_get_width(button), h = cairo_image_surface_get_height(button) / 2;
+        const int left = 9 + 179 * (m % 4) + 4, top = (m < 4 ? 77 : 269) + 4;
+        int matchOff = 0, matchOn = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t shown = Pixel(image, left + x, top + y);
+                matchOff += shown == Pixel(button, x, y);
+                matchOn += shown == Pixel(button, x, y + h);
+            }
+        }
+        // Text may be hinted otherwise in the host's process: the rest of
+        // the button decides.
+        EXPECT_GE(std::max(matchOff, matchOn), w * h * 9 / 10) << "panel " << m;
+        cairo_surface_destroy(button);
+    }
+    cairo_surface_destroy(image);
     unlink(shot.c_str());
     unlink(log.c_str());
 }

@@ -1,0 +1,193 @@
+// The seven slider columns of the main page and the comment: what they show
+// of the current program, what typing into them stores, MIDI learn and the
+// clip indicators.
+#include <cstring>
+#include <mutex>
+
+#include "core/AVyk.h"
+#include "editor/EditorText.h"
+#include "editor/VykEditor.h"
+#include "editor/VykButtons.h"
+#include "editor/VykLabels.h"
+#include "editor/VykSlider.h"
+#include "editor/VykTextEdit.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr size_t kDescChars = kDescLen - 1;        // 31
+constexpr size_t kCommentChars = kCommentLen - 3;  // 157
+
+// `text` cut to `chars` characters into `field` of `width` bytes, the rest
+// of the field cleared, so the stored text is always terminated.
+void StoreText(char* field, size_t width, const char* text, size_t chars) {
+    std::memset(field, 0, width);
+    std::memcpy(field, text, strnlen(text, chars));
+}
+
+}  // namespace
+
+gui::CTextEdit* VykEditor::columnField(int32_t kind, int32_t column) const {
+    if (kind == kTextComment) return commentField;
+    if (column < 0 || column >= kNumSliders) return nullptr;
+    switch (kind) {
+    case kTextValue: return valueFields[column];
+    case kTextMin: return minFields[column];
+    case kTextMax: return maxFields[column];
+    case kTextDesc: return descFields[column];
+    default: return nullptr;
+    }
+}
+
+void VykEditor::dispatchColumn(gui::CControl* control, int32_t column) {
+    if (control == sliders[column]) {
+        const float value = control->getValue();
+        {
+            EditorNews::WriterScope own;
+            plugin->setParameterAutomated(column, value);
+        }
+        setParameter(column, value);
+    } else if (control == valueFields[column]) {
+        processDisplayText(kTextValue, column);
+    } else if (control == minFields[column]) {
+        processDisplayText(kTextMin, column);
+    } else if (control == maxFields[column]) {
+        processDisplayText(kTextMax, column);
+    } else if (control == descFields[column]) {
+        processDisplayText(kTextDesc, column);
+    }
+}
+
+void VykEditor::setParameter(int32_t index, float value) {
+    if (!live() || index < 0 || index >= kNumSliders || !plugin->IsSliderActive(index)) return;
+    sliders[index]->setValue(value);
+    sliders[index]->setDirty(true);
+    updateDisplayText(kTextValue, index);
+}
+
+void VykEditor::arrangeSliders() {
+    if (!live()) return;
+    for (int32_t i = 0; i < kNumSliders; ++i) {
+        updateDisplayText(kTextMin, i);
+        updateDisplayText(kTextMax, i);
+        updateDisplayText(kTextDesc, i);
+        updateDisplayText(kTextValue, i);
+        setParameter(i, plugin->getParameter(i));
+        const bool active = plugin->IsSliderActive(i);
+        sliders[i]->setActive(active);
+        valueFields[i]->setActive(active);
+        minFields[i]->setActive(active);
+        maxFields[i]->setActive(active);
+        descFields[i]->setActive(active);
+    }
+    updateDisplayText(kTextComment, 0);
+}
+
+void VykEditor::updateDisplayText(int32_t kind, int32_t column) {
+    if (!live()) return;
+    gui::CTextEdit* field = columnField(kind, column);
+    if (!field) return;
+    char text[kCommentLen + 1] = " ";
+    {
+        std::lock_guard<StateLock> lock(plugin->stateLock());
+        const auto& panel = plugin->currentSettings->panel;
+        if (kind == kTextComment) {
+            CopyFieldText(text, kCommentLen, panel.kCommentS, kCommentLen);
+        } else if (plugin->IsSliderActive(column)) {
+            switch (kind) {
+            case kTextValue: FormatColumnNumber(panel.sliderCurrent[column], text, sizeof text); break;
+            case kTextMin: FormatColumnNumber(panel.sliderMin[column], text, sizeof text); break;
+            case kTextMax: FormatColumnNumber(panel.sliderMax[column], text, sizeof text); break;
+            default: CopyFieldText(text, kDescLen, panel.kDescS[column], kDescLen); break;
+            }
+        }
+    }
+    if (kind == kTextComment) {
+        field->setFontColor(gui::kBlackCColor);
+        field->setTxtFace(gui::kNormalFace);
+    }
+    field->setText(text);
+}
+
+void VykEditor::processDisplayText(int32_t kind, int32_t column) {
+    gui::CTextEdit* field = columnField(kind, column);
+    if (!field) return;
+    char text[gui::CTextEdit::kMaxLength + 1];
+    field->getText(text);
+    float number = 0.0f;
+    switch (kind) {
+    case kTextValue:
+        if (ReadTypedNumber(text, &number)) {
+            float lo, hi;
+            {
+                std::lock_guard<StateLock> lock(plugin->stateLock());
+                lo = plugin->currentSettings->panel.sliderMin[column];
+                hi = plugin->currentSettings->panel.sliderMax[column];
+            }
+            if (number < lo) number = lo;
+            else if (number > hi) number = hi;
+            {
+                EditorNews::WriterScope own;
+                plugin->setParameterAutomated(column, plugin->ContractSliderValue(column, number));
+            }
+            setParameter(column, plugin->getParameter(column));
+        }
+        break;
+    case kTextMin:
+    case kTextMax:
+        if (ReadTypedNumber(text, &number)) {
+            {
+                EditorNews::WriterScope own;
+                if (kind == kTextMin) plugin->SetSliderMin(column, number);
+                else plugin->SetSliderMax(column, number);
+            }
+            // A new end can pull the value in.
+            setParameter(column, plugin->getParameter(column));
+        }
+        break;
+    case kTextDesc: {
+        {
+            std::lock_guard<StateLock> lock(plugin->stateLock());
+            StoreText(plugin->currentSettings->panel.kDescS[column], kDescLen, text, kDescChars);
+        }
+        text[kDescChars] = 0;
+        field->setText(text);
+        plugin->CautiousVstUpdateDisplay();
+        break;
+    }
+    case kTextComment: {
+        {
+            std::lock_guard<StateLock> lock(plugin->stateLock());
+            StoreText(plugin->currentSettings->panel.kCommentS, kCommentLen, text, kCommentChars);
+        }
+        text[kCommentChars] = 0;
+        field->setText(text);
+        break;
+    }
+    default: break;
+    }
+    updateDisplayText(kind, column);
+}
+
+// ---- MIDI learn and the clip light ------------------------------------------------
+
+void VykEditor::controlMidiSelect(int32_t column) {
+    plugin->ParamMidiSelect(column);
+    for (VykLabel* lamp : learnLeds)
+        if (lamp) lamp->setValue(1.0f);
+    const int32_t learner = plugin->GetLearner();
+    if (learner == column && column >= 0 && column < kNumSliders && learnLeds[column])
+        learnLeds[column]->setValue(0.0f);
+}
+
+void VykEditor::midiUnassign() { plugin->MidiUnassign(); }
+
+void VykEditor::setClipLight(int32_t on) {
+    if (!clipIndicator || !clipIndicatorMirror) return;
+    const float value = on ? 1.0f : 0.0f;
+    clipIndicator->setValue(value);
+    clipIndicatorMirror->setValue(value);
+}
+
+}  // namespace vyk

@@ -1,0 +1,255 @@
+// Module edits from the module panels: each edit is stored through the
+// core's field model, which alone converts, defaults and limits; the panel
+// then shows again what the core stored, and the slider links follow. The
+// same refreshes rebuild whole panels for a program, a page or tempo sync.
+#include <cmath>
+#include <mutex>
+
+#include "core/AVyk.h"
+#include "core/Numeric.h"
+#include "editor/EditorText.h"
+#include "editor/VykButtons.h"
+#include "editor/VykEditor.h"
+#include "editor/VykModule.h"
+
+namespace vyk {
+
+namespace {
+
+// The menu fields, whose controls count their items from 0.
+bool IsMenuField(int32_t field) {
+    switch (field) {
+    case kFieldWave:
+    case kFieldProcess:
+    case kFieldNote:
+    case kFieldOct:
+    case kFieldHzRpts:
+    case kFieldModA:
+    case kFieldModB:
+    case kFieldDestA:
+    case kFieldDestB:
+    case kFieldTcBtn: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void VykEditor::dispatchModule(gui::CControl* control, int32_t tag) {
+    const int32_t module = (tag - kTagModuleBase) / 100;
+    const int32_t field = (tag - kTagModuleBase) % 100;
+    int32_t value = TruncToInt32(control->getValue());
+    if (IsMenuField(field)) value += 1;
+    // The explanatory last item of a modulation menu is no type.
+    if ((field == kFieldModA || field == kFieldModB) && value == kModDestHint) {
+        if (modules[module]) modules[module]->setParameterX(field, 1.0f);
+        value = kModNoMod;
+    }
+    SetModuleParameter(module, field, value);
+}
+
+int32_t VykEditor::menuOptionToHzRptsX(int32_t item) {
+    return item == 2 ? kFreqUnitTempo : item == 3 ? kFreqUnitBPM : kFreqUnitHz;
+}
+
+int32_t VykEditor::HzRptsXToMenuOption(int32_t unit) { return unit == kFreqUnitTempo ? 2 : unit; }
+
+void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    VykModule* panel = modules[module];
+    const int32_t m = module;
+    switch (field) {
+    case kFieldOscOn:
+        // Through the core, which also splits the delay memory anew when
+        // the module brings delay lines or takes them away.
+        plugin->setParameterX(m, kFieldOscOn, value != 0 ? 1.0f : 0.0f);
+        if (value != 0) panel->setOn();
+        else panel->setOff();
+        break;
+    case kFieldWave:
+        plugin->setParameterX(m, kFieldWave, float(value));
+        // A Sine LFO switches the process to Delay.
+        if (TruncToInt32(plugin->getParameterX(m, kFieldWave)) == kWaveSineLFO) panel->setParameterX(kFieldProcess, 11.0f);
+        updateModuleDisplayX(m, kFieldPhase);
+        updateModuleDisplayX(m, kFieldTC);
+        panel->setParameterX(kFieldWave, float(value));
+        updateModuleFrequencyDisplay(m);
+        break;
+    case kFieldProcess:
+        plugin->setParameterX(m, kFieldProcess, float(value));
+        panel->setParameterX(kFieldProcess, float(value));
+        updateModuleDisplayX(m, kFieldTC);
+        updateModuleDisplayX(m, kFieldQ);
+        updateModuleDisplayX(m, kFieldPhase);
+        break;
+    case kFieldNote:
+    case kFieldOct:
+        plugin->setParameterX(m, field, float(value));
+        updateModuleParameterX(m, field == kFieldNote ? kFieldOct : kFieldNote);
+        updateModuleDisplayX(m, kFieldFreq);
+        scaleMarkedSlaves(m, kFieldFreq);
+        break;
+    case kFieldFreq:
+        processModuleText(m, kFieldFreq);
+        scaleMarkedSlaves(m, kFieldFreq);
+        // A typed frequency lies on no note.
+        panel->setParameterX(kFieldOct, 0.0f);
+        panel->setParameterX(kFieldNote, 0.0f);
+        break;
+    case kFieldHzRpts:
+        plugin->setParameterX(m, kFieldHzRpts, float(menuOptionToHzRptsX(value)));
+        updateModuleDisplayX(m, kFieldFreq);
+        updateModuleParameterX(m, kFieldHzRpts);
+        changeSlavePopups(m, kFieldHzRpts, value, 0);
+        break;
+    case kFieldPhase:
+    case kFieldTC:
+    case kFieldQ:
+    case kFieldModAmpA:
+    case kFieldModAmpB:
+    case kFieldOutAmpL:
+    case kFieldOutAmpR:
+        processModuleText(m, field);
+        scaleMarkedSlaves(m, field);
+        if (field == kFieldTC && panel->getParameterX(kFieldProcess) == kProcRaiseToPwr) panel->addRemovePower();
+        break;
+    case kFieldModA:
+    case kFieldModB:
+        plugin->setParameterX(m, field, float(value));
+        panel->setParameterX(field, float(value));
+        // The core starts a new modulation at its full amount.
+        updateModuleDisplayX(m, field == kFieldModA ? kFieldModAmpA : kFieldModAmpB);
+        break;
+    case kFieldDestA:
+    case kFieldDestB:
+        plugin->setParameterX(m, field, float(value));
+        scaleMarkedSlaves(m, field);
+        break;
+    case kFieldOutBtnL:
+    case kFieldOutBtnR: {
+        const int32_t on = panel->getParameterX(field);
+        plugin->setParameterX(m, field, float(on));
+        panel->setParameterX(field, float(on));
+        break;
+    }
+    case kFieldTcBtn: {
+        const int32_t oldUnit = TruncToInt32(plugin->getParameterX(m, kFieldTcBtn));
+        plugin->setParameterX(m, kFieldTcBtn, float(value));
+        updateModuleDisplayX(m, kFieldTC);
+        updateModuleParameterX(m, kFieldTcBtn);
+        changeSlavePopups(m, kFieldTcBtn, value, oldUnit);
+        break;
+    }
+    default: break;
+    }
+}
+
+void VykEditor::updateModuleParameterX(int32_t module, int32_t field) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    float value = plugin->getParameterX(module, field);
+    if (field == kFieldHzRpts) value = float(HzRptsXToMenuOption(TruncToInt32(value)));
+    modules[module]->setParameterX(field, value);
+}
+
+void VykEditor::updateModuleDisplayX(int32_t module, int32_t field) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    char text[kFieldTextSize];
+    plugin->getParameterDisplayX(module, field, text);
+    modules[module]->setParameterDisplayX(field, text);
+}
+
+void VykEditor::updateModuleFrequencyDisplay(int32_t module) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    float stored;
+    {
+        std::lock_guard<StateLock> lock(plugin->stateLock());
+        stored = plugin->currentSettings->freq[module];
+    }
+    const float onNote = plugin->getFreqFromOctNote(module);
+    if (std::fabs(stored - onNote) < 0.001f) {
+        // The unit menu shows the stored unit, also for a frequency on a note.
+        updateModuleParameterX(module, kFieldFreqBtn);
+        updateModuleParameterX(module, kFieldOct);
+        updateModuleParameterX(module, kFieldNote);
+    } else {
+        modules[module]->setParameterX(kFieldOct, 0.0f);
+        modules[module]->setParameterX(kFieldNote, 0.0f);
+    }
+    updateModuleDisplayX(module, kFieldFreq);
+}
+
+void VykEditor::processModuleText(int32_t module, int32_t field) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    char text[gui::CTextEdit::kMaxLength + 1];
+    modules[module]->getParameterDisplayX(field, text);
+    float number = 0.0f;
+    if (ReadTypedNumber(text, &number)) plugin->setParameterX(module, field, number);
+    // The field ends with the core's own text for what it stored.
+    updateModuleDisplayX(module, field);
+}
+
+float VykEditor::getValueFromLink(int32_t link) {
+    if (!IsUsableLink(link)) return 0.0f;
+    return plugin->getParameterX(plugin->getOscFromLink(link), plugin->getLinkXFromLink(link));
+}
+
+void VykEditor::SetPanelControls(int32_t module) {
+    if (module < 0 || module >= kNumModules || !modules[module]) return;
+    for (int32_t field : gModuleRefreshFields) updateModuleParameterX(module, field);
+    for (int32_t field : gModuleDisplayFields) updateModuleDisplayX(module, field);
+    updateModuleFrequencyDisplay(module);
+}
+
+void VykEditor::SetPanelControls() {
+    // Slider moves not yet applied reach their fields first.
+    UpdateParameters();
+    for (int32_t m = 0; m < kNumModules; ++m) SetPanelControls(m);
+}
+
+void VykEditor::updateActivePanelControls() {
+    for (int32_t m = 0; m < kNumModules; ++m)
+        if (TruncToInt32(plugin->getParameterX(m, kFieldOscOn)) == 1) SetPanelControls(m);
+}
+
+void VykEditor::refreshModulePanels() {
+    if (markersButton) markersButton->setValue(0.0f);
+    for (VykModule* module : modules)
+        if (module) module->close();
+    SetPanelControls();
+    for (int32_t m = 0; m < kNumModules; ++m) {
+        if (!modules[m]) continue;
+        modules[m]->open();
+        if (TruncToInt32(plugin->getParameterX(m, kFieldOscOn)) != 0) modules[m]->setOn();
+        else modules[m]->setOff();
+    }
+    if (frame) frame->setDirty(true);
+}
+
+// ---- tempo sync -------------------------------------------------------------------
+
+bool VykEditor::getTempoSync() { return plugin->getTempoSync(); }
+
+void VykEditor::UpdateParameters() { plugin->UpdateParameters(); }
+
+void VykEditor::tempoSync() {
+    plugin->TempoSync();
+    if (!mainPageShown) updateActivePanelControls();
+}
+
+void VykEditor::tempoSyncUndo() {
+    plugin->TempoSyncUndo();
+    if (!mainPageShown) updateActivePanelControls();
+}
+
+void VykEditor::DoSyncButton() {
+    UpdateParameters();
+    if (getTempoSync()) tempoSyncUndo();
+    else tempoSync();
+    // Both buttons show the switch as the core now has it.
+    const float synced = getTempoSync() ? 1.0f : 0.0f;
+    if (tempoSyncButton) tempoSyncButton->setValue(synced);
+    if (tempoSyncMirror) tempoSyncMirror->setValue(synced);
+    arrangeSliders();
+}
+
+}  // namespace vyk

@@ -1,0 +1,141 @@
+// One module panel of the module page: the on/off button with the module's
+// number, ten pop-up menus, eight number fields, the two output buttons and
+// thirty image labels, built from fixed tables. The panel shows and hides
+// its controls in the editor's frame by the module's state and holds no
+// field values of its own: the editor writes them in and reads them out.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/CControls.h"
+
+namespace vyk {
+
+class VykEditor;
+class VykLabel;
+class VykTextEdit;
+
+constexpr int32_t kNumModuleMenus = 10;
+constexpr int32_t kNumModuleFields = 8;
+constexpr int32_t kNumModuleButtons = 3;
+constexpr int32_t kNumModuleLabels = 30;
+constexpr int32_t kNumPanelBitmaps = 19;
+
+// Where a panel's controls sit, from the panel's top left; bitmaps are
+// indices into the panel bitmaps (gModuleBitmapTable).
+struct ModuleMenuRow {
+    int32_t field;
+    int16_t x, y;
+    int16_t bitmap, pressed;
+    const char* const* items;
+    int32_t count;
+    bool centred;
+};
+struct ModuleFieldRow {
+    int32_t field;
+    int16_t x, y;
+    int16_t bitmap;
+};
+struct ModuleButtonRow {
+    int32_t field;
+    int16_t x, y;
+    int16_t bitmap;  // the on/off button adds the module's index
+};
+struct ModuleLabelRow {
+    int16_t x, y;
+    int32_t bitmapId;  // an id of the editor's image table
+};
+
+extern const ModuleMenuRow gModuleMenuTable[kNumModuleMenus];
+extern const ModuleFieldRow gModuleFieldTable[kNumModuleFields];
+extern const ModuleButtonRow gModuleButtonTable[kNumModuleButtons];
+extern const ModuleLabelRow gModuleLabelTable[kNumModuleLabels];
+extern const int32_t gModuleBitmapTable[kNumPanelBitmaps];
+// The labels each process value (0 to 16) shows; -1 names none.
+extern const int8_t gProcessLabelTable[17][3];
+// The fields the editor refreshes a panel with, in order: controls set from
+// values, then number fields set from the core's texts.
+extern const int32_t gModuleRefreshFields[13];
+extern const int32_t gModuleDisplayFields[8];
+
+// A menu's value: its item's position from 1, separators counted.
+int32_t getMenuValue(const gui::COptionMenu* menu);
+// 0 shows "-" until the next value; another value selects that item; one
+// past the last item, or below 0, changes nothing.
+void setMenuValue(gui::COptionMenu* menu, int32_t value);
+
+class VykModule {
+public:
+    // `size` and `offset` place the panel in the frame; `tag` is its tag
+    // base, `index` the module; the bitmap arrays are the editor's (thirty
+    // labels in label order, the nineteen panel bitmaps). Attaches nothing.
+    VykModule(const gui::CRect& size, gui::CControlListener* listener, int32_t tag, int32_t index,
+              gui::CFrame* frame, const gui::CPoint& offset, gui::CBitmap** labelBitmaps,
+              gui::CBitmap** buttonBitmaps);
+    // Takes every control out of the frame and releases it.
+    virtual ~VykModule();
+    VykModule(const VykModule&) = delete;
+    VykModule& operator=(const VykModule&) = delete;
+
+    void open();
+    void close();
+    void setOn();
+    void setOff();
+
+    void addRemoveMain();
+    void addRemoveWave();
+    void addRemovePhase();
+    void addRemoveProcess();
+    void addRemovePower();
+    void addRemoveModHeader();
+    void addRemoveMod(int32_t field);
+    void addRemoveOutput();
+    void addPhase(int32_t label);
+    void removePhase();
+
+    void ShowModuleControl(gui::CControl* control);
+    void HideModuleControl(gui::CControl* control);
+
+    void setParameterX(int32_t field, float value);
+    void setOnX(int32_t value);
+    void setWaveX(int32_t value);
+    void setProcessX(int32_t value);
+    void setFreqBtnX(int32_t unit);
+    void setDestX(int32_t field, int32_t value);
+    int32_t getParameterX(int32_t field) const;
+    // The text of a number field; other field codes are ignored (and give
+    // an empty text).
+    void setParameterDisplayX(int32_t field, const char* text);
+    void getParameterDisplayX(int32_t field, char* text) const;  // text: 256 bytes
+
+    int32_t getValue() const;
+    int32_t getId() const { return moduleId; }
+    bool isOn() const { return getValue() != 0; }
+
+    static int32_t tagFromLinkX(int32_t field);
+    static int32_t tagToLinkX(int32_t index);
+
+    // The controls, for the editor and the tests.
+    gui::COptionMenu* menu(int32_t field) const;
+    VykTextEdit* numberField(int32_t field) const;
+    gui::COnOffButton* button(int32_t field) const;
+    VykLabel* label(int32_t index) const {
+        return index >= 0 && index < kNumModuleLabels ? labels[index] : nullptr;
+    }
+    const gui::CRect& getSize() const { return size; }
+
+private:
+    bool shown(const gui::CControl* control) const;
+    void show(gui::CControl* control, bool on);
+
+    VykEditor* editor;
+    gui::COptionMenu* menus[kNumModuleMenus] = {};
+    VykTextEdit* fields[kNumModuleFields] = {};
+    gui::COnOffButton* buttons[kNumModuleButtons] = {};
+    VykLabel* labels[kNumModuleLabels] = {};
+    gui::CFrame* frame;
+    gui::CRect size;
+    int32_t moduleId;
+};
+
+}  // namespace vyk

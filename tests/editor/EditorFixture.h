@@ -1,0 +1,118 @@
+// The editor opened headless on a real instance of the plug-in, driven with
+// mouse and key events at its controls' places, and a message-box answerer
+// the tests script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AVyk.h"
+#include "editor/EditorBitmaps.h"
+#include "editor/VykButtons.h"
+#include "editor/VykEditor.h"
+#include "editor/VykLabels.h"
+#include "editor/VykListBox.h"
+#include "editor/VykSlider.h"
+#include "editor/VykTextEdit.h"
+#include "tests/core/PluginFixture.h"
+#include "tests/platform/gui/GuiFixture.h"
+
+namespace vyk::test {
+
+using gui::CPoint;
+
+// Answers the editor's boxes from a list (Cancel once it runs out) and
+// keeps what each box said as "message: explanation".
+class ScriptedBoxes : public MessageBoxes {
+public:
+    int16_t Show(BoxKind kind, const char* title, const char* message, const char* explanation) override {
+        (void)title;
+        shown.push_back(std::string(message ? message : "") + ": " + (explanation ? explanation : ""));
+        kinds.push_back(kind);
+        if (next < answers.size()) return answers[next++];
+        return kBoxCancel;
+    }
+    void script(std::vector<int16_t> list) {
+        answers = std::move(list);
+        next = 0;
+        shown.clear();
+        kinds.clear();
+    }
+    std::vector<std::string> shown;
+    std::vector<BoxKind> kinds;
+    std::vector<int16_t> answers;
+    size_t next = 0;
+};
+
+class EditorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallEditorResources();
+        editor = new VykEditor(p.fx.get());
+        editor->setMessageBoxes(&boxes);
+        reopen();
+    }
+    void reopen() {
+        ASSERT_TRUE(editor->openHeadless());
+        frame = editor->getFrame();
+        editor->idle();
+    }
+
+    // The middle of a view, in frame coordinates.
+    static CPoint Centre(const gui::CView* view) {
+        const gui::CRect r = view->frameRect();
+        return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    // Row `row` of a list as shown now.
+    static CPoint Row(const VykListBox* list, int32_t row) {
+        const gui::CRect r = list->frameRect();
+        return CPoint(r.left + 20, r.top + (row - list->scrollOffset) * list->itemHeight + list->itemHeight / 2);
+    }
+
+    // Each press a second after the last, so none makes a double click.
+    void press(CPoint at, int32_t buttons = gui::kLButton) {
+        time += 1000;
+        frame->onMouseDown(at, buttons, time);
+    }
+    void move(CPoint at, int32_t buttons = gui::kLButton) { frame->onMouseMoved(at, buttons); }
+    void release(CPoint at) { frame->onMouseUp(at, 0); }
+    void click(CPoint at, int32_t buttons = gui::kLButton) {
+        press(at, buttons);
+        release(at);
+    }
+    void doubleClick(CPoint at) {
+        click(at);
+        time += 100;
+        frame->onMouseDown(at, gui::kLButton, time);
+        frame->onMouseUp(at, 0);
+    }
+    // A key of the editor's own window.
+    bool windowKey(int32_t virt, int32_t character = 0, bool down = true) {
+        vst::VstKeyCode key;
+        key.virt = virt;
+        key.character = character;
+        return down ? frame->onKeyDown(key) : frame->onKeyUp(key);
+    }
+    // A key the host hands over.
+    bool hostKey(int32_t virt, int32_t character = 0, bool down = true) {
+        return p->dispatcher(down ? vst::effEditKeyDown : vst::effEditKeyUp, character, virt, nullptr, 0.0f) == 1;
+    }
+    // Edits a text field as a user does: a double click selects its text,
+    // the typing replaces it and Return ends the edit.
+    void type(gui::CView* field, const std::string& text) {
+        doubleClick(Centre(field));
+        for (char c : text) windowKey(0, static_cast<unsigned char>(c));
+        windowKey(vst::VKEY_RETURN);
+    }
+    static std::string Text(const gui::CTextEdit* field) { return field->getText(); }
+
+    ScriptedBoxes boxes;  // outlives the editor
+    Plugin p;
+    VykEditor* editor = nullptr;  // the instance deletes it
+    gui::CFrame* frame = nullptr;
+    uint32_t time = 0;
+};
+
+}  // namespace vyk::test

@@ -1,0 +1,504 @@
+// The editor's main page on a real instance, driven by the mouse and the
+// keys: what open shows, the program browser, the slider columns, MIDI
+// learn, the clip light, Randomize, the page switch, and review images.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "editor/EditorText.h"
+#include "editor/LegacyFileChooser.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace vyk::test {
+namespace {
+
+using gui::kLButton;
+
+std::string Formatted(float v) {
+    char text[64];
+    FormatColumnNumber(v, text, sizeof text);
+    return text;
+}
+
+class MainPage : public EditorTest {
+protected:
+    PresetCategory category(int32_t c) { return p->presetCategories[c]; }
+    int32_t program() { return p->getProgram(); }
+    // A blank program with one slider on module 0's output level: range
+    // 0 to 10, value 5.
+    void oneSlider() {
+        ourSettingsRecord& r = p.blank();
+        SetSlider(r, 0, {{{LinkFromField(0, kFieldOutAmpL), 1.0f}}, 0.0f, 10.0f, 5.0f, "Level %"});
+        editor->updateNewProgram();
+    }
+};
+
+// Open shows the core's state of that moment: columns, lists, lamps, and
+// the tempo-sync and clip controls from the core's own flags.
+TEST_F(MainPage, OpenShowsTheCoresState) {
+    for (int32_t program : {0, 40, 352}) {
+        p->setProgram(program);
+        if (program == 352) {
+            p->TempoSync();
+            p->setClipLight();
+        }
+        reopen();
+        const int32_t c = p->GetPresetCategoryIndex();
+        EXPECT_EQ(editor->categoryList->selectedItem, c) << program;
+        EXPECT_EQ(editor->presetList->itemCount, c >= 0 ? category(c).count : 0) << program;
+        if (c >= 0) {
+            EXPECT_EQ(editor->presetList->selectedItem, program - category(c).first) << program;
+        }
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            const bool active = p->IsSliderActive(s);
+            const SettingsPanel& panel = p.program().panel;
+            EXPECT_EQ(editor->sliders[s]->isActive(), active) << program << " " << s;
+            EXPECT_EQ(editor->valueFields[s]->isActive(), active);
+            EXPECT_EQ(editor->descFields[s]->isActive(), active);
+            EXPECT_EQ(editor->learnLeds[s]->getValue(), 1.0f);
+            if (active) {
+                EXPECT_FLOAT_EQ(editor->sliders[s]->getValue(), p->getParameter(s));
+                EXPECT_EQ(Text(editor->valueFields[s]), Formatted(panel.sliderCurrent[s]));
+                EXPECT_EQ(Text(editor->minFields[s]), Formatted(panel.sliderMin[s]));
+                EXPECT_EQ(Text(editor->maxFields[s]), Formatted(panel.sliderMax[s]));
+                EXPECT_EQ(Text(editor->descFields[s]), std::string(panel.kDescS[s]));
+            } else {
+                EXPECT_EQ(Text(editor->valueFields[s]), " ");
+                EXPECT_EQ(Text(editor->descFields[s]), " ");
+            }
+        }
+        EXPECT_EQ(Text(editor->commentField), std::string(p.program().panel.kCommentS));
+        const float on = program == 352 ? 1.0f : 0.0f;
+        EXPECT_EQ(editor->tempoSyncButton->getValue(), on);
+        EXPECT_EQ(editor->tempoSyncMirror->getValue(), on);
+        EXPECT_EQ(editor->clipIndicator->getValue(), on);
+        EXPECT_EQ(editor->clipIndicatorMirror->getValue(), on);
+        EXPECT_EQ(editor->mainPageButton->getValue(), 0.0f);
+        EXPECT_EQ(editor->learnIndicator->getValue(), 0.0f);
+        EXPECT_TRUE(editor->isMainPageShown());
+    }
+}
+
+// A category click only refills the program list; a row click selects its
+// program (the host of one vendor hears of it); a click on the list, even
+// below its last row, selects the current program again.
+TEST_F(MainPage, ProgramRowsSelectAndCategoriesOnlyRefill) {
+    p.host.vendor = "Ableton";
+    click(Row(editor->categoryList, 2));
+    EXPECT_EQ(program(), 0);
+    EXPECT_EQ(editor->categoryList->selectedItem, 2);
+    ASSERT_EQ(editor->presetList->itemCount, category(2).count);
+    EXPECT_EQ(editor->presetList->selectedItem, -1);
+    EXPECT_STREQ(editor->presetList->getItemText(0), p->programs[category(2).first].nameSav);
+    click(Row(editor->presetList, 3));  // the first click gave the list the focus
+    const int32_t chosen = category(2).first + 3;
+    EXPECT_EQ(program(), chosen);
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    EXPECT_EQ(editor->presetList->selectedItem, 3);
+    EXPECT_EQ(Text(editor->valueFields[0]), Formatted(p.program().panel.sliderCurrent[0]));
+    EXPECT_EQ(Text(editor->commentField), std::string(p.program().panel.kCommentS));
+
+    // The current program's category shows its row again.
+    click(Row(editor->categoryList, 0));
+    EXPECT_EQ(editor->presetList->selectedItem, -1);
+    click(Row(editor->presetList, 30));  // no row there, none selected: nothing
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    click(Row(editor->categoryList, 2));
+    EXPECT_EQ(editor->presetList->selectedItem, 3);
+    click(CPoint(200, 436));  // below the last row: the current program again
+    EXPECT_EQ(program(), chosen);
+    EXPECT_EQ(p.host.updateDisplayCalls, 2);
+
+    // A new name from the host changes exactly that row, at the next idle.
+    char name[] = "Renamed";
+    p->setProgramName(name);
+    editor->idle();
+    EXPECT_STREQ(editor->presetList->getItemText(3), "Renamed");
+    EXPECT_STREQ(editor->presetList->getItemText(2), p->programs[chosen - 1].nameSav);
+}
+
+// The arrows and the scroll bar scroll a list longer than its window; the
+// scroll bar follows the list and the list follows the scroll bar.
+TEST_F(MainPage, ArrowsAndScrollBarScroll) {
+    const int32_t longest = 5;  // Filter Effects: 27 programs, 25 shown
+    click(Row(editor->categoryList, longest));
+    VykListBox* list = editor->presetList;
+    ASSERT_EQ(list->maxOffset(), category(longest).count - list->visibleItems);
+    const int32_t most = list->maxOffset();
+    ASSERT_GE(most, 2);
+    EXPECT_TRUE(editor->presetScrollbar->isActive());
+    click(Centre(editor->scrollDownButton));
+    EXPECT_EQ(list->scrollOffset, 1);
+    EXPECT_FLOAT_EQ(editor->presetScrollbar->getValue(), 1.0f / float(most));
+    click(Centre(editor->scrollUpButton));
+    click(Centre(editor->scrollUpButton));
+    EXPECT_EQ(list->scrollOffset, 0);
+    // A click on the track below the handle jumps to the end.
+    click(CPoint(314, 420));
+    EXPECT_EQ(list->scrollOffset, most);
+    EXPECT_EQ(editor->presetScrollbar->getValue(), 1.0f);
+    // The handle dragged to the top.
+    const gui::CRect bar = editor->presetScrollbar->frameRect();
+    const gui::CRect handle = editor->presetScrollbar->handleRect();
+    const CPoint grip(314, bar.top + handle.top + handle.height() / 2);
+    press(grip);
+    move(CPoint(314, grip.v - 120));
+    move(CPoint(314, bar.top - 40));
+    release(CPoint(314, bar.top - 40));
+    EXPECT_EQ(list->scrollOffset, 0);
+    EXPECT_EQ(editor->presetScrollbar->getValue(), 0.0f);
+    // Just short of a step still reaches it.
+    editor->presetScrollbar->setValue((1.0f - 0.02f) / float(most));
+    editor->valueChanged(nullptr, editor->presetScrollbar);
+    EXPECT_EQ(list->scrollOffset, 1);
+    EXPECT_FLOAT_EQ(editor->presetScrollbar->getValue(), (1.0f - 0.02f) / float(most));  // not moved back
+
+    // Selecting the last row scrolls it into view as the last one shown.
+    list->setItem(category(longest).count - 1);
+    EXPECT_EQ(list->scrollOffset, most);
+    EXPECT_EQ(editor->presetScrollbar->getValue(), 1.0f);
+    // A short category has nothing to scroll.
+    click(Row(editor->categoryList, 1));
+    EXPECT_FALSE(editor->presetScrollbar->isActive());
+}
+
+// The keys of the lists, as the editor's window or the host hands them over.
+TEST_F(MainPage, KeysMoveTheFocusAndTheSelection) {
+    struct Step {
+        const char* what;
+        int32_t key;
+        bool fromHost;
+        bool used;
+        const char* focus;  // "categories", "programs" or "none"
+        int32_t category;
+        int32_t program;
+    };
+    const int32_t delay = category(2).first, chorus = category(1).first;
+    const Step steps[] = {
+        {"left with no focus", vst::VKEY_LEFT, true, false, "none", 0, 0},
+        {"up with no focus", vst::VKEY_UP, false, false, "none", 0, 0},
+        {"tab from no focus", vst::VKEY_TAB, true, true, "categories", 0, 0},
+        {"tab toggles", vst::VKEY_TAB, false, true, "programs", 0, 0},
+        {"tab toggles back", vst::VKEY_TAB, true, true, "categories", 0, 0},
+        {"down refills only", vst::VKEY_DOWN, false, true, "categories", 1, 0},
+        {"right selects row 0 and its program", vst::VKEY_RIGHT, true, true, "programs", 1, chorus},
+        {"right again is not used", vst::VKEY_RIGHT, false, false, "programs", 1, chorus},
+        {"up on the first row", vst::VKEY_UP, true, true, "programs", 1, chorus},
+        {"down selects the next program", vst::VKEY_DOWN, false, true, "programs", 1, chorus + 1},
+        {"left", vst::VKEY_LEFT, true, true, "categories", 1, chorus + 1},
+        {"right with a row only moves the focus", vst::VKEY_RIGHT, false, true, "programs", 1, chorus + 1},
+        {"left again", vst::VKEY_LEFT, false, true, "categories", 1, chorus + 1},
+        {"down to another category", vst::VKEY_DOWN, true, true, "categories", 2, chorus + 1},
+        {"tab leaves the list without a row", vst::VKEY_TAB, true, true, "programs", 2, chorus + 1},
+        {"up from no row: the last", vst::VKEY_UP, false, true, "programs", 2, delay + category(2).count - 1},
+    };
+    for (const Step& s : steps) {
+        const bool used = s.fromHost ? hostKey(s.key) : windowKey(s.key);
+        EXPECT_EQ(used, s.used) << s.what;
+        gui::CControl* focus = editor->getFocusedControl();
+        const std::string shown = focus == editor->categoryList ? "categories"
+                                  : focus == editor->presetList ? "programs"
+                                                                : "none";
+        EXPECT_EQ(shown, s.focus) << s.what;
+        EXPECT_EQ(editor->categoryList->selectedItem, s.category) << s.what;
+        EXPECT_EQ(program(), s.program) << s.what;
+    }
+    // The focused list's selection is black, the other's next to black.
+    frame->redrawAll();
+    auto selectionPixel = [this](VykListBox* list) {
+        const gui::CRect r = list->frameRect();
+        const int y = r.top + (list->selectedItem - list->scrollOffset) * list->itemHeight + 1;
+        return guitest::Pixel(frame, r.right - 3, y);
+    };
+    EXPECT_EQ(selectionPixel(editor->presetList), 0x000000u);
+    EXPECT_EQ(selectionPixel(editor->categoryList), 0x010000u);
+    // Another control with the focus: Tab goes to the categories.
+    click(Centre(editor->valueFields[0]));
+    EXPECT_EQ(editor->getFocusedControl(), editor->valueFields[0]);
+    EXPECT_TRUE(hostKey(vst::VKEY_TAB));
+    EXPECT_EQ(editor->getFocusedControl(), editor->categoryList);
+
+    // Alt shows the markers while held, on either path.
+    EXPECT_TRUE(hostKey(vst::VKEY_ALT));
+    EXPECT_EQ(editor->markersButton->getValue(), 1.0f);
+    EXPECT_FALSE(windowKey(vst::VKEY_ALT));
+    EXPECT_TRUE(windowKey(vst::VKEY_ALT, 0, false));
+    EXPECT_EQ(editor->markersButton->getValue(), 0.0f);
+    EXPECT_FALSE(hostKey(vst::VKEY_ALT, 0, false));
+    // A closed editor uses no key.
+    editor->close();
+    EXPECT_FALSE(hostKey(vst::VKEY_TAB));
+}
+
+// A drag is one gesture with automation inside it; the value shows at once
+// and is not echoed back. A Ctrl-click sets the default without a gesture.
+TEST_F(MainPage, SliderDragsAutomateInsideOneGesture) {
+    oneSlider();
+    VykVerticalSliderLearnable* slider = editor->sliders[0];
+    const gui::CRect r = slider->frameRect();
+    p.host.edits.clear();
+    press(CPoint(Centre(slider).h, r.top + 20));
+    move(CPoint(Centre(slider).h, r.top + 60));
+    move(CPoint(Centre(slider).h, r.bottom - 30));
+    release(CPoint(Centre(slider).h, r.bottom - 30));
+    ASSERT_GE(p.host.edits.size(), 4u);
+    EXPECT_EQ(p.host.edits.front(), std::make_pair(int32_t(vst::audioMasterBeginEdit), int32_t(0)));
+    EXPECT_EQ(p.host.edits.back(), std::make_pair(int32_t(vst::audioMasterEndEdit), int32_t(0)));
+    for (size_t i = 1; i + 1 < p.host.edits.size(); ++i)
+        EXPECT_EQ(p.host.edits[i], std::make_pair(int32_t(vst::audioMasterAutomate), int32_t(0)));
+    EXPECT_FLOAT_EQ(p->getParameter(0), slider->getValue());
+    EXPECT_EQ(Text(editor->valueFields[0]), Formatted(p.program().panel.sliderCurrent[0]));
+    EXPECT_EQ(p->editorNews().take() & EditorNews::kSliderBits, 0u);
+
+    p.host.edits.clear();
+    click(Centre(slider), kLButton | gui::kControl);
+    EXPECT_EQ(slider->getValue(), 0.5f);
+    EXPECT_FLOAT_EQ(p.program().panel.sliderCurrent[0], 5.0f);
+    EXPECT_EQ(Text(editor->valueFields[0]), "5.000");
+    ASSERT_EQ(p.host.edits.size(), 1u);
+    EXPECT_EQ(p.host.edits[0].first, vst::audioMasterAutomate);
+
+    // Host automation reaches the slider at the next idle.
+    p->setParameter(0, 0.25f);
+    EXPECT_EQ(slider->getValue(), 0.5f);
+    editor->idle();
+    EXPECT_EQ(slider->getValue(), 0.25f);
+    EXPECT_EQ(Text(editor->valueFields[0]), "2.500");
+}
+
+// Typed values, ranges, descriptions and the comment: stored through the
+// core, limited as the core and the column say, refusals put the stored
+// text back.
+TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
+    struct Case {
+        int32_t kind;
+        const char* typed;
+        float value, min, max;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kTextValue, "25", 10.0f, 0.0f, 10.0f, "10.00"},
+        {kTextValue, "abc", 10.0f, 0.0f, 10.0f, "10.00"},
+        {kTextValue, "  3.5xyz", 3.5f, 0.0f, 10.0f, "3.500"},
+        {kTextValue, "-4", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, "inf", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, "nan", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, "1e999", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, "7", 7.0f, 0.0f, 10.0f, "7.000"},
+        {kTextMin, "20", 7.0f, 0.0f, 10.0f, "0.000"},
+        {kTextMin, "-1e999", 7.0f, 0.0f, 10.0f, "0.000"},
+        {kTextMin, "8", 8.0f, 8.0f, 10.0f, "8.000"},
+        {kTextMax, "5", 8.0f, 8.0f, 10.0f, "10.00"},
+        {kTextMax, "nan", 8.0f, 8.0f, 10.0f, "10.00"},
+        {kTextMax, "150", 8.0f, 8.0f, 150.0f, "150.0"},
+    };
+    oneSlider();
+    for (const Case& c : cases) {
+        gui::CTextEdit* field = c.kind == kTextValue ? static_cast<gui::CTextEdit*>(editor->valueFields[0])
+                                : c.kind == kTextMin ? editor->minFields[0]
+                                                     : editor->maxFields[0];
+        type(field, c.typed);
+        const SettingsPanel& panel = p.program().panel;
+        EXPECT_FLOAT_EQ(panel.sliderCurrent[0], c.value) << c.typed;
+        EXPECT_FLOAT_EQ(panel.sliderMin[0], c.min) << c.typed;
+        EXPECT_FLOAT_EQ(panel.sliderMax[0], c.max) << c.typed;
+        EXPECT_EQ(Text(field), c.shown) << c.typed;
+        EXPECT_FLOAT_EQ(editor->sliders[0]->getValue(), p->getParameter(0)) << c.typed;
+    }
+
+    type(editor->descFields[0], std::string(40, 'd') + "x");
+    EXPECT_EQ(std::string(p.program().panel.kDescS[0]), std::string(31, 'd'));
+    EXPECT_EQ(Text(editor->descFields[0]), std::string(31, 'd'));
+    const std::string comment(200, 'c');
+    type(editor->commentField, comment);
+    EXPECT_EQ(std::string(p.program().panel.kCommentS), std::string(157, 'c'));
+    EXPECT_EQ(Text(editor->commentField), std::string(157, 'c'));
+
+    // The fields of an inactive column do not open for typing.
+    doubleClick(Centre(editor->valueFields[3]));
+    EXPECT_FALSE(editor->valueFields[3]->isEditing());
+    EXPECT_EQ(Text(editor->valueFields[3]), " ");
+
+    // Keys the host hands over reach a field being edited.
+    doubleClick(Centre(editor->valueFields[0]));
+    ASSERT_TRUE(editor->valueFields[0]->isEditing());
+    for (char c : std::string("9.5")) EXPECT_TRUE(hostKey(0, c));
+    EXPECT_TRUE(hostKey(vst::VKEY_TAB));  // ends the edit, moves no list focus
+    EXPECT_FLOAT_EQ(p.program().panel.sliderCurrent[0], 9.5f);
+    EXPECT_NE(editor->getFocusedControl(), editor->categoryList);
+}
+
+TEST(ColumnNumbers, FormatByMagnitude) {
+    const std::pair<float, const char*> cases[] = {
+        {5.0f, "5.000"},        {-0.25f, "-0.250"},   {12.5f, "12.50"},   {440.0f, "440.0"},
+        {9.9996f, "10.000"},    {99.996f, "100.00"},  {999.96f, "1000.0"}, {-50.0f, "-50.00"},
+        {NAN, "nan"},           {INFINITY, "inf"},
+    };
+    for (const auto& [value, shown] : cases) {
+        char text[64];
+        FormatColumnNumber(value, text, sizeof text);
+        EXPECT_STREQ(text, shown) << value;
+    }
+}
+
+// A right click arms learning for a column; the lamps and the indicator
+// follow; a control change through the host's events is learned and then
+// moves the slider.
+TEST_F(MainPage, RightClickLearnsAControlChange) {
+    click(Centre(editor->sliders[1]), gui::kRButton);
+    click(Centre(editor->sliders[3]), gui::kRButton);
+    EXPECT_EQ(p->GetLearner(), 3);
+    for (int32_t s = 0; s < kNumSliders; ++s) EXPECT_EQ(editor->learnLeds[s]->getValue(), s == 3 ? 0.0f : 1.0f);
+    editor->idle();
+    EXPECT_EQ(editor->learnIndicator->getValue(), 1.0f);
+    EXPECT_EQ(editor->learnLeds[3]->getValue(), 0.0f);
+
+    vst::VstMidiEvent cc{};
+    cc.type = vst::kVstMidiType;
+    cc.byteSize = sizeof cc;
+    cc.midiData[0] = char(0xB0);
+    cc.midiData[1] = 21;
+    cc.midiData[2] = 0;
+    intptr_t words[3] = {1, 0, reinterpret_cast<intptr_t>(&cc)};
+    p->processEvents(reinterpret_cast<vst::VstEvents*>(words));
+    EXPECT_EQ(p->chunkHeader->midiCC[3], 21);
+    editor->idle();
+    EXPECT_EQ(editor->learnIndicator->getValue(), 0.0f);
+    EXPECT_EQ(editor->learnLeds[3]->getValue(), 1.0f);
+    cc.midiData[2] = 127;
+    p->processEvents(reinterpret_cast<vst::VstEvents*>(words));
+    editor->idle();
+    EXPECT_EQ(editor->sliders[3]->getValue(), 1.0f);
+    EXPECT_EQ(Text(editor->valueFields[3]), Formatted(p.program().panel.sliderMax[3]));
+
+    // A click on the lit indicator cancels learning and the column's map.
+    click(Centre(editor->sliders[3]), gui::kRButton);
+    editor->idle();
+    click(Centre(editor->learnIndicator));
+    EXPECT_FALSE(p->IsLearning());
+    EXPECT_EQ(p->chunkHeader->midiCC[3], kMidiCCNone);
+    // Learning never outlives the editor.
+    click(Centre(editor->sliders[2]), gui::kRButton);
+    editor->close();
+    EXPECT_FALSE(p->IsLearning());
+}
+
+// A clipping block lights both indicators at the next idle; a click on the
+// lit one darkens the core's light and both indicators at once.
+TEST_F(MainPage, ClipLightFollowsTheCore) {
+    ourSettingsRecord& r = p.blank();
+    r.chanOutAmp[0][0] = r.chanOutAmp[0][1] = 4.0f;
+    p->setProgram(0);
+    std::vector<float> loud(256, 0.9f), outL(256), outR(256);
+    float* ins[2] = {loud.data(), loud.data()};
+    float* outs[2] = {outL.data(), outR.data()};
+    editor->idle();
+    p->processReplacing(ins, outs, 256);
+    ASSERT_TRUE(p->clipLightOn());
+    EXPECT_EQ(editor->clipIndicator->getValue(), 0.0f);
+    editor->idle();
+    EXPECT_EQ(editor->clipIndicator->getValue(), 1.0f);
+    EXPECT_EQ(editor->clipIndicatorMirror->getValue(), 1.0f);
+    click(Centre(editor->clipIndicator));
+    EXPECT_FALSE(p->clipLightOn());
+    EXPECT_EQ(editor->clipIndicator->getValue(), 0.0f);
+    EXPECT_EQ(editor->clipIndicatorMirror->getValue(), 0.0f);
+}
+
+// Randomize moves the sliders through the core and shows them at once; an
+// undo click (right button) brings them back, a second one redoes.
+TEST_F(MainPage, RandomizeAndUndo) {
+    std::srand(7);
+    float before[kNumSliders];
+    for (int32_t s = 0; s < kNumSliders; ++s) before[s] = p->getParameter(s);
+    click(Centre(editor->randomizeButton));
+    float random[kNumSliders];
+    int moved = 0;
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        random[s] = p->getParameter(s);
+        moved += random[s] != before[s];
+        EXPECT_FLOAT_EQ(editor->sliders[s]->isActive() ? editor->sliders[s]->getValue() : random[s], random[s]);
+    }
+    EXPECT_GE(moved, 1);
+    click(Centre(editor->randomizeButton), gui::kRButton);
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        EXPECT_FLOAT_EQ(p->getParameter(s), before[s]) << s;
+        if (editor->sliders[s]->isActive()) {
+            EXPECT_FLOAT_EQ(editor->sliders[s]->getValue(), before[s]);
+        }
+    }
+    click(Centre(editor->randomizeButton), gui::kRButton);
+    for (int32_t s = 0; s < kNumSliders; ++s) EXPECT_FLOAT_EQ(p->getParameter(s), random[s]) << s;
+}
+
+// The page buttons switch pages; closing on either page leaves nothing
+// behind, and the next open starts on the main page.
+TEST_F(MainPage, PagesSwitchAndCloseOnEitherPage) {
+    gui::CBitmap* image = editor->pageBitmap(188);
+    image->remember();
+    for (int round = 0; round < 3; ++round) {
+        click(Centre(editor->mainPageButton));
+        EXPECT_FALSE(editor->isMainPageShown());
+        EXPECT_FALSE(editor->mainPage->isAttached());
+        EXPECT_TRUE(frame->isChild(editor->markersButton));
+        EXPECT_TRUE(frame->isChild(editor->tempoSyncMirror));
+        EXPECT_TRUE(frame->isChild(editor->clipIndicatorMirror));
+        EXPECT_EQ(frame->getBackground(), editor->pageBitmap(149));
+        EXPECT_EQ(editor->modulePageButton->getValue(), 1.0f);
+        EXPECT_EQ(editor->mainPageButton->getValue(), 1.0f);
+        if (round == 1) {
+            editor->close();
+            reopen();
+            EXPECT_TRUE(editor->isMainPageShown());
+            EXPECT_EQ(editor->mainPageButton->getValue(), 0.0f);
+            continue;
+        }
+        click(Centre(editor->modulePageButton));
+        EXPECT_TRUE(editor->isMainPageShown());
+        EXPECT_TRUE(frame->isChild(editor->mainPage));
+        EXPECT_FALSE(editor->markersButton->isAttached());
+        EXPECT_EQ(editor->modulePageButton->getValue(), 0.0f);
+        EXPECT_EQ(editor->mainPageButton->getValue(), 0.0f);
+    }
+    // The tempo-sync mirror switches the core and both buttons.
+    click(Centre(editor->mainPageButton));
+    click(Centre(editor->tempoSyncMirror));
+    EXPECT_TRUE(p->getTempoSync());
+    EXPECT_EQ(editor->tempoSyncButton->getValue(), 1.0f);
+    click(Centre(editor->modulePageButton));
+    click(Centre(editor->tempoSyncButton));
+    EXPECT_FALSE(p->getTempoSync());
+    EXPECT_EQ(editor->tempoSyncMirror->getValue(), 0.0f);
+    editor->close();
+    // Every control that drew with the image has let it go.
+    EXPECT_EQ(image->getNbReference(), 1);
+    image->forget();
+}
+
+// The import button opens the legacy chooser over the page; closing the
+// editor closes it.
+TEST_F(MainPage, TheImportButtonOpensTheChooser) {
+    click(Centre(editor->oldPresetButton));
+    EXPECT_TRUE(editor->oldPresetChooser().isOpen());
+    EXPECT_EQ(frame->getModalView(), editor->oldPresetChooser().view());
+    editor->close();
+    EXPECT_FALSE(editor->oldPresetChooser().isOpen());
+}
+
+// Images of the main page for programs of several categories, to look at.
+TEST_F(MainPage, ReviewImages) {
+    const std::string dir = VYK_PAGE_REVIEW_DIR;
+    std::filesystem::create_directories(dir);
+    for (int32_t program : {0, 40, 84, 130, 236, 301}) {
+        p->setProgram(program);
+        editor->idle();
+        frame->redrawAll();
+        char path[512];
+        std::snprintf(path, sizeof path, "%s/main-page-%03d.png", dir.c_str(), int(program));
+        EXPECT_TRUE(frame->writePng(path)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test

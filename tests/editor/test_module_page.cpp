@@ -1,0 +1,572 @@
+// The module page on a real instance: which controls a panel shows for a
+// module's state, each field's edit through its control, tempo sync, and
+// the markers with their slave links (answers scripted), including link
+// codes no editor makes.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "editor/VykModule.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace vyk::test {
+namespace {
+
+using Names = std::set<std::string>;
+
+Names Parse(const std::string& words) {
+    Names names;
+    std::istringstream in(words);
+    for (std::string w; in >> w;) names.insert(w);
+    return names;
+}
+
+std::string Join(const Names& names) {
+    std::string out;
+    for (const std::string& n : names) out += n + " ";
+    return out;
+}
+
+class ModulePage : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        p.blank();
+        click(Centre(editor->mainPageButton));
+        ASSERT_FALSE(editor->isMainPageShown());
+    }
+    VykModule* panel(int32_t m) { return editor->modules[m]; }
+    ourSettingsRecord& rec() { return p.program(); }
+
+    // The panel's controls in the frame: "m<field>" menus, "f<field>"
+    // number fields, "b<field>" buttons, "l<index>" labels.
+    Names Attached(int32_t m) {
+        Names names;
+        for (const ModuleMenuRow& row : gModuleMenuTable)
+            if (frame->isChild(panel(m)->menu(row.field))) names.insert("m" + std::to_string(row.field));
+        for (const ModuleFieldRow& row : gModuleFieldTable)
+            if (frame->isChild(panel(m)->numberField(row.field))) names.insert("f" + std::to_string(row.field));
+        for (const ModuleButtonRow& row : gModuleButtonTable)
+            if (frame->isChild(panel(m)->button(row.field))) names.insert("b" + std::to_string(row.field));
+        for (int32_t l = 0; l < kNumModuleLabels; ++l)
+            if (frame->isChild(panel(m)->label(l))) names.insert("l" + std::to_string(l));
+        return names;
+    }
+
+    // A module of the current program as the tests want it; the page then
+    // shows the program anew.
+    void module(int32_t m, int16_t on, int16_t wave, int16_t process) {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        ourSettingsRecord& r = rec();
+        r.oscOn[m] = on;
+        r.wave[m] = wave;
+        r.process[m] = process;
+    }
+    void refresh() { editor->updateNewProgram(); }
+
+    // Chooses item `value` (from 1) of a panel's menu with two clicks.
+    void choose(gui::COptionMenu* menu, int32_t value) {
+        click(Centre(menu));
+        ASSERT_TRUE(menu->isOpen());
+        const gui::CRect box = menu->popupRect();
+        const int32_t h = (box.height() - 2) / menu->getNbEntries();
+        click(CPoint(box.left + 12, box.top + 1 + (value - 1) * h + h / 2));
+        EXPECT_FALSE(menu->isOpen());
+    }
+    std::string Shown(int32_t m, int32_t field) { return Text(panel(m)->numberField(field)); }
+    std::string CoreText(int32_t m, int32_t field) {
+        char text[kFieldTextSize];
+        p->getParameterDisplayX(m, field, text);
+        return text;
+    }
+    // What a menu shows: "-" in its disabled look, else its item's text.
+    static std::string MenuText(const gui::COptionMenu* menu) {
+        if (menu->isDisabled()) return "-";
+        char text[256];
+        menu->getCurrent(text);
+        return text;
+    }
+};
+
+// The controls a panel attaches for each kind of module, and close()
+// followed by open() attaching the same again.
+TEST_F(ModulePage, PanelsShowWhatTheModuleUses) {
+    const std::string base = "b1 b23 b24 l24 l27 l28 l29 m2 m3 m15 m16 ";
+    const std::string frequency = "f8 m5 m6 m9 l17 ";
+    struct Case {
+        const char* what;
+        int16_t on, wave, process, modA, modB, outL, outR;
+        float power;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"off", 0, kWaveSine, kProcDelay, kModMix, kModMix, 1, 1, 2.0f, "b1"},
+        {"no source", 1, kWaveNoOsc, kProcNoProcess, kModNoMod, kModNoMod, 0, 0, 2.0f, base},
+        {"sine to the left", 1, kWaveSine, kProcNoProcess, kModNoMod, kModNoMod, 1, 0, 2.0f,
+         base + frequency + "f11 l18 f25 l25"},
+        {"sine LFO and delay", 1, kWaveSineLFO, kProcDelay, kModNoMod, kModNoMod, 0, 0, 2.0f,
+         base + frequency + "f11 l19 f13 m27 l4"},
+        {"noise, pitch track, right", 1, kWaveNoise, kProcPitchTrack, kModNoMod, kModNoMod, 0, 1, 2.0f,
+         base + "f11 l20 f13 f14 l2 l7 l6 f26 l26"},
+        {"the source comes first", 1, kWaveSaw, kProcPitchTrack, kModNoMod, kModNoMod, 0, 0, 2.0f,
+         base + frequency + "f11 l18 f13 f14 l2 l7 l6"},
+        {"input, follower, Mod A", 1, kWaveLeftIn, kProcEnvFollow, kModAmplMod, kModNoMod, 0, 0, 2.0f,
+         base + "f13 f14 l5 l9 l10 m17 f18 l22 l21"},
+        {"Mod B only", 1, kWaveStereoIn, kProcNoProcess, kModNoMod, kModFreqMod, 0, 0, 2.0f,
+         base + "m20 f21 l23 l21"},
+        {"sample and hold", 1, kWaveNoOsc, kProcSampHold, kModNoMod, kModNoMod, 0, 0, 2.0f, base + "f13 m27 l1"},
+        {"band pass", 1, kWaveNoOsc, kProcBandPass, kModNoMod, kModNoMod, 0, 0, 2.0f, base + "f13 f14 l0 l7 l12"},
+        {"DC offset", 1, kWaveNoOsc, kProcDCOffset, kModNoMod, kModNoMod, 0, 0, 2.0f, base + "f13 l11"},
+        {"power 2nd", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, 2.0f, base + "f13 l14"},
+        {"power 3rd", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, -3.0f, base + "f13 l15"},
+        {"power 1st", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, 1.0f, base + "f13 l13"},
+        {"power 2.5th", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, 2.5f, base + "f13 l16"},
+        {"power 0th", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, 0.0f, base + "f13 l16"},
+        {"process not used", 1, kWaveNoOsc, kProcNotUsed, kModNoMod, kModNoMod, 0, 0, 2.0f, base},
+    };
+    for (const Case& c : cases) {
+        module(0, c.on, c.wave, c.process);
+        {
+            std::lock_guard<StateLock> lock(p->stateLock());
+            rec().mod[0][0] = c.modA;
+            rec().mod[0][1] = c.modB;
+            rec().chanOutBtn[0][0] = c.outL;
+            rec().chanOutBtn[0][1] = c.outR;
+            rec().power[0] = c.power;
+        }
+        refresh();
+        EXPECT_EQ(Join(Attached(0)), Join(Parse(c.shown))) << c.what;
+        panel(0)->close();
+        EXPECT_TRUE(Attached(0).empty()) << c.what;
+        panel(0)->open();
+        EXPECT_EQ(Join(Attached(0)), Join(Parse(c.shown))) << c.what << " after close and open";
+    }
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldProcess)), "No Process");
+    // The whole editor closed and opened again shows the same.
+    const Names before = Attached(0);
+    editor->close();
+    reopen();
+    click(Centre(editor->mainPageButton));
+    EXPECT_EQ(Join(Attached(0)), Join(before));
+    // Every other module of the blank program is off: its button only.
+    for (int32_t m = 1; m < kNumModules; ++m) EXPECT_EQ(Join(Attached(m)), "b1 ") << m;
+}
+
+// Each field's edit through its control reaches the core and the panel
+// shows again what the core stored.
+TEST_F(ModulePage, EditsReachTheCoreAndComeBack) {
+    module(0, 1, kWaveLeftIn, kProcNoProcess);
+    refresh();
+    VykModule* m0 = panel(0);
+
+    choose(m0->menu(kFieldWave), kWaveSineLFO);
+    EXPECT_EQ(rec().wave[0], kWaveSineLFO);
+    EXPECT_EQ(rec().process[0], kProcDelay);
+    EXPECT_EQ(m0->getParameterX(kFieldProcess), kProcDelay);
+    EXPECT_TRUE(frame->isChild(m0->label(19)));
+    EXPECT_EQ(Shown(0, kFieldTC), CoreText(0, kFieldTC));
+    EXPECT_EQ(Shown(0, kFieldPhase), CoreText(0, kFieldPhase));
+    EXPECT_EQ(Shown(0, kFieldFreq), CoreText(0, kFieldFreq));
+
+    choose(m0->menu(kFieldProcess), kProcLowPass);
+    EXPECT_EQ(rec().process[0], kProcLowPass);
+    EXPECT_EQ(Shown(0, kFieldTC), "500.0");
+    EXPECT_EQ(Shown(0, kFieldQ), "1.0");
+
+    // The explanatory last item is no modulation type.
+    choose(m0->menu(kFieldModA), kModDestHint);
+    EXPECT_EQ(rec().mod[0][0], kModNoMod);
+    EXPECT_EQ(MenuText(m0->menu(kFieldModA)), "No Mod");
+    choose(m0->menu(kFieldModB), kModFreqMod);
+    EXPECT_EQ(rec().mod[0][1], kModFreqMod);
+    EXPECT_EQ(Shown(0, kFieldModAmpB), CoreText(0, kFieldModAmpB));
+    choose(m0->menu(kFieldDestB), 5);
+    EXPECT_EQ(rec().dest[0][1], 4);
+
+    // Note and octave put the frequency on a note; a typed one takes it off.
+    choose(m0->menu(kFieldWave), kWaveSine);
+    choose(m0->menu(kFieldNote), 1);   // C
+    choose(m0->menu(kFieldOct), 8);    // 4
+    EXPECT_EQ(rec().note[0], kNoteC);
+    EXPECT_EQ(rec().oct[0], 4);
+    EXPECT_EQ(Shown(0, kFieldFreq), "261.63");
+    type(m0->numberField(kFieldFreq), "12.345");
+    EXPECT_FLOAT_EQ(rec().freq[0], 12.345f);
+    EXPECT_EQ(Shown(0, kFieldFreq), "12.35");
+    EXPECT_EQ(MenuText(m0->menu(kFieldNote)), "-");
+    EXPECT_EQ(MenuText(m0->menu(kFieldOct)), "-");
+    // Units: Tempo stores 4, bpm 3; the menu shows the stored unit, also on
+    // a note and after a page change.
+    choose(m0->menu(kFieldHzRpts), 2);
+    EXPECT_EQ(rec().fBtn[0], kFreqUnitTempo);
+    EXPECT_EQ(MenuText(m0->menu(kFieldHzRpts)), "Tempo");
+    choose(m0->menu(kFieldHzRpts), 3);
+    EXPECT_EQ(rec().fBtn[0], kFreqUnitBPM);
+    EXPECT_EQ(Shown(0, kFieldFreq), CoreText(0, kFieldFreq));
+    choose(m0->menu(kFieldNote), 10);  // A
+    EXPECT_EQ(MenuText(m0->menu(kFieldHzRpts)), "bpm");
+    editor->SetPanelControls();
+    EXPECT_EQ(MenuText(m0->menu(kFieldHzRpts)), "bpm");
+    EXPECT_EQ(MenuText(m0->menu(kFieldNote)), "A");
+    EXPECT_EQ(Shown(0, kFieldFreq), CoreText(0, kFieldFreq));
+    EXPECT_NEAR(std::atof(Shown(0, kFieldFreq).c_str()), 26400.0, 0.02);  // 440 Hz in beats per minute
+
+    // Typing: what is no number, or not finite, is refused.
+    const std::string phase = Shown(0, kFieldPhase);
+    for (const char* typed : {"abc", "nan", "inf", "1e999"}) {
+        type(m0->numberField(kFieldPhase), typed);
+        EXPECT_EQ(Shown(0, kFieldPhase), phase) << typed;
+    }
+    type(m0->numberField(kFieldPhase), "45");
+    EXPECT_EQ(Shown(0, kFieldPhase), "45.0");
+
+    // Times and their unit.
+    choose(m0->menu(kFieldProcess), kProcDelay);
+    type(m0->numberField(kFieldTC), "250");
+    EXPECT_EQ(Shown(0, kFieldTC), "250.0");
+    choose(m0->menu(kFieldTcBtn), 2);
+    EXPECT_EQ(rec().tcBtn[0], kTimeUnitTempo);
+    EXPECT_EQ(Shown(0, kFieldTC), CoreText(0, kFieldTC));
+    EXPECT_EQ(MenuText(m0->menu(kFieldTcBtn)), "Tempo");
+
+    // Output buttons and the on/off button.
+    click(Centre(m0->button(kFieldOutBtnL)));
+    EXPECT_EQ(rec().chanOutBtn[0][0], 0);
+    EXPECT_FALSE(frame->isChild(m0->numberField(kFieldOutAmpL)));
+    type(m0->numberField(kFieldOutAmpR), "55");
+    EXPECT_FLOAT_EQ(rec().chanOutAmp[0][1], 0.55f);
+    click(Centre(m0->button(kFieldOscOn)));
+    EXPECT_EQ(rec().oscOn[0], 0);
+    EXPECT_EQ(Join(Attached(0)), "b1 ");
+    click(Centre(m0->button(kFieldOscOn)));
+    EXPECT_EQ(rec().oscOn[0], 1);
+    EXPECT_TRUE(frame->isChild(m0->menu(kFieldWave)));
+
+    // A tag past the eighth module is no module edit.
+    gui::COnOffButton stray(gui::CRect(0, 0, 1, 1), editor, kTagModuleBase + 801, nullptr);
+    stray.setValue(1.0f);
+    editor->valueChanged(nullptr, &stray);
+}
+
+// The tempo-sync button of the module page switches the core both ways;
+// the panels of the modules that are on show the new units and values.
+TEST_F(ModulePage, TempoSyncShowsOnThePanels) {
+    module(0, 1, kWaveSine, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().freq[0] = 3.0f;
+        rec().TC[0] = 44100.0f * 0.5f;
+    }
+    refresh();
+    click(Centre(editor->tempoSyncMirror));
+    EXPECT_TRUE(p->getTempoSync());
+    EXPECT_EQ(editor->tempoSyncButton->getValue(), 1.0f);
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldHzRpts)), "Tempo");
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldTcBtn)), "Tempo");
+    EXPECT_EQ(Shown(0, kFieldFreq), CoreText(0, kFieldFreq));
+    EXPECT_EQ(Shown(0, kFieldTC), CoreText(0, kFieldTC));
+    click(Centre(editor->tempoSyncMirror));
+    EXPECT_FALSE(p->getTempoSync());
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldHzRpts)), "Hz");
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldTcBtn)), "ms");
+    EXPECT_EQ(Shown(0, kFieldTC), "500.0");
+}
+
+class Markers : public ModulePage {
+protected:
+    void SetUp() override {
+        ModulePage::SetUp();
+        // Four sines of 500, 250, 0 and 100 Hz, all phases 0.
+        const float freqs[4] = {500.0f, 250.0f, 0.0f, 100.0f};
+        for (int32_t m = 0; m < 4; ++m) {
+            module(m, 1, kWaveSine, kProcNoProcess);
+            std::lock_guard<StateLock> lock(p->stateLock());
+            rec().freq[m] = freqs[m];
+            rec().fBtn[m] = rec().panel.kHzRptsS[m] = kFreqUnitHz;
+            rec().chanOutBtn[m][0] = rec().chanOutBtn[m][1] = 1;
+            rec().chanOutAmp[m][0] = rec().chanOutAmp[m][1] = 1.0f;
+        }
+        refresh();
+    }
+    gui::CView* at(int32_t m, int32_t field) { return panel(m)->numberField(field); }
+    void hit(int32_t m, int32_t field, int32_t modifiers = 0) { click(Centre(at(m, field)), gui::kLButton | modifiers); }
+    int16_t link(int32_t s, int32_t k) { return rec().panel.marked[s][k]; }
+    void showMarkers() {
+        if (editor->markersButton->getValue() == 0.0f) click(Centre(editor->markersButton));
+    }
+};
+
+TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
+    hit(0, kFieldFreq);  // markers hidden, no alt: nothing
+    EXPECT_EQ(link(0, 0), 0);
+    EXPECT_EQ(Shown(0, kFieldFreq), "500.00");
+
+    showMarkers();
+    hit(0, kFieldFreq);
+    EXPECT_EQ(link(0, 0), LinkFromField(0, kFieldFreq));
+    EXPECT_FLOAT_EQ(rec().panel.sliderMin[0], 0.0f);
+    EXPECT_FLOAT_EQ(rec().panel.sliderMax[0], 1000.0f);
+    EXPECT_FLOAT_EQ(rec().panel.sliderCurrent[0], 500.0f);
+    EXPECT_STREQ(rec().panel.kDescS[0], "Freq Hz");
+    EXPECT_EQ(Shown(0, kFieldFreq), "A");
+
+    hit(1, kFieldFreq, gui::kShift);
+    EXPECT_EQ(link(0, 1), LinkFromField(1, kFieldFreq));
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.5f);
+    EXPECT_EQ(Shown(1, kFieldFreq), "A'");
+
+    boxes.script({});
+    hit(2, kFieldFreq, gui::kShift);  // a value of 0 is no slave
+    hit(2, kFieldFreq);               // nor a master: it shows "0.00"
+    hit(0, kFieldPhase);              // "0.0"
+    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"Edit Param: You can't link to a field whose value is zero",
+                                                     "Edit Param: You can't link from a field whose value is zero",
+                                                     "Edit Param: You can't link from a field whose value is zero"}));
+    EXPECT_EQ(link(0, 2), 0);
+    EXPECT_EQ(link(1, 0), 0);
+
+    // A slave's click removes only its link; it shows its value again.
+    hit(1, kFieldFreq);
+    EXPECT_EQ(link(0, 1), 0);
+    EXPECT_EQ(Shown(1, kFieldFreq), "250.00");
+
+    // Seven sliders in use: no marker for an eighth.
+    const int32_t levels[6][2] = {{0, kFieldOutAmpL}, {0, kFieldOutAmpR}, {1, kFieldOutAmpL},
+                                  {1, kFieldOutAmpR}, {2, kFieldOutAmpL}, {2, kFieldOutAmpR}};
+    for (const auto& [m, f] : levels) hit(m, f);
+    EXPECT_TRUE(p->IsSliderActive(6));
+    EXPECT_EQ(Shown(2, kFieldOutAmpR), "G");
+    boxes.script({});
+    hit(3, kFieldFreq);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: There was no available marker"});
+
+    // A master's click takes its slider; the later ones move up.
+    hit(0, kFieldFreq);
+    EXPECT_EQ(link(0, 0), LinkFromField(0, kFieldOutAmpL));
+    EXPECT_FALSE(p->IsSliderActive(6));
+    EXPECT_EQ(Shown(0, kFieldOutAmpL), "A");
+    EXPECT_EQ(Shown(0, kFieldFreq), "500.00");
+
+    // A control-click takes every link.
+    hit(3, kFieldFreq, gui::kControl);
+    EXPECT_FALSE(p->IsSliderActive(0));
+    EXPECT_EQ(Shown(0, kFieldOutAmpL), "100.0");
+
+    // A shift-click with no slider in use makes one as a plain click does.
+    hit(3, kFieldFreq, gui::kShift);
+    EXPECT_EQ(link(0, 0), LinkFromField(3, kFieldFreq));
+    EXPECT_FLOAT_EQ(rec().panel.sliderMax[0], 200.0f);
+    EXPECT_STREQ(rec().panel.kDescS[0], "Freq Hz");
+
+    // With the master at 0 a slave has no ratio: refused.
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().freq[3] = 0.0f;
+    }
+    boxes.script({});
+    hit(1, kFieldFreq, gui::kShift);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
+    EXPECT_EQ(link(0, 1), 0);
+
+    // Markers hidden again: the values come back; Alt acts without them.
+    click(Centre(editor->markersButton));
+    EXPECT_EQ(Shown(3, kFieldFreq), "0.00");
+    hit(1, kFieldOutAmpL, gui::kAlt);
+    EXPECT_EQ(link(1, 0), LinkFromField(1, kFieldOutAmpL));
+    EXPECT_STREQ(rec().panel.kDescS[1], "Output Volume");
+    // A field without a default description gives an empty one.
+    module(1, 1, kWaveSine, kProcDCOffset);
+    refresh();
+    EXPECT_EQ(p->getDefaultSliderDesc(1, kFieldQ), nullptr);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().filterQ[1] = 0.3f;
+    }
+    editor->MarkerHit(3, 1, false, false, true, false, 0);  // the Q field of module 1, hidden for DC Offset
+    EXPECT_EQ(link(2, 0), LinkFromField(1, kFieldQ));
+    EXPECT_STREQ(rec().panel.kDescS[2], "");
+}
+
+// A master's edit moves its slider and, when the user agrees, its slaves in
+// proportion; otherwise the ratios follow. The answer is remembered while
+// the same master is edited again.
+TEST_F(Markers, SlavesFollowTheirMaster) {
+    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        const float ms[3] = {100.0f, 200.0f, 50.0f};
+        for (int32_t m = 0; m < 3; ++m) {
+            rec().TC[m] = ms[m] * 44.1f;
+            rec().tcBtn[m] = kTimeUnitMs;
+        }
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}, {LinkFromField(2, kFieldTC), 0.5f}},
+                   0.0f, 200.0f, 100.0f, "Delay Time ms."});
+    }
+    refresh();
+    boxes.script({kBoxOk});
+    type(at(0, kFieldTC), "300");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.kinds[0], BoxKind::kOkCancel);
+    EXPECT_EQ(boxes.shown[0], "Caution: This (master) field is linked to other (slave) fields.\nDo you want changes in "
+                              "this field to affect the slave fields?");
+    EXPECT_FLOAT_EQ(rec().panel.sliderMax[0], 300.0f);
+    EXPECT_FLOAT_EQ(rec().panel.sliderCurrent[0], 300.0f);
+    EXPECT_EQ(Shown(1, kFieldTC), "600.0");
+    EXPECT_EQ(Shown(2, kFieldTC), "150.0");
+    type(at(0, kFieldTC), "250");  // the same master again: no question
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Shown(1, kFieldTC), "500.0");
+
+    // A slave's edit changes its ratio; the next master edit asks again.
+    type(at(1, kFieldTC), "100");
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.4f);
+    boxes.script({kBoxCancel});
+    type(at(0, kFieldTC), "200");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Shown(1, kFieldTC), "100.0");
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.5f);
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][2], 0.625f);
+    // A master of 0 leaves the ratios, and so does a slave edit under it.
+    type(at(0, kFieldTC), "0");
+    type(at(1, kFieldTC), "30");
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.5f);
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][2], 0.625f);
+    for (int32_t s = 0; s < kNumSliders; ++s)
+        for (int32_t k = 0; k < kNumLinks; ++k) EXPECT_TRUE(std::isfinite(rec().panel.linkScaling[s][k]));
+
+    // The answer is the editor's for this program only: a program change and
+    // a new open forget it.
+    boxes.script({kBoxOk, kBoxOk, kBoxOk});
+    type(at(0, kFieldTC), "100");
+    type(at(0, kFieldTC), "120");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    p->setProgram(p->getProgram());
+    editor->idle();
+    type(at(0, kFieldTC), "140");
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    editor->close();
+    reopen();
+    click(Centre(editor->mainPageButton));
+    type(at(0, kFieldTC), "160");
+    EXPECT_EQ(boxes.shown.size(), 3u);
+}
+
+// A unit change of a master's module carries to the slaves' modules when
+// the user agrees; a time's ratio inverts between ms and the tempo unit.
+// Links that lead round end after each module changed once.
+TEST_F(Markers, UnitChangesCarryToSlaves) {
+    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        for (int32_t m = 0; m < 3; ++m) {
+            rec().TC[m] = 4410.0f;
+            rec().tcBtn[m] = kTimeUnitMs;
+        }
+        SetSlider(rec(), 0, {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}}, 0.0f, 200.0f,
+                             100.0f, "Delay Time ms."});
+    }
+    refresh();
+    boxes.script({kBoxOk});
+    choose(panel(0)->menu(kFieldTcBtn), 2);
+    EXPECT_EQ(rec().tcBtn[0], kTimeUnitTempo);
+    EXPECT_EQ(rec().tcBtn[1], kTimeUnitTempo);
+    EXPECT_EQ(rec().tcBtn[2], kTimeUnitMs);
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.5f);
+    EXPECT_EQ(MenuText(panel(1)->menu(kFieldTcBtn)), "Tempo");
+    choose(panel(0)->menu(kFieldTcBtn), 2);  // the same unit: no ratio changes
+    EXPECT_FLOAT_EQ(rec().panel.linkScaling[0][1], 0.5f);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+
+    // Two masters whose slaves sit in each other's module.
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        for (int32_t m = 0; m < 3; ++m) rec().tcBtn[m] = kTimeUnitMs;
+        SetSlider(rec(), 0, {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}}, 0.0f, 200.0f,
+                             100.0f, "Delay Time ms."});
+        SetSlider(rec(), 1, {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(0, kFieldQ), 1.0f}}, 0.0f, 200.0f,
+                             100.0f, "Delay Time ms."});
+    }
+    refresh();
+    boxes.script(std::vector<int16_t>(20, kBoxOk));
+    choose(panel(0)->menu(kFieldTcBtn), 2);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(rec().tcBtn[0], kTimeUnitTempo);
+    EXPECT_EQ(rec().tcBtn[1], kTimeUnitTempo);
+    // Cancel changes nothing.
+    boxes.script({kBoxCancel});
+    choose(panel(1)->menu(kFieldTcBtn), 1);
+    EXPECT_EQ(rec().tcBtn[1], kTimeUnitMs);
+    EXPECT_EQ(rec().tcBtn[0], kTimeUnitTempo);
+}
+
+// Link codes no editor makes, restored from a chunk: every marker
+// operation passes them by and changes nothing through them.
+TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
+    module(0, 1, kWaveLeftIn, kProcDelay);
+    module(1, 1, kWaveLeftIn, kProcDelay);
+    const int16_t bad[] = {int16_t(LinkFromField(9, kFieldTC)), int16_t(LinkFromField(0, kFieldNote)), 32767, -5,
+                           int16_t(LinkFromField(0, 29)), 7};
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().TC[0] = rec().TC[1] = 4410.0f;
+        rec().chanOutBtn[1][0] = 1;
+        rec().chanOutAmp[1][0] = 1.0f;
+        SetSlider(rec(), 0, {{{LinkFromField(0, kFieldTC), 1.0f}}, 0.0f, 200.0f, 100.0f, "Delay Time ms."});
+        for (int k = 0; k < 6; ++k) {
+            rec().panel.marked[0][1 + k] = bad[k];
+            rec().panel.linkScaling[0][1 + k] = 3.0f;
+        }
+        SetSlider(rec(), 1, {{{LinkFromField(12, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}}, 0.0f, 200.0f,
+                             100.0f, "Delay Time ms."});
+    }
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    ASSERT_GT(size, 0);
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    p.blank();
+    ASSERT_EQ(p->setChunk(const_cast<uint8_t*>(chunk.data()), size, true), 1);
+    editor->idle();
+    ASSERT_EQ(link(0, 1), bad[0]);
+    const ourSettingsRecord before = rec();
+
+    boxes.script(std::vector<int16_t>(10, kBoxOk));
+    showMarkers();
+    EXPECT_EQ(Shown(0, kFieldTC), "A");
+    EXPECT_EQ(Shown(1, kFieldTC), "B'");
+    click(Centre(editor->markersButton));
+    type(at(0, kFieldTC), "150");            // the master's slaves name no field
+    choose(panel(0)->menu(kFieldTcBtn), 2);  // nor for a unit change
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(rec().tcBtn[1], kTimeUnitMs);
+    hit(1, kFieldOutAmpL, gui::kShift | gui::kAlt);  // slider 1's master names no field: no ratio
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
+    EXPECT_EQ(std::memcmp(rec().panel.marked, before.panel.marked, sizeof before.panel.marked), 0);
+    for (int k = 1; k < 7; ++k) EXPECT_EQ(rec().panel.linkScaling[0][k], 3.0f);
+    EXPECT_EQ(rec().TC[1], before.TC[1]);
+    // The slave that names a field is removed by its click as usual.
+    hit(1, kFieldTC, gui::kAlt);
+    EXPECT_EQ(link(1, 1), 0);
+    EXPECT_EQ(link(1, 0), LinkFromField(12, kFieldTC));
+}
+
+// Images of the module page for several programs, to look at.
+TEST_F(ModulePage, ReviewImages) {
+    const std::string dir = VYK_PAGE_REVIEW_DIR;
+    std::filesystem::create_directories(dir);
+    for (int32_t program : {0, 84, 130, 165, 236, 266}) {
+        p->setProgram(program);
+        editor->idle();
+        frame->redrawAll();
+        char path[512];
+        std::snprintf(path, sizeof path, "%s/module-page-%03d.png", dir.c_str(), int(program));
+        EXPECT_TRUE(frame->writePng(path)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test
