@@ -2,7 +2,7 @@
 // reported as a multiple of real time ("xRT": seconds of audio per second of
 // CPU), through representative patches and through every factory program
 // ("Program/N name"), after which the median and the slowest program are
-// printed.
+// printed. One more case opens and closes the editor without a display.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +20,7 @@
 #include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
+#include "editor/VykEditor.h"
 
 namespace {
 
@@ -285,6 +286,22 @@ void RegisterPrograms() {
     for (int32_t p = 0; p < kNumPrograms; ++p)
         benchmark::RegisterBenchmark(ProgramLabel(names, p).c_str(), BM_Program, p)->Unit(benchmark::kMillisecond);
 }
+
+// ---- The editor, headless: what a host pays to open and close it ----
+
+void BM_EditorOpenClose(benchmark::State& state) {
+    AVyk fx(&BenchHost);
+    auto* editor = new VykEditor(&fx);  // the instance deletes it
+    for (auto _ : state) {
+        if (!editor->openHeadless()) {
+            state.SkipWithError("the editor did not open");
+            break;
+        }
+        editor->idle();
+        editor->close();
+    }
+}
+BENCHMARK(BM_EditorOpenClose)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by the median and the slowest factory program
 // of the run (the median of the repetitions when there are several).

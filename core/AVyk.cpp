@@ -371,7 +371,8 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
         }
         case kHookRenderEditor:
         case kHookEditorInput:
-        case kHookOpenChooser: return editor ? editor->internalRequest(value, ptr) : 0;
+        case kHookOpenChooser:
+        case kHookRenderModulePage: return editor ? editor->internalRequest(value, ptr) : 0;
         default: return 0;
         }
     }

@@ -21,6 +21,7 @@ enum HookCommand : intptr_t {
     kHookRenderEditor = 6,    // draw the editor into the PNG file at ptr (a path), headless if closed: 1
     kHookEditorInput = 7,     // fill the EditorInputCounts at ptr: 1 when the instance has an editor
     kHookOpenChooser = 8,     // open the legacy file chooser in the open editor: 1 when it shows
+    kHookRenderModulePage = 9,  // draw the module page into the PNG file at ptr (a path), only while closed: 1
 };
 
 // Input the editor's frames have dispatched since the editor was made.

@@ -489,6 +489,15 @@ void VykEditor::OldPresetFileOpenDialogFinished() { oldPresetDialog->Close(); }
 intptr_t VykEditor::internalRequest(intptr_t command, void* ptr) {
     switch (command) {
     case kHookRenderEditor: return renderToPng(static_cast<const char*>(ptr)) ? 1 : 0;
+    case kHookRenderModulePage: {
+        // An open editor stays on the page its user chose.
+        if (isOpen() || !ptr || !openHeadless()) return 0;
+        showModulePage(1.0f);
+        idle();
+        const bool written = frame && frame->writePng(static_cast<const char*>(ptr));
+        close();
+        return written ? 1 : 0;
+    }
     case kHookEditorInput: {
         if (!ptr) return 0;
         const gui::InputCounts& counts = inputCounts();

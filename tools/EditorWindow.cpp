@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "tools/WindowCapture.h"
+
 namespace vykhost {
 namespace {
 
@@ -18,56 +20,6 @@ constexpr int kMaxSide = 4096;
 
 int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// The position of a colour mask's lowest bit and its width.
-void MaskShape(unsigned long mask, int* shift, int* bits) {
-    *shift = 0;
-    *bits = 0;
-    if (!mask) return;
-    while (!(mask & 1)) {
-        mask >>= 1;
-        ++*shift;
-    }
-    while (mask & 1) {
-        mask >>= 1;
-        ++*bits;
-    }
-}
-
-uint32_t Channel(unsigned long pixel, unsigned long mask) {
-    int shift, bits;
-    MaskShape(mask, &shift, &bits);
-    if (!bits) return 0;
-    const unsigned long v = (pixel & mask) >> shift;
-    const unsigned long max = (1ul << bits) - 1;
-    return uint32_t((v * 255 + max / 2) / max);
-}
-
-// The window's pixels as they are on the screen now.
-cairo_surface_t* Capture(Display* display, Window window, int width, int height) {
-    XImage* image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-    if (!image) return nullptr;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
-        XDestroyImage(image);
-        cairo_surface_destroy(out);
-        return nullptr;
-    }
-    cairo_surface_flush(out);
-    unsigned char* data = cairo_image_surface_get_data(out);
-    const int stride = cairo_image_surface_get_stride(out);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            row[x] = (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) |
-                     Channel(p, image->blue_mask);
-        }
-    }
-    cairo_surface_mark_dirty(out);
-    XDestroyImage(image);
-    return out;
 }
 
 void WaitForMap(Display* display, Window window) {
@@ -154,7 +106,7 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
         }
         if (running && afterMs >= 0 && MsSince(start) >= afterMs) {
             XSync(display, False);
-            if (shot) *shot = Capture(display, window, width, height);
+            if (shot) *shot = CaptureWindow(display, window, width, height);
             running = false;
         }
         if (running) {

@@ -44,7 +44,8 @@ const char* const kUsage =
     "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--param I=V]... [--block N] [--rate HZ]\n"
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
-    "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]]\n"
+    "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
+    "       vykhost picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
 const char* const kHelp =
@@ -80,13 +81,23 @@ const char* const kHelp =
     "    source to a file in the home folder; the plug-in names the file on\n"
     "    standard error.\n"
     "\n"
-    "gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]]\n"
+    "gui PLUGIN [options]\n"
     "    Opens the plug-in's editor in a window of its own on the X display and\n"
-    "    keeps it running (no audio) until the window is closed.\n"
+    "    keeps it running (no audio) until the window is closed. At the end it\n"
+    "    prints the program the session ended on, its name and the parameters\n"
+    "    as info lists them.\n"
     "    --program N|NAME  select a program first\n"
     "    --screenshot OUT  capture the window after MS milliseconds (default\n"
     "                      1000), write it to OUT as a PNG and end\n"
     "    --after MS        when to capture, 0 to 600000\n"
+    "    --save-program FILE  at the end, write the current program's chunk to\n"
+    "                      FILE (as chunk save --program does), edits included\n"
+    "\n"
+    "picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
+    "    Vykarion only: draws its editor without any display, as the window\n"
+    "    would show it on opening, into OUT as a PNG: the main page (default) or\n"
+    "    the module page, of the program chosen (default: the one the plug-in\n"
+    "    starts with).\n"
     "\n"
     "gen OUT.wav [--seconds S] [--rate HZ]\n"
     "    Writes a mono test signal of plucked tones and noise bursts, S seconds\n"
@@ -181,6 +192,8 @@ public:
     }
 
     int fd() const { return fd_; }
+    // The temporary file's name, for a writer that opens it by name.
+    const std::string& path() const { return temp_; }
 
     bool commit(std::string* error) {
         // mkstemp's 0600 would make the result private; give it what a new
@@ -410,6 +423,14 @@ std::string flagNames(int32_t flags) {
     return out;
 }
 
+void printParameters(const HostedPlugin& plugin) {
+    printf("parameters: %d\n", int(plugin.numParams()));
+    for (int32_t i = 0; i < plugin.numParams(); ++i)
+        printf("  %d  name \"%s\"  label \"%s\"  display \"%s\"  value %.6g\n", int(i),
+               shown(plugin.parameterName(i)).c_str(), shown(plugin.parameterLabel(i)).c_str(),
+               shown(plugin.parameterDisplay(i)).c_str(), double(plugin.getParameter(i)));
+}
+
 int cmdInfo(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -459,11 +480,7 @@ int cmdInfo(const std::vector<std::string>& words) {
     printf("\n");
     printf("tail: %ld samples at 44100 Hz\n", long(plugin->tailSize()));
 
-    printf("parameters: %d\n", int(plugin->numParams()));
-    for (int32_t i = 0; i < plugin->numParams(); ++i)
-        printf("  %d  name \"%s\"  label \"%s\"  display \"%s\"  value %.6g\n", int(i),
-               shown(plugin->parameterName(i)).c_str(), shown(plugin->parameterLabel(i)).c_str(),
-               shown(plugin->parameterDisplay(i)).c_str(), double(plugin->getParameter(i)));
+    printParameters(*plugin);
 
     printf("programs: %d (current %d)\n", int(plugin->numPrograms()), int(plugin->getProgram()));
     for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
@@ -751,13 +768,15 @@ bool writePng(const std::string& path, cairo_surface_t* image, std::string* erro
 int cmdGui(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--screenshot", "--after"}, {}, &args, &error)) return usageError(error);
+    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program"}, {}, &args, &error))
+        return usageError(error);
     if (args.positional.size() != 1) return usageError("gui takes one plug-in file");
-    std::optional<std::string> program, screenshot;
+    std::optional<std::string> program, screenshot, saveProgram;
     long long afterMs = -1;
     for (const auto& [name, value] : args.options) {
         if (name == "--program") program = value;
         if (name == "--screenshot") screenshot = value;
+        if (name == "--save-program") saveProgram = value;
         if (name == "--after" && !parseInteger(value, 0, 600000, &afterMs))
             return usageError("bad time '" + value + "' (0 to 600000 milliseconds)");
     }
@@ -785,14 +804,65 @@ int cmdGui(const std::vector<std::string>& words) {
         if (!written) return fail(error);
         printf("%s: %dx%d screenshot\n", printable(*screenshot).c_str(), w, h);
     }
-    // The program the session ended on (the editor may have chosen it).
+    // Where the session left the plug-in: the editor may have chosen another
+    // program, renamed it or changed its sliders.
     printf("program: %d\n", int(plugin->getProgram()));
+    printf("program name: %s\n", shown(plugin->programName()).c_str());
+    printParameters(*plugin);
+    if (saveProgram) {
+        std::vector<uint8_t> data;
+        if (!plugin->getChunk(true, &data, &error)) return fail(pluginPath + ": " + error);
+        if (!writeFileAtomically(*saveProgram, data, &error)) return fail(error);
+        printf("%s: program chunk of %zu bytes\n", printable(*saveProgram).c_str(), data.size());
+    }
     // What reached the editor, for Vykarion (the request is its own).
     vyk::EditorInputCounts counts{};
     if (plugin->effect()->uniqueID == vst::FourCC('V', 'Y', 'K', 'p') &&
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
         printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
                int(counts.releases), int(counts.moves), int(counts.keys));
+    return 0;
+}
+
+// ---- picture ----
+
+int cmdPicture(const std::vector<std::string>& words) {
+    Args args;
+    std::string error;
+    if (!splitArgs(words, {"--program", "--page"}, {}, &args, &error)) return usageError(error);
+    if (args.positional.size() != 2) return usageError("picture takes PLUGIN OUT.png");
+    std::optional<std::string> program;
+    bool modulePage = false;
+    for (const auto& [name, value] : args.options) {
+        if (name == "--program") program = value;
+        if (name == "--page") {
+            if (value != "main" && value != "modules") return usageError("bad page '" + value + "' (main or modules)");
+            modulePage = value == "modules";
+        }
+    }
+    const std::string& pluginPath = args.positional[0];
+    const std::string& outPath = args.positional[1];
+    auto plugin = loadPlugin(pluginPath, &error);
+    if (!plugin) return fail(error);
+    // The drawing request is private to Vykarion, as the export's is.
+    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p'))
+        return fail(pluginPath + ": not Vykarion; only Vykarion draws its editor without a display");
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    if (program) {
+        int32_t number = -1;
+        if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
+        plugin->setProgram(number);
+    }
+    TempOutput out;
+    if (!out.create(outPath, &error)) return fail(error);
+    std::string drawnTo = out.path();
+    if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex,
+                         modulePage ? vyk::kHookRenderModulePage : vyk::kHookRenderEditor, drawnTo.data()) != 1)
+        return fail(pluginPath + ": the plug-in could not draw its editor");
+    if (!out.commit(&error)) return fail(error);
+    printf("%s: the %s page of program %d \"%s\"\n", printable(outPath).c_str(), modulePage ? "module" : "main",
+           int(plugin->getProgram()), shown(plugin->programName()).c_str());
     return 0;
 }
 
@@ -887,5 +957,6 @@ int main(int argc, char** argv) {
     if (command == "export") return cmdExport(words);
     if (command == "gen") return cmdGen(words);
     if (command == "gui") return cmdGui(words);
+    if (command == "picture") return cmdPicture(words);
     return usageError("unknown command '" + command + "'");
 }

@@ -192,6 +192,34 @@ TEST(VykEditor, TheHookRendersTheEditorToAPng) {
     EditorInputCounts counts{-1, -1, -1, -1};
     EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookEditorInput, &counts, 0.0f), 1);
     EXPECT_EQ(counts.presses + counts.releases + counts.moves + counts.keys, 0);
+
+    // The module page, drawn only while the editor is closed: an open one
+    // stays on its user's page.
+    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage,
+                               const_cast<char*>(path.c_str()), 0.0f),
+              1);
+    EXPECT_FALSE(p.editor->isOpen());
+    png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    ASSERT_TRUE(p.editor->openHeadless());
+    {
+        const gui::CRect r = p.editor->mainPageButton->frameRect();
+        const gui::CPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        p.editor->getFrame()->onMouseDown(centre, gui::kLButton, 1000);
+        p.editor->getFrame()->onMouseUp(centre, 0);
+    }
+    ASSERT_FALSE(p.editor->isMainPageShown());
+    p.editor->idle();
+    ExpectSamePixels(png, p.editor->getFrame()->getImage());
+    cairo_surface_destroy(png);
+    fs::remove(path);
+    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage,
+                               const_cast<char*>(path.c_str()), 0.0f),
+              0);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(p.editor->isMainPageShown());
+    p.editor->close();
+    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage, nullptr, 0.0f), 0);
 }
 
 }  // namespace

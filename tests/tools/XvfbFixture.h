@@ -41,12 +41,22 @@ inline std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Starts `args` with DISPLAY set to `display`, standard output into
-// `outFile` (or nowhere); returns the process id, or -1.
-inline pid_t Spawn(const std::vector<std::string>& args, const std::string& display, const std::string& outFile) {
+// Starts `args` with DISPLAY set to `display` and the "NAME=value" entries
+// of `extraEnv` in place of the test's own, standard output into `outFile`
+// (or nowhere); returns the process id, or -1.
+inline pid_t Spawn(const std::vector<std::string>& args, const std::string& display, const std::string& outFile,
+                   const std::vector<std::string>& extraEnv = {}) {
     std::vector<std::string> env{"DISPLAY=" + display};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    auto replaced = [&env](const char* entry) {
+        const char* eq = strchr(entry, '=');
+        const size_t nameLength = eq ? size_t(eq - entry) + 1 : strlen(entry);
+        for (const std::string& e : env)
+            if (e.compare(0, nameLength, entry, nameLength) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+        if (!replaced(*e)) env.emplace_back(*e);
     std::vector<char*> envp, argv;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -4,12 +4,10 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/InternalHooks.h"
@@ -17,8 +15,7 @@
 #include "tests/tools/XvfbFixture.h"
 #include "tools/HostLoader.h"
 
-// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
-#include <X11/Xlib.h>
+#include "tests/tools/XWindows.h"  // last, for Xlib's macros
 
 namespace {
 
@@ -82,35 +79,6 @@ TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
     cairo_surface_destroy(reference);
     unlink(shot.c_str());
     unlink(log.c_str());
-}
-
-// The top-level window named `title`, waiting up to ten seconds for it.
-Window FindWindow(Display* x, const char* title) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window root, parent, *children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes a;
-                if (XFetchName(x, children[i], &name) && name && strcmp(name, title) == 0 &&
-                    XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable) {
-                    unsigned n = 0;
-                    Window r, p, *inner = nullptr;
-                    // The editor's own window is in it: the editor is open.
-                    if (XQueryTree(x, children[i], &r, &p, &inner, &n) && n > 0) found = children[i];
-                    if (inner) XFree(inner);
-                }
-                if (name) XFree(name);
-            }
-            if (children) XFree(children);
-        }
-        if (found) return found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return 0;
 }
 
 TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
@@ -259,6 +227,71 @@ TEST_F(EditorWindow, OpensAndClosesInsideAHostWindow) {
     XDestroyWindow(x, host);
     XCloseDisplay(x);
     plugin.reset();
+    if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
+// vykhost draws either page without any display, for the README's pictures.
+TEST(EditorPicture, BothPagesWithoutADisplay) {
+    const std::string dir = testing::TempDir();
+    cairo_surface_t* pages[2] = {};
+    const char* names[2] = {"main", "modules"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string png = dir + "vyk_picture_" + names[i] + ".png";
+        const std::string log = dir + "vyk_picture.txt";
+        const pid_t pid = Spawn({VYKHOST_PATH, "picture", VYKARION_PATH, png, "--program", "129", "--page", names[i]},
+                                "", log);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(Wait(pid), 0) << ReadFile(log);
+        EXPECT_NE(ReadFile(log).find("program 129 \"Flange 1\""), std::string::npos) << ReadFile(log);
+        pages[i] = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(pages[i]), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(pages[i]), 732);
+        EXPECT_EQ(cairo_image_surface_get_height(pages[i]), 462);
+        unlink(png.c_str());
+        unlink(log.c_str());
+    }
+    // The module page's first panel header is where the main page lists
+    // categories.
+    EXPECT_NE(Pixel(pages[0], 100, 90), Pixel(pages[1], 100, 90));
+    for (cairo_surface_t* page : pages) cairo_surface_destroy(page);
+}
+
+// A hundred instances in one process, each opening its editor in a host's
+// window, closing it and opening it again: nothing stays behind, neither
+// memory (the sanitizer build's leak check) nor a connection to the server.
+TEST_F(EditorWindow, AHundredEditorsOpenCloseOpen) {
+    const char* saved = getenv("DISPLAY");
+    const std::string savedDisplay = saved ? saved : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+    const Window host = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 732, 462, 0, 0, 0);
+    XMapWindow(x, host);
+    XSync(x, False);
+    void* const parent = reinterpret_cast<void*>(uintptr_t(host));
+    auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto filesBefore = openFiles();
+    for (int instance = 0; instance < 100; ++instance) {
+        std::string error;
+        auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
+        ASSERT_TRUE(plugin) << error;
+        plugin->open();
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, parent), 1) << instance;
+            plugin->dispatch(vst::effEditIdle);
+            plugin->dispatch(vst::effEditClose);
+        }
+        ASSERT_EQ(plugin->dispatch(vst::effEditOpen, 0, 0, parent), 1) << instance;
+        plugin->dispatch(vst::effEditIdle);
+        // Left open: the instance's end closes it.
+    }
+    EXPECT_EQ(openFiles(), filesBefore);
+    XDestroyWindow(x, host);
+    XCloseDisplay(x);
     if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
     else unsetenv("DISPLAY");
 }

@@ -176,6 +176,8 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"gui"}, "one plug-in file"},
         {{"gui", ok, "--after", "100"}, "--after needs --screenshot"},
         {{"gui", ok, "--screenshot", path("s.png"), "--after", "-1"}, "bad time '-1'"},
+        {{"picture", ok}, "picture takes PLUGIN OUT.png"},
+        {{"picture", ok, path("p.png"), "--page", "side"}, "bad page 'side'"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
     EXPECT_EQ(run({}).exitCode, 2);
@@ -207,6 +209,7 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"chunk", "load", ok, path("text.so")}, "refused the bank chunk"},
         {{"gui", ok, "--screenshot", path("s.png")}, "the plug-in has no editor"},
         {{"gui", ok, "--program", "Nope"}, "unknown program 'Nope'"},
+        {{"picture", ok, path("p.png")}, "not Vykarion"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
 }
