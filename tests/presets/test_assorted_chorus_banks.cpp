@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -29,7 +29,7 @@ TEST(AssortedChorusBanks, NamesInOrder) {
         "5-Delay Chorus2", "5-Delay Chorus3",
     };
     static_assert(sizeof names / sizeof names[0] == 30);
-    for (int n = kFirst; n <= kLast; ++n) EXPECT_EQ(Text(P(n).nameSav, kNameLen), names[n]) << "program " << n;
+    ExpectNames(kFirst, names);
 }
 
 TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
@@ -37,8 +37,7 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
         "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time "
         "= 1/LFO Rate.";
     const char* gate = "Several overdriven sine LFOs in parallel are used to gate the signal.";
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {0, "A short delay used to thicken voice, etc."},
         {1, fragmenter}, {2, fragmenter}, {3, fragmenter},
         {4, "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the center "
@@ -73,7 +72,7 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
         {29, "5-delay chorus"},
     };
     static_assert(sizeof cases / sizeof cases[0] == 30);
-    for (const Case& c : cases) EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << c.program;
+    ExpectComments(cases);
 }
 
 // Every description, in slider order; nullptr for a slider without links.
@@ -126,21 +125,8 @@ TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
     }
 }
 
-struct IntSpot {
-    int program;
-    const char* what;
-    int32_t (*get)(const ourSettingsRecord&);
-    int32_t want;
-};
-struct FloatSpot {
-    int program;
-    const char* what;
-    float (*get)(const ourSettingsRecord&);
-    float want;
-};
-
-#define I(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return int32_t(r.expr); }, want}
-#define F(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return r.expr; }, want}
+#define I VYK_INT_SPOT
+#define F VYK_FLOAT_SPOT
 
 const IntSpot kIntSpots[] = {
     // 0 Alpha Double
@@ -241,24 +227,13 @@ const FloatSpot kFloatSpots[] = {
 #undef I
 #undef F
 
-TEST(AssortedChorusBanks, SpotValues) {
-    for (const IntSpot& s : kIntSpots)
-        EXPECT_EQ(s.get(P(s.program)), s.want) << "program " << s.program << " " << s.what;
-    // Bit for bit: each literal is the shortest text of the stored float.
-    for (const FloatSpot& s : kFloatSpots)
-        EXPECT_EQ(FloatBits(s.get(P(s.program))), FloatBits(s.want))
-            << "program " << s.program << " " << s.what << " = " << s.get(P(s.program));
-}
+TEST(AssortedChorusBanks, SpotValues) { ExpectSpots(kIntSpots, kFloatSpots); }
 
 // The modules that are on in the fully documented programs.
 TEST(AssortedChorusBanks, ModulesOn) {
-    struct Case { int program; const char* on; };
-    const Case cases[] = {{0, "012"}, {1, "01234567"}, {5, "0124"}, {6, "0123"}, {9, "0136"},
-                          {18, "01"}, {22, "1234"}, {24, "01234567"}};
-    for (const Case& c : cases)
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(P(c.program).oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0)
-                << "program " << c.program << " module " << m;
+    const ModulesOnRow cases[] = {{0, "012"}, {1, "01234567"}, {5, "0124"}, {6, "0123"}, {9, "0136"},
+                                  {18, "01"}, {22, "1234"}, {24, "01234567"}};
+    ExpectModulesOn(cases);
 }
 
 // Vocal Remover keeps the settings of its modules 2 to 7, which are off.

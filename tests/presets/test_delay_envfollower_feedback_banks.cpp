@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -28,12 +28,11 @@ TEST(DelayEnvFollowerFeedbackBanks, NamesInOrder) {
         "Sitar Drone", "Sitar Drone Sweep", "Sitar Drone Vibrato",
     };
     static_assert(sizeof names / sizeof names[0] == 48);
-    for (int i = 0; i < 48; ++i) EXPECT_EQ(Text(P(30 + i).nameSav, kNameLen), names[i]) << "program " << 30 + i;
+    ExpectNames(30, names);
 }
 
 TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {30, "A series of echoes get closer and closer together and alternate from left to right."},
         {41, "Slow echo feeds back, gets louder each time. Feedback parameter controls how fast the echoes "
              "build up. Make sure the Limiter threshold is <= 70%"},
@@ -53,14 +52,13 @@ TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
         {77, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone "
              "pitch. Scale back delay input to avoid clipping."},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment);
+    ExpectComments(cases);
 }
 
 // Modules that are on, and the number of linked sliders (the unlinked ones
 // always trail), per program.
 TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
-    struct Case { int program; const char* on; int linked; };
-    const Case cases[] = {
+    const ModulesOnAndLinkedRow cases[] = {
         {30, "01234567", 3}, {31, "012", 4}, {32, "0126", 6}, {33, "126", 6}, {34, "012356", 7},
         {35, "012456", 7}, {36, "012456", 7}, {37, "012456", 7}, {38, "01234567", 7}, {39, "012356", 7},
         {40, "0123", 3}, {41, "01", 5}, {42, "01234567", 6}, {43, "0124", 6}, {44, "0124", 6},
@@ -73,13 +71,7 @@ TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
         {72, "0123", 7}, {73, "0123", 7}, {74, "0123", 7}, {75, "01", 4}, {76, "012", 6}, {77, "012", 6},
     };
     static_assert(sizeof cases / sizeof cases[0] == 48);
-    for (const Case& c : cases) {
-        const ourSettingsRecord& r = P(c.program);
-        SCOPED_TRACE(c.program);
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(r.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(r.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
-    }
+    ExpectModulesOnAndLinkedSliders(cases);
 }
 
 // Output routing by module (L and R masks of modules that are on and
@@ -105,26 +97,8 @@ TEST(DelayEnvFollowerFeedbackBanks, RoutedModules) {
     }
 }
 
-struct IntSpot {
-    int program;
-    const char* what;
-    int32_t (*get)(const ourSettingsRecord&);
-    int32_t want;
-};
-struct FloatSpot {
-    int program;
-    const char* what;
-    float (*get)(const ourSettingsRecord&);
-    float want;
-};
-struct TextSpot {
-    int program;
-    int slider;
-    const char* desc;
-};
-
-#define I(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return int32_t(r.expr); }, want}
-#define F(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return r.expr; }, want}
+#define I VYK_INT_SPOT
+#define F VYK_FLOAT_SPOT
 
 const IntSpot kIntSpots[] = {
     // Delay
@@ -304,17 +278,10 @@ const FloatSpot kFloatSpots[] = {
 #undef I
 #undef F
 
-TEST(DelayEnvFollowerFeedbackBanks, SpotValues) {
-    for (const IntSpot& s : kIntSpots)
-        EXPECT_EQ(s.get(P(s.program)), s.want) << "program " << s.program << " " << s.what;
-    // Bit for bit: each literal is the shortest text of the stored float.
-    for (const FloatSpot& s : kFloatSpots)
-        EXPECT_EQ(FloatBits(s.get(P(s.program))), FloatBits(s.want))
-            << "program " << s.program << " " << s.what << " = " << s.get(P(s.program));
-}
+TEST(DelayEnvFollowerFeedbackBanks, SpotValues) { ExpectSpots(kIntSpots, kFloatSpots); }
 
 TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
-    const TextSpot cases[] = {
+    const TextRow cases[] = {
         {30, 0, "Delay Time ms"}, {31, 1, "Right Delay ms"}, {32, 0, "Lowpass Freq Hz"},
         {33, 2, "DelayMod Depth"}, {34, 3, "Power (width)"}, {34, 2, "DelayMod LFO Hz"},
         {40, 0, "Delay Time ms."}, {40, 2, "Mix 2"}, {41, 1, "Input Level "}, {41, 2, "Feedback"},
@@ -328,9 +295,7 @@ TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
         {70, 1, "Bandpass Frq Hz"}, {72, 4, "Env->FB Depth"}, {76, 2, "LFO Rate BPM"},
         {76, 3, "Delay Mod Depth"}, {77, 2, "LFO Freq Hz"},
     };
-    for (const TextSpot& c : cases)
-        EXPECT_EQ(Text(P(c.program).panel.kDescS[c.slider], kDescLen), c.desc)
-            << "program " << c.program << " slider " << c.slider;
+    ExpectTexts(cases);
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 
 #include <iomanip>
 #include <iterator>
-#include <string>
 
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -34,15 +33,14 @@ TEST(FilterBanks, NamesInBankOrder) {
         "Wind Noise Filter",
     };
     static_assert(std::size(names) == kEnd - kFirst);
-    for (int n = kFirst; n < kEnd; ++n) EXPECT_EQ(Text(P(n).nameSav, kNameLen), names[n - kFirst]) << n;
+    ExpectNames(kFirst, names);
 }
 
 // ---------------------------------------------------------------------------
 // Texts
 
 TEST(FilterBanks, TextsKeepTheirBlanksExactly) {
-    struct Case { int program; int slider; const char* text; };  // slider -1: the comment
-    const Case cases[] = {
+    const TextRow cases[] = {  // slider -1: the comment
         {78, -1, "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of distortion."},
         {89, -1, "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a multiple of the music tempo (for example, triplets)."},
         {97, -1, "Bandpassed white noise controlled by a fast sine wave  and a slow descending sawtooth."},
@@ -62,11 +60,7 @@ TEST(FilterBanks, TextsKeepTheirBlanksExactly) {
         {119, 0, "Lowpass Freq Hz"},
         {119, 2, "Hipass Freq Hz"},
     };
-    for (const Case& c : cases) {
-        const ourSettingsRecord& r = P(c.program);
-        const std::string got = c.slider < 0 ? Text(r.panel.kCommentS, kCommentLen) : Text(r.panel.kDescS[c.slider], kDescLen);
-        EXPECT_EQ(got, c.text) << c.program << " slider " << c.slider;
-    }
+    ExpectTexts(cases);
 }
 
 // ---------------------------------------------------------------------------

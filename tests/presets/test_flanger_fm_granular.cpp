@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -53,13 +53,12 @@ TEST(FlangerFMGranularBanks, NamesInOrder) {
         "Granular Stretch Echo 2", "Granular Synth", "Granular Synth 2", "Reverse Playback 1 Sec.",
         "Reverse Playback 2 Sec.", "Reverse Stutter", "Stutter", "Stutter Pan",
     };
-    for (int n = kFirst; n <= kLast; ++n)
-        EXPECT_EQ(Text(P(n).nameSav, kNameLen), kNames[n - kFirst]) << "program " << n;
+    ExpectNames(kFirst, kNames);
     EXPECT_EQ(std::strlen(P(122).nameSav), 30u);  // the longest name, stored whole
 }
 
 TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
-    const std::pair<int, const char*> kComments[] = {
+    const CommentRow kComments[] = {
         {121, "Allpass PseudoPhaser"},
         {122, "Two parallel flangers with the same modulation rate and depth, but different delay times."},
         {129, "Simple flanger "},
@@ -80,14 +79,13 @@ TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
               "sliders to get different effects. E&F enable more repeats."},
         {161, "This gates the audio with multiple granular pulses,  then reverses each set of three."},
     };
-    for (const auto& [n, text] : kComments)
-        EXPECT_EQ(Text(P(n).panel.kCommentS, kCommentLen), text) << "program " << n;
+    ExpectComments(kComments);
     // The longest comment of these banks (148 characters) still ends inside its field.
     EXPECT_EQ(std::strlen(P(157).panel.kCommentS), 148u);
 }
 
 TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
-    const std::pair<int, const char*> kOn[] = {
+    const ModulesOnRow kOn[] = {
         {121, "0123457"}, {122, "012567"},  {123, "012457"},  {124, "012457"},  {125, "012457"},
         {126, "012457"},  {127, "012457"},  {128, "012457"},  {129, "012"},     {130, "0127"},
         {131, "012456"},  {132, "1247"},    {133, "1247"},    {134, "012456"},  {135, "012"},
@@ -98,12 +96,7 @@ TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
         {156, "01234567"}, {157, "01234567"}, {158, "01234567"}, {159, "01234567"}, {160, "01234567"},
         {161, "0124567"}, {162, "01234567"}, {163, "01234567"},
     };
-    for (const auto& [n, on] : kOn) {
-        std::string got;
-        for (int m = 0; m < kNumModules; ++m)
-            if (P(n).oscOn[m]) got += char('0' + m);
-        EXPECT_EQ(got, on) << "program " << n;
-    }
+    ExpectModulesOn(kOn);
 }
 
 // One row of a module table. Source details apply to pitched oscillators;
@@ -280,20 +273,6 @@ TEST(FlangerFMGranularBanks, ModuleSpotValues) {
     }
 }
 
-struct LinkSpec {
-    int module;
-    int32_t field;
-    float scaling = 1;
-};
-
-struct SliderRow {
-    int program;
-    int s;
-    const char* desc;
-    float min, max, current;
-    std::vector<LinkSpec> links;
-};
-
 const SliderRow kSliderRows[] = {
     {121, 0, "Allpass Coeff", 0, 300, 270,
      {{0, kFieldModAmpA}, {1, kFieldModAmpA}, {4, kFieldModAmpA, -1}, {5, kFieldModAmpA, -1}}},
@@ -343,22 +322,7 @@ const SliderRow kSliderRows[] = {
       {4, kFieldOutAmpR}, {5, kFieldOutAmpL}, {5, kFieldOutAmpR}}},
 };
 
-TEST(FlangerFMGranularBanks, SliderSpotValues) {
-    for (const SliderRow& r : kSliderRows) {
-        SCOPED_TRACE("program " + std::to_string(r.program) + " slider " + std::to_string(r.s));
-        const SettingsPanel& panel = P(r.program).panel;
-        EXPECT_EQ(Text(panel.kDescS[r.s], kDescLen), r.desc);
-        ExpectFloat(panel.sliderMin[r.s], r.min, "min");
-        ExpectFloat(panel.sliderMax[r.s], r.max, "max");
-        ExpectFloat(panel.sliderCurrent[r.s], r.current, "current");
-        const size_t n = r.links.size();
-        for (size_t k = 0; k < n; ++k) {
-            EXPECT_EQ(panel.marked[r.s][k], LinkFromField(r.links[k].module, r.links[k].field)) << "link " << k;
-            ExpectFloat(panel.linkScaling[r.s][k], r.links[k].scaling, "scaling " + std::to_string(k));
-        }
-        EXPECT_EQ(panel.marked[r.s][n], 0) << "list must end after " << n << " links";
-    }
-}
+TEST(FlangerFMGranularBanks, SliderSpotValues) { ExpectSliderRows(kSliderRows); }
 
 TEST(FlangerFMGranularBanks, UnlinkedSliders) {
     const std::set<std::pair<int, int>> kUnlinked = {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -33,12 +33,11 @@ TEST(LimiterToPanBanks, NamesInOrder) {
         "VariBand EnvFol CrossPan 2",
     };
     static_assert(std::size(names) == 50);
-    for (int k = 0; k < 50; ++k) EXPECT_EQ(Text(P(164 + k).nameSav, kNameLen), names[k]) << "program " << 164 + k;
+    ExpectNames(164, names);
 }
 
 TEST(LimiterToPanBanks, CommentsKeepTheirBlanks) {
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {164, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, "
               "try 70% or so (-3 dB), because 100% will have no effect."},
         {175, "Dual WaveVerb"},
@@ -54,15 +53,13 @@ TEST(LimiterToPanBanks, CommentsKeepTheirBlanks) {
         {213, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The "
               "Cutoff Freq is also modulated."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
+    ExpectComments(cases);
 }
 
 // Which modules are on and how many sliders are linked (always the first
 // ones), for every program.
 TEST(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
-    struct Case { int program; const char* on; int linked; };
-    const Case cases[] = {
+    const ModulesOnAndLinkedRow cases[] = {
         {164, "01", 1},       {165, "0127", 7},     {166, "07", 3},       {167, "012456", 3},
         {168, "0127", 7},     {169, "01237", 7},    {170, "017", 6},      {171, "017", 7},
         {172, "017", 7},      {173, "0127", 6},     {174, "01234567", 4}, {175, "01234567", 4},
@@ -78,25 +75,12 @@ TEST(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
         {212, "012367", 7},   {213, "0124567", 6},
     };
     static_assert(std::size(cases) == 50);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        const ourSettingsRecord& p = P(c.program);
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
-    }
+    ExpectModulesOnAndLinkedSliders(cases);
 }
 
 // Module rows: source, process, both modulations and both outputs.
 TEST(LimiterToPanBanks, ModuleRows) {
-    struct Row {
-        int program, module;
-        int16_t wave, process;
-        int16_t modA; int16_t destA; float ampA;
-        int16_t modB; int16_t destB; float ampB;
-        int16_t onL; float ampL; int16_t onR; float ampR;
-    };
-    const Row rows[] = {
+    const ModuleRow rows[] = {
         {164, 0, kWaveStereoIn, kProcNoProcess, kModNoMod, 0, 0, kModNoMod, 0, 0, 1, 1, 1, 1},
         {164, 1, kWaveNoOsc, kProcNoProcess, kModModAMod, 2, 0.7f, kModNoMod, 0, 0, 0, 1, 0, 1},
         {167, 0, kWaveStereoIn, kProcNoProcess, kModMix, 1, 100, kModNoMod, 0, 0, 0, 1, 0, 1},
@@ -146,31 +130,12 @@ TEST(LimiterToPanBanks, ModuleRows) {
         {212, 7, kWaveNoOsc, kProcDCOffset, kModFreqMod, 2, 0.5f, kModNoMod, 0, 0, 0, 1, 0, 1},
         {213, 5, kWaveNoOsc, kProcDCOffset, kModFilterFrq, 0, 0.29999998f, kModFilterFrq, 1, 0.29999998f, 0, 1, 0, 1},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " module " << r.module);
-        const ourSettingsRecord& p = P(r.program);
-        const int m = r.module;
-        EXPECT_EQ(p.oscOn[m], 1);
-        EXPECT_EQ(p.wave[m], r.wave);
-        EXPECT_EQ(p.process[m], r.process);
-        EXPECT_EQ(p.mod[m][0], r.modA);
-        EXPECT_EQ(p.dest[m][0], r.destA);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][0], r.ampA));
-        EXPECT_EQ(p.mod[m][1], r.modB);
-        EXPECT_EQ(p.dest[m][1], r.destB);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][1], r.ampB));
-        EXPECT_EQ(p.chanOutBtn[m][0], r.onL);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][0], r.ampL));
-        EXPECT_EQ(p.chanOutBtn[m][1], r.onR);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][1], r.ampR));
-    }
+    ExpectModuleRows(rows);
 }
 
 // Process values and times, bit for bit.
 TEST(LimiterToPanBanks, ProcessValues) {
-    using Field = float (ourSettingsRecord::*)[kNumModules];
-    struct Spot { int program, module; Field field; float value; };
-    const Spot spots[] = {
+    const ProcessSpot spots[] = {
         {165, 0, &ourSettingsRecord::TC, 3986.64f},
         {165, 1, &ourSettingsRecord::quant, 3},
         {165, 2, &ourSettingsRecord::power, 3.6f},
@@ -223,9 +188,7 @@ TEST(LimiterToPanBanks, ProcessValues) {
         {212, 6, &ourSettingsRecord::TC, 661.5f},
         {213, 1, &ourSettingsRecord::filterFreq, 500.00803f},
     };
-    for (const Spot& s : spots)
-        EXPECT_TRUE(SameFloat((P(s.program).*s.field)[s.module], s.value))
-            << "program " << s.program << " module " << s.module;
+    ExpectProcessSpots(spots);
     EXPECT_EQ(P(205).pitchTrackLow[0], 294);
     EXPECT_EQ(P(205).pitchTrackHigh[0], 147);
 }
@@ -233,8 +196,7 @@ TEST(LimiterToPanBanks, ProcessValues) {
 // Oscillators: frequency, both unit fields (legacy 0 and 2 kept), note,
 // octave and initial phase.
 TEST(LimiterToPanBanks, Oscillators) {
-    struct Osc { int program, module; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
-    const Osc oscs[] = {
+    const OscRow oscs[] = {
         {165, 1, 440, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
         {168, 1, 43.800007f, kFreqUnitHz, kFreqUnitHz, kNoteF, 1, 0},
         {169, 2, 0.31974363f, 2, 2, kNoteA, 4, 4.712389f},
@@ -248,24 +210,13 @@ TEST(LimiterToPanBanks, Oscillators) {
         {200, 0, 0.39999998f, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 3.1415927f},
         {210, 6, 0.29999998f, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 3.1415927f},
     };
-    for (const Osc& o : oscs) {
-        SCOPED_TRACE(::testing::Message() << "program " << o.program << " module " << o.module);
-        const ourSettingsRecord& p = P(o.program);
-        EXPECT_TRUE(SameFloat(p.freq[o.module], o.freq));
-        EXPECT_EQ(p.fBtn[o.module], o.fBtn);
-        EXPECT_EQ(p.panel.kHzRptsS[o.module], o.hzRpts);
-        EXPECT_EQ(p.note[o.module], o.note);
-        EXPECT_EQ(p.oct[o.module], o.oct);
-        EXPECT_TRUE(SameFloat(p.initPhase[o.module], o.phase));
-    }
+    ExpectOscillators(oscs);
 }
 
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, terminated by 0.
 TEST(LimiterToPanBanks, SliderRows) {
-    struct Link { int module, field; float scaling; };
-    struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
-    const Row rows[] = {
+    const SliderRow rows[] = {
         {164, 0, "Limiter Thresh %", 25, 100, 70, {{1, kFieldModAmpA, 1}}},
         {167, 2, "Dry mix", 0, 100, 0, {{6, kFieldOutAmpL, 1}, {6, kFieldOutAmpR, 0}}},
         {169, 4, "Lowpass Freq Hz", 0, 2000, 749.99994f, {{3, kFieldTC, 1}}},
@@ -304,21 +255,7 @@ TEST(LimiterToPanBanks, SliderRows) {
         {213, 3, "LFO&Filt Depth", 0, 100, 49.999996f,
          {{6, kFieldModAmpA, 1}, {5, kFieldModAmpA, 0.6f}, {5, kFieldModAmpB, 0.6f}}},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " slider " << r.slider);
-        const auto& panel = P(r.program).panel;
-        const int s = r.slider;
-        EXPECT_EQ(Text(panel.kDescS[s], kDescLen), r.desc);
-        EXPECT_TRUE(SameFloat(panel.sliderMin[s], r.min));
-        EXPECT_TRUE(SameFloat(panel.sliderMax[s], r.max));
-        EXPECT_TRUE(SameFloat(panel.sliderCurrent[s], r.current));
-        ASSERT_LT(r.links.size(), size_t(kNumLinks));
-        for (size_t j = 0; j < r.links.size(); ++j) {
-            EXPECT_EQ(panel.marked[s][j], 8 + 30 * r.links[j].module + r.links[j].field) << "link " << j;
-            EXPECT_TRUE(SameFloat(panel.linkScaling[s][j], r.links[j].scaling)) << "link " << j;
-        }
-        EXPECT_EQ(panel.marked[s][r.links.size()], 0);
-    }
+    ExpectSliderRows(rows);
     // The limiter threshold program's master link, as the core looks for it.
     EXPECT_EQ(P(164).panel.marked[0][0], 56);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -35,16 +35,14 @@ TEST(PitchBanks, NamesInOrder) {
         "Slide Whistle", "Theremin", "Theremin+EnvFol",
     };
     static_assert(std::size(names) == kLast - kFirst + 1);
-    for (int k = 0; k <= kLast - kFirst; ++k)
-        EXPECT_EQ(Text(P(kFirst + k).nameSav, kNameLen), names[k]) << "program " << kFirst + k;
+    ExpectNames(kFirst, names);
     // Two names are longer than the 24 characters a host is given.
     EXPECT_EQ(FieldTextLen(P(236).nameSav, kNameLen), 25u);
     EXPECT_EQ(FieldTextLen(P(239).nameSav, kNameLen), 25u);
 }
 
 TEST(PitchBanks, CommentsKeepTheirBlanks) {
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {214, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
               "pitch."},
         {216, "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch."},
@@ -77,8 +75,7 @@ TEST(PitchBanks, CommentsKeepTheirBlanks) {
         {257, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower "
               "controls the amplitude."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
+    ExpectComments(cases);
 }
 
 // Program 225's comment is exactly the 160 bytes of its field, with no
@@ -151,8 +148,7 @@ TEST(PitchBanks, SliderDescriptions) {
 // Which modules are on and how many sliders are linked (always the first
 // ones).
 TEST(PitchBanks, ModulesOnAndLinkedSliders) {
-    struct Case { int program; const char* on; int linked; };
-    const Case cases[] = {
+    const ModulesOnAndLinkedRow cases[] = {
         {214, "01234567", 3}, {215, "01234567", 4}, {216, "01234567", 3}, {217, "0127", 7},
         {218, "0127", 7},     {219, "0127", 7},     {220, "0127", 7},     {221, "0124", 6},
         {222, "01234567", 3}, {223, "01234567", 4}, {224, "01234567", 4}, {225, "01234567", 4},
@@ -167,26 +163,13 @@ TEST(PitchBanks, ModulesOnAndLinkedSliders) {
         {255, "0124567", 7},  {256, "0124567", 7},  {257, "01234567", 6},
     };
     static_assert(std::size(cases) == kLast - kFirst + 1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        const ourSettingsRecord& p = P(c.program);
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
-    }
+    ExpectModulesOnAndLinkedSliders(cases);
 }
 
 // Module rows: source, process, both modulations and both outputs. A level
 // of 0 with the button off is a dash in the listings.
 TEST(PitchBanks, ModuleRows) {
-    struct Row {
-        int program, module;
-        int16_t wave, process;
-        int16_t modA; int16_t destA; float ampA;
-        int16_t modB; int16_t destB; float ampB;
-        int16_t onL; float ampL; int16_t onR; float ampR;
-    };
-    const Row rows[] = {
+    const ModuleRow rows[] = {
         {214, 0, kWaveSaw, kProcNoProcess, kModDelayMod, 1, -1, kModNoMod, 0, 0, 0, 0, 0, 0},
         {214, 4, kWaveSaw, kProcNoProcess, kModDelayMod, 5, 0.5f, kModNoMod, 0, 0, 0, 0, 0, 0},
         {214, 6, kWaveNoOsc, kProcNoProcess, kModNoMod, 0, 0, kModNoMod, 0, 0, 1, 1.4f, 1, 1.4f},
@@ -295,33 +278,14 @@ TEST(PitchBanks, ModuleRows) {
         {257, 6, kWaveSine, kProcNoProcess, kModFreqMod, 2, 0.049999997f, kModNoMod, 0, 0, 0, 0, 0, 0},
         {257, 7, kWaveNoOsc, kProcEnvFollow, kModAmplMod, 2, 1, kModNoMod, 0, 0, 0, 0, 0, 0},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " module " << r.module);
-        const ourSettingsRecord& p = P(r.program);
-        const int m = r.module;
-        EXPECT_EQ(p.oscOn[m], 1);
-        EXPECT_EQ(p.wave[m], r.wave);
-        EXPECT_EQ(p.process[m], r.process);
-        EXPECT_EQ(p.mod[m][0], r.modA);
-        EXPECT_EQ(p.dest[m][0], r.destA);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][0], r.ampA));
-        EXPECT_EQ(p.mod[m][1], r.modB);
-        EXPECT_EQ(p.dest[m][1], r.destB);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][1], r.ampB));
-        EXPECT_EQ(p.chanOutBtn[m][0], r.onL);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][0], r.ampL));
-        EXPECT_EQ(p.chanOutBtn[m][1], r.onR);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][1], r.ampR));
-    }
+    ExpectModuleRows(rows);
 }
 
 // Process values and times, bit for bit.
 TEST(PitchBanks, ProcessValues) {
-    using Field = float (ourSettingsRecord::*)[kNumModules];
-    const Field TC = &ourSettingsRecord::TC, ffreq = &ourSettingsRecord::filterFreq,
-                fq = &ourSettingsRecord::filterQ, trackInt = &ourSettingsRecord::pitchTrackInt;
-    struct Spot { int program, module; Field field; float value; };
-    const Spot spots[] = {
+    const ModuleField TC = &ourSettingsRecord::TC, ffreq = &ourSettingsRecord::filterFreq,
+                      fq = &ourSettingsRecord::filterQ, trackInt = &ourSettingsRecord::pitchTrackInt;
+    const ProcessSpot spots[] = {
         {214, 1, TC, 5512.5f},           {215, 5, TC, 1764.0001f},        {216, 5, TC, 11025},
         {217, 2, TC, 6174},              {218, 2, TC, 3938.13f},          {219, 2, TC, 4692.2397f},
         {220, 2, TC, 5710.95f},          {221, 4, TC, 8820},              {222, 7, TC, 11025},
@@ -353,9 +317,7 @@ TEST(PitchBanks, ProcessValues) {
         {257, 7, &ourSettingsRecord::envFolThresh, 0.099999994f},
         {257, 7, &ourSettingsRecord::envFolFract, 0.9989527f},
     };
-    for (const Spot& s : spots)
-        EXPECT_TRUE(SameFloat((P(s.program).*s.field)[s.module], s.value))
-            << "program " << s.program << " module " << s.module;
+    ExpectProcessSpots(spots);
 
     // Every tracker searches lags from 147 samples; one goes down to 100 Hz.
     struct Lags { int program, module; int32_t low, high; };
@@ -370,8 +332,7 @@ TEST(PitchBanks, ProcessValues) {
 // Oscillators: frequency, both unit fields, note, octave and initial phase.
 // The tone oscillators of the Pitch Track bank store the unit 0 in fBtn.
 TEST(PitchBanks, Oscillators) {
-    struct Osc { int program, module; int16_t wave; float freq; int16_t fBtn; float phase; };
-    const Osc oscs[] = {
+    const OscRow oscs[] = {
         {214, 0, kWaveSaw, 2, 1, 0},                      {214, 7, kWaveSine, 2, 1, 4.712389f},
         {215, 3, kWaveSine, 0.99999994f, 1, 1.5707964f},  {216, 3, kWaveSine, 5, 1, 1.5707964f},
         {218, 0, kWaveTriangle, 0.5f, 1, 0},              {219, 0, kWaveTriangle, 1.0999999f, 1, 0},
@@ -393,27 +354,15 @@ TEST(PitchBanks, Oscillators) {
         {256, 2, kWaveSine, 439.99988f, 0, 0},            {257, 2, kWaveSine, 439.99988f, 0, 0},
         {257, 6, kWaveSine, 6, 1, 0},
     };
-    for (const Osc& o : oscs) {
-        SCOPED_TRACE(::testing::Message() << "program " << o.program << " module " << o.module);
-        const ourSettingsRecord& p = P(o.program);
-        EXPECT_EQ(p.wave[o.module], o.wave);
-        EXPECT_TRUE(SameFloat(p.freq[o.module], o.freq));
-        EXPECT_EQ(p.fBtn[o.module], o.fBtn);
-        EXPECT_EQ(p.panel.kHzRptsS[o.module], kFreqUnitHz);
-        EXPECT_EQ(p.note[o.module], kNoteA);
-        EXPECT_EQ(p.oct[o.module], 4);
-        EXPECT_TRUE(SameFloat(p.initPhase[o.module], o.phase));
-    }
+    ExpectOscillators(oscs);
 }
 
 // Slider rows: description, range, value, and the link list with its
 // scalings, terminated by 0.
 TEST(PitchBanks, SliderRows) {
-    struct Link { int module, field; float scaling; };
-    struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const int F = kFieldFreq, Ph = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
               L = kFieldOutAmpL, R = kFieldOutAmpR;
-    const Row rows[] = {
+    const SliderRow rows[] = {
         {214, 0, "LFO Mod Rate hz", 0.5f, 10, 2, {{0, F, 1}, {4, F, 1}, {3, F, 1}, {7, F, 1}}},
         {214, 1, "DelayMod Depth", -100, 0, -100, {{0, A, 1}, {4, A, -0.5f}}},
         {214, 2, "Output Volume", 0, 300, 140, {{2, L, 1}, {2, R, 1}, {6, L, 1}, {6, R, 1}}},
@@ -528,21 +477,7 @@ TEST(PitchBanks, SliderRows) {
         {257, 4, "Vibrato Depth", 0, 10, 5, {{6, A, 1}}},
         {257, 5, "Output Volume", 0, 200, 100, {{2, L, 1}, {2, R, 1}}},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " slider " << r.slider);
-        const auto& panel = P(r.program).panel;
-        const int s = r.slider;
-        EXPECT_EQ(Text(panel.kDescS[s], kDescLen), r.desc);
-        EXPECT_TRUE(SameFloat(panel.sliderMin[s], r.min));
-        EXPECT_TRUE(SameFloat(panel.sliderMax[s], r.max));
-        EXPECT_TRUE(SameFloat(panel.sliderCurrent[s], r.current));
-        ASSERT_LT(r.links.size(), size_t(kNumLinks));
-        for (size_t j = 0; j < r.links.size(); ++j) {
-            EXPECT_EQ(panel.marked[s][j], 8 + 30 * r.links[j].module + r.links[j].field) << "link " << j;
-            EXPECT_TRUE(SameFloat(panel.linkScaling[s][j], r.links[j].scaling)) << "link " << j;
-        }
-        EXPECT_EQ(panel.marked[s][r.links.size()], 0);
-    }
+    ExpectSliderRows(rows);
 }
 
 // ---- In use: the programs selected in a plug-in instance --------------------

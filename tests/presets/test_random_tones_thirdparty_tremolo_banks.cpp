@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -29,12 +29,11 @@ TEST(RandomToTremoloBanks, NamesInOrder) {
         "Tremolo 1", "Triangle Tremolo", "60's Tremolo",
     };
     static_assert(std::size(names) == 43);
-    for (int k = 0; k < 43; ++k) EXPECT_EQ(Text(P(258 + k).nameSav, kNameLen), names[k]) << "program " << 258 + k;
+    ExpectNames(258, names);
 }
 
 TEST(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {258, "Fluttery Filters"},
         {260, "We Sample/Hold modulate a lowpass filter which is  filtering a sawtooth wave."},
         {262, "Pigeon-like random preset"},
@@ -57,15 +56,13 @@ TEST(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
               "with a lowpass filter."},
         {300, "60's Tremolo"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
+    ExpectComments(cases);
 }
 
 // Which modules are on and how many sliders are linked (always the first
 // ones) in every program.
 TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
-    struct Case { int program; const char* on; int linked; };
-    const Case cases[] = {
+    const ModulesOnAndLinkedRow cases[] = {
         {258, "01234567", 6}, {259, "0124567", 2},  {260, "017", 7},      {261, "01234567", 7},
         {262, "0123467", 7},  {263, "01234567", 6}, {264, "2367", 7},     {265, "01234567", 5},
         {266, "01", 4},       {267, "01234567", 6}, {268, "01247", 6},    {269, "0124567", 7},
@@ -79,27 +76,14 @@ TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
         {298, "012", 4},      {299, "012", 4},      {300, "012", 4},
     };
     static_assert(std::size(cases) == 43);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        const ourSettingsRecord& p = P(c.program);
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, s < c.linked) << "slider " << s;
-    }
+    ExpectModulesOnAndLinkedSliders(cases);
 }
 
 // Module rows: source, process, both modulations and both outputs (an
 // unrouted output holds no level).
 TEST(RandomToTremoloBanks, ModuleRows) {
-    struct Row {
-        int program, module;
-        int16_t wave, process;
-        int16_t modA; int16_t destA; float ampA;
-        int16_t modB; int16_t destB; float ampB;
-        int16_t onL; float ampL; int16_t onR; float ampR;
-    };
     const int16_t N = kModNoMod;
-    const Row rows[] = {
+    const ModuleRow rows[] = {
         {258, 0, kWaveStereoIn, kProcHighPass, kModPowerMod, 6, 0.96f, kModFreqMod, 2, 0.9f, 1, 1.1999999f, 0, 0},
         {258, 4, kWaveStereoIn, kProcBandPass, kModFreqMod, 1, 0.48f, kModAmplMod, 6, 0.39999998f, 0, 0, 1, 2.3999999f},
         {258, 7, kWaveLRIn, kProcDelay, kModMix, 5, 0.59f, kModMix, 1, 0.57f, 0, 0, 1, 2.3999999f},
@@ -165,34 +149,15 @@ TEST(RandomToTremoloBanks, ModuleRows) {
         {299, 0, kWaveTriangle, kProcNoProcess, kModAmplMod, 1, 0.3f, N, 0, 0, 0, 0, 0, 0},
         {300, 1, kWaveStereoIn, kProcNoProcess, N, 0, 0, N, 0, 0, 1, 1.9f, 1, 1.9f},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " module " << r.module);
-        const ourSettingsRecord& p = P(r.program);
-        const int m = r.module;
-        EXPECT_EQ(p.oscOn[m], 1);
-        EXPECT_EQ(p.wave[m], r.wave);
-        EXPECT_EQ(p.process[m], r.process);
-        EXPECT_EQ(p.mod[m][0], r.modA);
-        EXPECT_EQ(p.dest[m][0], r.destA);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][0], r.ampA));
-        EXPECT_EQ(p.mod[m][1], r.modB);
-        EXPECT_EQ(p.dest[m][1], r.destB);
-        EXPECT_TRUE(SameFloat(p.modAmp[m][1], r.ampB));
-        EXPECT_EQ(p.chanOutBtn[m][0], r.onL);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][0], r.ampL));
-        EXPECT_EQ(p.chanOutBtn[m][1], r.onR);
-        EXPECT_TRUE(SameFloat(p.chanOutAmp[m][1], r.ampR));
-    }
+    ExpectModuleRows(rows);
 }
 
 // Process values and times, bit for bit.
 TEST(RandomToTremoloBanks, ProcessValues) {
-    using Field = float (ourSettingsRecord::*)[kNumModules];
-    struct Spot { int program, module; Field field; float value; };
-    const Field TC = &ourSettingsRecord::TC, FF = &ourSettingsRecord::filterFreq, FQ = &ourSettingsRecord::filterQ,
-                PW = &ourSettingsRecord::power, EF = &ourSettingsRecord::envFolFract,
-                ET = &ourSettingsRecord::envFolThresh;
-    const Spot spots[] = {
+    const ModuleField TC = &ourSettingsRecord::TC, FF = &ourSettingsRecord::filterFreq,
+                      FQ = &ourSettingsRecord::filterQ, PW = &ourSettingsRecord::power,
+                      EF = &ourSettingsRecord::envFolFract, ET = &ourSettingsRecord::envFolThresh;
+    const ProcessSpot spots[] = {
         {258, 0, FF, 87.4f},        {258, 0, FQ, 20},
         {258, 1, &ourSettingsRecord::DCoffset, -0.13f},
         {258, 2, &ourSettingsRecord::phaseDist, 0.31f},
@@ -236,9 +201,7 @@ TEST(RandomToTremoloBanks, ProcessValues) {
         {296, 0, &ourSettingsRecord::DCoffset, 1},               {296, 1, PW, 10},
         {297, 0, PW, 0.50000006f},
     };
-    for (const Spot& s : spots)
-        EXPECT_TRUE(SameFloat((P(s.program).*s.field)[s.module], s.value))
-            << "program " << s.program << " module " << s.module;
+    ExpectProcessSpots(spots);
     EXPECT_EQ(P(262).pitchTrackLow[6], 386);
     EXPECT_EQ(P(262).pitchTrackHigh[6], 171);
     EXPECT_EQ(P(284).pitchTrackLow[0], 172);
@@ -248,9 +211,8 @@ TEST(RandomToTremoloBanks, ProcessValues) {
 // Oscillators: frequency, both unit fields (legacy 0 and 2 kept), note,
 // octave and initial phase.
 TEST(RandomToTremoloBanks, Oscillators) {
-    struct Osc { int program, module; int16_t wave; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
     const int16_t Hz = kFreqUnitHz, Bpm = kFreqUnitBPM;
-    const Osc oscs[] = {
+    const OscRow oscs[] = {
         {258, 1, kWaveSaw, 11.299999f, Hz, Hz, kNoteE, -2, 0},
         {259, 0, kWaveTriangle, 741, Hz, Hz, kNoteASharp, 2, 0},
         {259, 5, kWaveSaw, 2.8905807f, 0, Hz, kNoteFSharp, -3, 0},
@@ -284,28 +246,16 @@ TEST(RandomToTremoloBanks, Oscillators) {
         {296, 5, kWaveSine, 0.49999997f, Hz, Hz, kNoteA, 4, 0},
         {299, 0, kWaveTriangle, 6, Hz, Hz, kNoteA, 4, 0},
     };
-    for (const Osc& o : oscs) {
-        SCOPED_TRACE(::testing::Message() << "program " << o.program << " module " << o.module);
-        const ourSettingsRecord& p = P(o.program);
-        EXPECT_EQ(p.wave[o.module], o.wave);
-        EXPECT_TRUE(SameFloat(p.freq[o.module], o.freq));
-        EXPECT_EQ(p.fBtn[o.module], o.fBtn);
-        EXPECT_EQ(p.panel.kHzRptsS[o.module], o.hzRpts);
-        EXPECT_EQ(p.note[o.module], o.note);
-        EXPECT_EQ(p.oct[o.module], o.oct);
-        EXPECT_TRUE(SameFloat(p.initPhase[o.module], o.phase));
-    }
+    ExpectOscillators(oscs);
 }
 
 // Slider rows: description (blanks and the 0xA1 degree sign kept), range,
 // value, and the link list with its scalings, ended by 0 unless all 16
 // entries are used.
 TEST(RandomToTremoloBanks, SliderRows) {
-    struct Link { int module, field; float scaling; };
-    struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
     const int F = kFieldFreq, PH = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
               L = kFieldOutAmpL, R = kFieldOutAmpR;
-    const Row rows[] = {
+    const SliderRow rows[] = {
         {258, 2, "LFO Freq Hz", 0.5f, 22.6f, 11.299999f, {{1, F, 1}, {2, F, 1.7345133f}}},
         {258, 3, "Filter Freq Hz", 4, 200, 87.4f, {{0, T, 1}, {3, T, 24.13223f}, {4, T, 29.314049f}}},
         {259, 1, "Dry Mix", 0, 300, 0, {{7, L, 1}, {7, R, 1}}},
@@ -363,23 +313,7 @@ TEST(RandomToTremoloBanks, SliderRows) {
         {297, 1, "Shape (power)", 0.2f, 1, 0.50000006f, {{0, T, 1}}},
         {299, 0, "Tremolo Depth %", 0, 100, 30.000002f, {{0, A, 1}}},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " slider " << r.slider);
-        const auto& panel = P(r.program).panel;
-        const int s = r.slider;
-        EXPECT_EQ(Text(panel.kDescS[s], kDescLen), r.desc);
-        EXPECT_TRUE(SameFloat(panel.sliderMin[s], r.min));
-        EXPECT_TRUE(SameFloat(panel.sliderMax[s], r.max));
-        EXPECT_TRUE(SameFloat(panel.sliderCurrent[s], r.current));
-        ASSERT_LE(r.links.size(), size_t(kNumLinks));
-        for (size_t j = 0; j < r.links.size(); ++j) {
-            EXPECT_EQ(panel.marked[s][j], 8 + 30 * r.links[j].module + r.links[j].field) << "link " << j;
-            EXPECT_TRUE(SameFloat(panel.linkScaling[s][j], r.links[j].scaling)) << "link " << j;
-        }
-        if (r.links.size() < size_t(kNumLinks)) {
-            EXPECT_EQ(panel.marked[s][r.links.size()], 0);
-        }
-    }
+    ExpectSliderRows(rows);
 }
 
 // What only the prose tells: program 267 fills every unused link slot of

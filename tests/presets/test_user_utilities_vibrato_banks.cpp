@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
-#include "tests/presets/LibraryFixture.h"
+#include "tests/presets/BankExpectations.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -35,7 +35,7 @@ TEST(UserUtilitiesVibrato, NamesInOrder) {
     static_assert(std::size(names) == 27);
     for (int k = 0; k < 25; ++k)
         EXPECT_EQ(Text(P(301 + k).nameSav, kNameLen), "Blank " + std::to_string(k + 1)) << 301 + k;
-    for (int k = 0; k < 27; ++k) EXPECT_EQ(Text(P(326 + k).nameSav, kNameLen), names[k]) << 326 + k;
+    ExpectNames(326, names);
 }
 
 // The 25 blank programs are one record under 25 names.
@@ -61,8 +61,7 @@ TEST(UserUtilitiesVibrato, BlankProgramsAreOneRecord) {
 }
 
 TEST(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
-    struct Case { int program; const char* comment; };
-    const Case cases[] = {
+    const CommentRow cases[] = {
         {326, "Use this to adjust the left/right balance, in case one channel is louder  than the other."},
         {327, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
               "scaling by half. Only for test signals, not music."},
@@ -88,15 +87,13 @@ TEST(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
               "vibrato rate; Q controls coherence."},
         {352, "Subtle vibrato. Adjust rate and depth for desired effect."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(P(c.program).panel.kCommentS, kCommentLen), c.comment) << "program " << c.program;
+    ExpectComments(cases);
     EXPECT_EQ(FieldTextLen(P(339).panel.kCommentS, kCommentLen), 150u);
 }
 
 // Which modules are on and which sliders are linked, per program.
 TEST(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
-    struct Case { int program; const char* on; const char* linked; };
-    const Case cases[] = {
+    const ModulesOnAndLinkedRow cases[] = {
         {326, "01", "01"},       {327, "0", ""},         {328, "0", "01"},      {329, "15", "0123"},
         {330, "01", "01"},       {331, "01", "01"},      {332, "0", "0"},       {333, "0145", "012"},
         {334, "0", "0"},         {335, "012", "0123"},   {336, "01", "012"},    {337, "012", "01234"},
@@ -106,28 +103,14 @@ TEST(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
         {349, "01234567", "0123456"}, {350, "01234567", "0123"}, {351, "017", "01234"}, {352, "01", "0123"},
     };
     static_assert(std::size(cases) == 27);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        const ourSettingsRecord& p = P(c.program);
-        for (int m = 0; m < kNumModules; ++m)
-            EXPECT_EQ(p.oscOn[m], std::strchr(c.on, '0' + m) ? 1 : 0) << "module " << m;
-        for (int s = 0; s < kNumSliders; ++s)
-            EXPECT_EQ(p.panel.marked[s][0] != 0, std::strchr(c.linked, '0' + s) != nullptr) << "slider " << s;
-    }
+    ExpectModulesOnAndLinkedSliders(cases);
 }
 
 // Module rows: source, process, modulations (type, destination, amount) and
 // outputs (button, and the level where the button is on).
 TEST(UserUtilitiesVibrato, ModuleRows) {
-    struct Row {
-        int program, module;
-        int16_t wave, process;
-        int16_t modA; int16_t destA; float ampA;
-        int16_t modB; int16_t destB; float ampB;
-        int16_t onL; float ampL; int16_t onR; float ampR;
-    };
     const int16_t no = kModNoMod;
-    const Row rows[] = {
+    const ModuleRow rows[] = {
         {326, 0, kWaveLeftIn, kProcNoProcess, no, 0, 0, no, 0, 0, 1, 0.7f, 0, 0},
         {326, 1, kWaveRightIn, kProcNoProcess, no, 0, 0, no, 0, 0, 0, 0, 1, 0.7f},
         {327, 0, kWaveStereoIn, kProcDCOffset, no, 0, 0, no, 0, 0, 1, 0.5f, 1, 0.5f},
@@ -190,39 +173,12 @@ TEST(UserUtilitiesVibrato, ModuleRows) {
         {352, 0, kWaveSine, kProcNoProcess, kModDelayMod, 1, 0.15f, no, 0, 0, 0, 0, 0, 0},
         {352, 1, kWaveStereoIn, kProcDelay, no, 0, 0, no, 0, 0, 1, 0.7f, 1, 0.7f},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " module " << r.module);
-        const ourSettingsRecord& p = P(r.program);
-        const int m = r.module;
-        EXPECT_EQ(p.oscOn[m], 1);
-        EXPECT_EQ(p.wave[m], r.wave);
-        EXPECT_EQ(p.process[m], r.process);
-        EXPECT_EQ(p.mod[m][0], r.modA);
-        EXPECT_EQ(p.mod[m][1], r.modB);
-        if (r.modA != kModNoMod) {
-            EXPECT_EQ(p.dest[m][0], r.destA);
-            EXPECT_TRUE(SameFloat(p.modAmp[m][0], r.ampA));
-        }
-        if (r.modB != kModNoMod) {
-            EXPECT_EQ(p.dest[m][1], r.destB);
-            EXPECT_TRUE(SameFloat(p.modAmp[m][1], r.ampB));
-        }
-        EXPECT_EQ(p.chanOutBtn[m][0], r.onL);
-        EXPECT_EQ(p.chanOutBtn[m][1], r.onR);
-        if (r.onL) {
-            EXPECT_TRUE(SameFloat(p.chanOutAmp[m][0], r.ampL));
-        }
-        if (r.onR) {
-            EXPECT_TRUE(SameFloat(p.chanOutAmp[m][1], r.ampR));
-        }
-    }
+    ExpectModuleRows(rows, UnusedSlots::kSkipped);
 }
 
 // Process values and delay times, bit for bit.
 TEST(UserUtilitiesVibrato, ProcessValues) {
-    using Field = float (ourSettingsRecord::*)[kNumModules];
-    struct Spot { int program, module; Field field; float value; };
-    const Spot spots[] = {
+    const ProcessSpot spots[] = {
         {327, 0, &ourSettingsRecord::DCoffset, 1},
         {328, 0, &ourSettingsRecord::DCoffset, -0.049999997f},
         {329, 1, &ourSettingsRecord::TC, 220.50002f},
@@ -258,15 +214,12 @@ TEST(UserUtilitiesVibrato, ProcessValues) {
         {351, 1, &ourSettingsRecord::TC, 44.100002f},
         {352, 1, &ourSettingsRecord::TC, 44.100002f},
     };
-    for (const Spot& s : spots)
-        EXPECT_TRUE(SameFloat((P(s.program).*s.field)[s.module], s.value))
-            << "program " << s.program << " module " << s.module;
+    ExpectProcessSpots(spots);
 }
 
 // Oscillators: frequency, both unit fields, note, octave and initial phase.
 TEST(UserUtilitiesVibrato, Oscillators) {
-    struct Osc { int program, module; float freq; int16_t fBtn, hzRpts, note, oct; float phase; };
-    const Osc oscs[] = {
+    const OscRow oscs[] = {
         {329, 5, 4, kFreqUnitHz, 0, kNoteC, 0, 0},  // entered as Hz through the legacy unit 0
         {345, 1, 6.0000005f, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
         {346, 1, 2.4999998f, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
@@ -280,24 +233,13 @@ TEST(UserUtilitiesVibrato, Oscillators) {
         {351, 0, 6, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
         {352, 0, 5.5f, kFreqUnitHz, kFreqUnitHz, kNoteA, 4, 0},
     };
-    for (const Osc& o : oscs) {
-        SCOPED_TRACE(::testing::Message() << "program " << o.program << " module " << o.module);
-        const ourSettingsRecord& p = P(o.program);
-        EXPECT_TRUE(SameFloat(p.freq[o.module], o.freq));
-        EXPECT_EQ(p.fBtn[o.module], o.fBtn);
-        EXPECT_EQ(p.panel.kHzRptsS[o.module], o.hzRpts);
-        EXPECT_EQ(p.note[o.module], o.note);
-        EXPECT_EQ(p.oct[o.module], o.oct);
-        EXPECT_TRUE(SameFloat(p.initPhase[o.module], o.phase));
-    }
+    ExpectOscillators(oscs);
 }
 
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, ended by 0.
 TEST(UserUtilitiesVibrato, SliderRows) {
-    struct Link { int module, field; float scaling; };
-    struct Row { int program, slider; const char* desc; float min, max, current; std::vector<Link> links; };
-    const Row rows[] = {
+    const SliderRow rows[] = {
         {326, 1, "Right Out Vol", 0, 200, 70, {{1, kFieldOutAmpR, 1}}},
         {328, 0, "DC Offset %", -100, 100, -5, {{0, kFieldTC, 1}}},
         {329, 0, "LFO Rate Hz", 0.05f, 10, 4, {{5, kFieldFreq, 1}}},
@@ -350,20 +292,7 @@ TEST(UserUtilitiesVibrato, SliderRows) {
         {352, 1, "Vibrato Depth", 0, 100, 15.000001f, {{0, kFieldModAmpA, 1}}},
         {352, 3, "Output Volume", 0, 200, 70, {{1, kFieldOutAmpL, 1}, {1, kFieldOutAmpR, 1}}},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "program " << r.program << " slider " << r.slider);
-        const auto& panel = P(r.program).panel;
-        const int s = r.slider;
-        EXPECT_EQ(Text(panel.kDescS[s], kDescLen), r.desc);
-        EXPECT_TRUE(SameFloat(panel.sliderMin[s], r.min));
-        EXPECT_TRUE(SameFloat(panel.sliderMax[s], r.max));
-        EXPECT_TRUE(SameFloat(panel.sliderCurrent[s], r.current));
-        for (size_t j = 0; j < r.links.size(); ++j) {
-            EXPECT_EQ(panel.marked[s][j], 8 + 30 * r.links[j].module + r.links[j].field) << "link " << j;
-            EXPECT_TRUE(SameFloat(panel.linkScaling[s][j], r.links[j].scaling)) << "link " << j;
-        }
-        EXPECT_EQ(panel.marked[s][r.links.size()], 0);
-    }
+    ExpectSliderRows(rows);
 }
 
 // Facts that only the prose gives: the seven off modules that "Bipolar->
