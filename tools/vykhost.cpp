@@ -382,6 +382,21 @@ std::unique_ptr<HostedPlugin> loadPlugin(const std::string& path, std::string* e
     return plugin;
 }
 
+// Vykarion loaded for one of its private requests (export, picture), ready
+// at 44.1 kHz: another plug-in may read the same request numbers as
+// something else, so it is refused with `why` ("exports programs").
+std::unique_ptr<HostedPlugin> loadVykarion(const std::string& path, const char* why, std::string* error) {
+    auto plugin = loadPlugin(path, error);
+    if (!plugin) return nullptr;
+    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p')) {
+        *error = path + ": not Vykarion; only Vykarion " + why;
+        return nullptr;
+    }
+    plugin->setSampleRate(44100.0f);
+    plugin->setBlockSize(kDefaultBlock);
+    return plugin;
+}
+
 // A plug-in's texts are UTF-8, as every Linux host reads them; a stretch of
 // bytes that is not shows as '?'.
 std::string shown(const std::string& pluginText) {
@@ -720,14 +735,8 @@ int cmdExport(const std::vector<std::string>& words) {
     if (!splitArgs(words, {"--program"}, {}, &args, &error)) return usageError(error);
     if (args.positional.size() != 1) return usageError("export takes one plug-in file");
     const std::string& pluginPath = args.positional[0];
-    auto plugin = loadPlugin(pluginPath, &error);
+    auto plugin = loadVykarion(pluginPath, "exports programs", &error);
     if (!plugin) return fail(error);
-    // The request is private to Vykarion: another plug-in may read the same
-    // numbers as something else.
-    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p'))
-        return fail(pluginPath + ": not Vykarion; only Vykarion exports programs");
-    plugin->setSampleRate(44100.0f);
-    plugin->setBlockSize(kDefaultBlock);
     plugin->resume();
     for (const auto& option : args.options) {
         int32_t program = -1;
@@ -842,13 +851,8 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     const std::string& pluginPath = args.positional[0];
     const std::string& outPath = args.positional[1];
-    auto plugin = loadPlugin(pluginPath, &error);
+    auto plugin = loadVykarion(pluginPath, "draws its editor without a display", &error);
     if (!plugin) return fail(error);
-    // The drawing request is private to Vykarion, as the export's is.
-    if (plugin->effect()->uniqueID != vst::FourCC('V', 'Y', 'K', 'p'))
-        return fail(pluginPath + ": not Vykarion; only Vykarion draws its editor without a display");
-    plugin->setSampleRate(44100.0f);
-    plugin->setBlockSize(kDefaultBlock);
     if (program) {
         int32_t number = -1;
         if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
