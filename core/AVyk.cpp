@@ -68,7 +68,9 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
         chunkHeader->midiCC[s] = kMidiCCNone;
         chunkHeader->midiChannel[s] = 0;
     }
-    chunkBuffer = std::make_unique<uint8_t[]>(size_t(bankChunkSize));
+    // Every save writes the bytes it hands over first, so the buffer is not
+    // cleared: its pages are only touched once a host saves.
+    chunkBuffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(bankChunkSize));
 
     dspValues = std::make_unique<DspValues>();
     formatFlags = kFormatFlags;

@@ -109,6 +109,8 @@ public:
     int32_t framesLeft = 0;
 
 private:
+    void ClearDelayPool();
+    bool poolTouched_ = false;  // a block has had delay lines in the pool since its last clear
     // What one modulation output of a module writes in every sample of the
     // block, worked out at the block head.
     enum class WriteKind : uint8_t {

@@ -32,7 +32,7 @@ using vykhost::HostedPlugin;
 
 constexpr int32_t kDefaultBlock = 512;
 constexpr int32_t kMaxBlock = 8192;
-constexpr int32_t kIoFrames = 32768;  // frames per file read and write in render
+constexpr int32_t kIoFrames = 4096;  // frames per file read and write in render: few calls, few pages
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr double kMaxTailSeconds = 60.0;
@@ -629,12 +629,23 @@ int cmdRender(const std::vector<std::string>& words) {
         for (int32_t c = 0; c < numOutputs; ++c) {
             const float* src = block.output(c);
             float* dst = outFrames.data() + size_t(at) * size_t(numOutputs) + size_t(c);
+            for (int32_t i = 0; i < n; ++i) dst[size_t(i) * size_t(numOutputs)] = src[i];
+            // The magnitudes' bits order like the magnitudes, and every bit
+            // pattern from infinity's up is not finite: an integer loop the
+            // compiler vectorises, where float max and isfinite would not be.
+            uint32_t largest = 0;
+            int64_t over = 0;
             for (int32_t i = 0; i < n; ++i) {
-                const float v = src[i];
-                if (!std::isfinite(v)) ++nonFinite;
-                else peak = std::max(peak, std::fabs(v));
-                dst[size_t(i) * size_t(numOutputs)] = v;
+                uint32_t bits;
+                std::memcpy(&bits, src + i, sizeof bits);
+                bits &= 0x7FFFFFFFu;
+                over += bits >= 0x7F800000u;
+                largest = std::max(largest, bits < 0x7F800000u ? bits : 0u);
             }
+            nonFinite += over;
+            float magnitude;
+            std::memcpy(&magnitude, &largest, sizeof magnitude);
+            peak = std::max(peak, magnitude);
         }
     };
     // `frames` frames of input in inFrames, in blocks, then written.

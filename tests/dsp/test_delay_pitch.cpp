@@ -50,6 +50,32 @@ TEST(DelayLines, WholeNumberTimesAreExactOnBothPaths) {
     }
 }
 
+// Whatever the lines held is gone after a clear of the buffers or a reset,
+// also when blocks ran between two clears: silence in, silence out.
+TEST(DelayLines, ClearsAndResetsForgetTheLines) {
+    const auto x = TestSignal(3000);
+    const std::vector<float> silence(3000, 0.0f);
+    enum Forget { kClear, kReset, kClearTwice };
+    for (Forget forget : {kClear, kReset, kClearTwice}) {
+        SCOPED_TRACE(testing::Message() << "case " << int(forget));
+        TestEngine e;
+        DelayPatch(e, 1000.0f, false);
+        e.dsp.ClearBuffers();  // nothing written yet
+        e.Render(x, x, 512);
+        if (forget == kClearTwice) {
+            e.dsp.ClearBuffers();
+            e.Render(x, x, 512);
+        }
+        if (forget == kReset) e.Reset();
+        else e.dsp.ClearBuffers();
+        const auto out = e.Render(silence, silence, 512);
+        for (size_t i = 0; i < silence.size(); ++i) {
+            ASSERT_LE(std::fabs(out.l[i]), 1e-14f) << i;  // the input offsets only
+            ASSERT_LE(std::fabs(out.r[i]), 1e-14f) << i;
+        }
+    }
+}
+
 TEST(DelayLines, LagrangeIsExactForCubicInput) {
     const size_t frames = 1200;
     auto cubic = [](double t) {

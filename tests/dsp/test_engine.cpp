@@ -1,6 +1,7 @@
 // Engine object, buffers, block driver, modulation counts and output stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -32,9 +33,7 @@ TEST(EngineObject, NewEngineDefaults) {
 TEST(EngineObject, BufferResizeAndClear) {
     DspValues values{};
     AVykDsp dsp(&values);
-    dsp.delayPool[1000] = 3.0f;
-    dsp.ClearBuffers();  // no block buffers yet: only the delay memory
-    EXPECT_EQ(dsp.delayPool[1000], 0.0f);
+    dsp.ClearBuffers();  // no block buffers yet, nothing rendered: nothing to clear
 
     EXPECT_TRUE(dsp.UpdateBufferSize(64));
     dsp.delayChanged[3] = 1;
@@ -256,7 +255,15 @@ TEST(BlockDriver, InputOffsetsInPlace) {
 
 TEST(BlockDriver, ZeroFrameBlockServesResetAndWritesNothing) {
     TestEngine e;
-    e.dsp.delayPool[123] = 1.0f;
+    // A delay line that has taken a signal, then the core's reset.
+    e.ClearPatch();
+    e.Module(0, kWaveStereoIn, kProcDelay, true, true);
+    e.prog.TC[0] = 100.0f;
+    e.Split();
+    e.Reset();
+    e.Render(std::vector<float>(600, 0.5f), std::vector<float>(600, 0.5f));
+    ASSERT_TRUE(std::any_of(e.dsp.delayPool, e.dsp.delayPool + kDelayPoolSamples, [](float v) { return v != 0.0f; }));
+    e.Reset();
     float l = 0, r = 0, ol = 7.0f, orr = 7.0f;
     float* in[2] = {&l, &r};
     float* out[2] = {&ol, &orr};
@@ -264,7 +271,7 @@ TEST(BlockDriver, ZeroFrameBlockServesResetAndWritesNothing) {
     EXPECT_EQ(ol, 7.0f);
     EXPECT_EQ(orr, 7.0f);
     EXPECT_EQ(e.values.resetRequest, 0);
-    EXPECT_EQ(e.dsp.delayPool[123], 0.0f);
+    EXPECT_TRUE(std::all_of(e.dsp.delayPool, e.dsp.delayPool + kDelayPoolSamples, [](float v) { return v == 0.0f; }));
     EXPECT_EQ(e.dsp.primed, 1);
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -271,6 +272,17 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         }
         unlink(out().c_str());
     }
+}
+
+// The report's peak is the largest finite magnitude; samples that are not
+// finite are counted in a warning.
+TEST_F(VykhostCli, ReportsPeakAndSamplesThatAreNotFinite) {
+    const float inf = std::numeric_limits<float>::infinity();
+    writeWav(path("odd.wav"), 44100, 1, {0.5f, -0.75f, inf, std::nanf(""), -inf, -0.0f, 0.25f});
+    const Result r = run({"render", FAKE_ok_PATH, path("odd.wav"), out(), "--param", "1=0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("peak 0.75\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "vykhost: warning: the plug-in produced 6 samples that are not finite\n");
 }
 
 TEST_F(VykhostCli, StereoInputKeepsItsChannels) {
