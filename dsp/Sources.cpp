@@ -46,6 +46,17 @@ double AVykDsp::MemoPow(int m, double x, double e) {
     return memo.value;
 }
 
+double AVykDsp::MemoLog2(int m, double x) {
+    Memo& memo = log2Memo_[m];
+    const uint64_t key = BitsOf(x);
+    if (!memo.valid || memo.key[0] != key) {
+        memo.key[0] = key;
+        memo.value = std::log2(x);
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
 // ---- Sources ----------------------------------------------------------------
 
 template <AVykDsp::SourceKind S, class Ch>
