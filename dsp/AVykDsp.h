@@ -234,6 +234,7 @@ private:
     float MemoSinf(int m, float x);
     double MemoPow(int m, double x, double e);
     double MemoLog2(int m, double x);
+    double MemoFastExponent(int m, double magnitude, double mod);
 
     void BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate);
     void BlockDelay(int m, int c, float* buf, uint32_t frames);
@@ -255,6 +256,7 @@ private:
     Memo sinfMemo_[kNumModules];
     Memo powMemo_[kNumModules];
     Memo log2Memo_[kNumModules];
+    Memo exponentMemo_[kNumModules];
     dsp::PowTables powTables_;  // Raise to Pwr's fast path
 };
 

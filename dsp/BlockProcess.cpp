@@ -125,7 +125,7 @@ void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames, floa
         const auto pow = [](double a, double b) { return std::pow(a, b); };
         for (uint32_t i = 0; i < frames; ++i) {
             float y;
-            buf[i] = FastRaiseToPower(powTables_, buf[i], e, 0.0, false, 0.0, negativeSetting, y)
+            buf[i] = FastRaiseToPower(powTables_, buf[i], e, negativeSetting, y)
                          ? y
                          : RaiseToPower(buf[i], e, negativeSetting, pow);
         }

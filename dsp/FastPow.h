@@ -61,9 +61,9 @@ inline double Log2Kernel(const PowTables& T, uint32_t ix) {
     const double z = double(std::bit_cast<float>(ix - (tmp & 0xff800000u)));
     const double r = z * T.invc[i] - 1.0;  // exact
     const double r2 = r * r;
-    const double q = ((0x1.71547652b82fep+0 + r * -0x1.71547652b82fep-1) +
-                      r2 * (0x1.ec709dc3a03fdp-2 + r * -0x1.71547652b82fep-2)) +
-                     (r2 * r2) * (0x1.2776c50ef9bfep-2 + r * -0x1.ec709dc3a03fdp-3);
+    const double q =
+        ((0x1.71547652b82fep+0 + r * -0x1.71547652b82fep-1) + r2 * (0x1.ec709dc3a03fdp-2 + r * -0x1.71547652b82fep-2)) +
+        (r2 * r2) * (0x1.2776c50ef9bfep-2 + r * -0x1.ec709dc3a03fdp-3);
     return (double(k) + T.logc[i]) + r * q;
 }
 
@@ -75,47 +75,44 @@ inline double Exp2Kernel(const PowTables& T, double v) {
     const double kd = shifted - kShift;
     const double f = v - kd * (1.0 / PowTables::kExpSize);  // exact, |f| <= 2^-8
     const double f2 = f * f;
-    const double q = ((0x1.62e42fefa39efp-1 + f * 0x1.ebfbdff82c58fp-3) +
-                      f2 * (0x1.c6b08d704a0c0p-5 + f * 0x1.3b2ab6fba4e77p-7)) +
-                     (f2 * f2) * 0x1.5d87fe78a6731p-10;
-    const int64_t j = ki & (PowTables::kExpSize - 1);
-    const int64_t e = (ki - j) / PowTables::kExpSize;
-    const double scale = std::bit_cast<double>(uint64_t(1023 + e) << 52);
-    return (T.exp2[j] * (1.0 + f * q)) * scale;
+    const double q =
+        ((0x1.62e42fefa39efp-1 + f * 0x1.ebfbdff82c58fp-3) + f2 * (0x1.c6b08d704a0c0p-5 + f * 0x1.3b2ab6fba4e77p-7)) +
+        (f2 * f2) * 0x1.5d87fe78a6731p-10;
+    const double scale = std::bit_cast<double>(uint64_t(1023 + (ki >> PowTables::kExpBits)) << 52);
+    return (T.exp2[ki & (PowTables::kExpSize - 1)] * (1.0 + f * q)) * scale;
 }
 
-// RaiseToPower(x, E, negativeSetting, pow) with E = pow(magnitude, mod) when
-// modulated, else magnitude; log2Magnitude is the library's log2(magnitude).
-// False when the caller must compute exactly; y is then left alone.
-inline bool FastRaiseToPower(const PowTables& T, float x, double magnitude, double log2Magnitude, bool modulated,
-                             double mod, bool negativeSetting, float& y) {
-    // Beyond these E may be NaN, and the bounds above do not hold.
-    constexpr double kMaxLog2E = 32.0;
-    if (!(magnitude > 0.0 && magnitude < HUGE_VAL)) return false;
-    if (modulated && !std::isfinite(mod)) return false;
+// E = pow(magnitude, mod) approximated as 2^(mod log2Magnitude), where
+// log2Magnitude is the library's log2 of a positive finite magnitude; NaN
+// where the bounds above do not hold (E itself may then be NaN).
+inline double FastExponent(const PowTables& T, double log2Magnitude, double mod) {
+    const double u = mod * log2Magnitude;
+    if (!(std::fabs(u) <= 32.0)) return NAN;
+    return Exp2Kernel(T, u);
+}
+
+// RaiseToPower(x, e, negativeSetting, pow) where e is the exact exponent
+// (the magnitude) or FastExponent's. False when the caller must compute
+// exactly; y is then left alone.
+inline bool FastRaiseToPower(const PowTables& T, float x, double e, bool negativeSetting, float& y) {
+    if (!(e > 0.0 && e < HUGE_VAL)) return false;
     if (!(x > 0.0f || x < 0.0f)) {  // 0 and NaN pass unchanged
         y = x;
         return true;
     }
-    const float one = (x > 0.0f || negativeSetting) ? 1.0f : -1.0f;
+    const bool up = x > 0.0f || negativeSetting;
     const uint32_t ix = std::bit_cast<uint32_t>(x) & 0x7fffffffu;
     if (ix >= 0x3f800000u) {  // |x| >= 1 and E >= 0: at least 1 before the clamp
-        y = one;
+        y = up ? 1.0f : -1.0f;
         return true;
     }
     if (ix < 0x00800000u) return false;  // subnormal
 
-    double e = magnitude;
-    if (modulated) {
-        const double u = mod * log2Magnitude;
-        if (!(std::fabs(u) <= kMaxLog2E)) return false;
-        e = Exp2Kernel(T, u);
-    }
     const double t = e * Log2Kernel(T, ix);
     float mag = 0.0f;
     // Below 2^-151 (with room for the error) the float is +0.
     if (!(t < -151.0)) {
-        if (!(t >= -126.0)) return false;  // a subnormal float, or t not a number
+        if (!(t >= -126.0)) return false;  // a subnormal float
         const double p = Exp2Kernel(T, t);
         const uint64_t bits = std::bit_cast<uint64_t>(p);
         if ((bits >> 52) < uint64_t(1023 - 126)) return false;
@@ -123,11 +120,9 @@ inline bool FastRaiseToPower(const PowTables& T, float x, double magnitude, doub
         // than 2^15 from it keeps every value within 2^-38 of p on one side.
         const int64_t low = int64_t(bits & ((uint64_t(1) << 29) - 1)) - (int64_t(1) << 28);
         if (low <= (int64_t(1) << 15) && low >= -(int64_t(1) << 15)) return false;
-        mag = float(p);
+        mag = float(p);  // at most 1 as t <= 0, so the clamp has nothing to do
     }
-    y = x > 0.0f ? mag : (negativeSetting ? mag : -mag);
-    if (y > 1.0f) y = 1.0f;
-    if (y < -1.0f) y = -1.0f;
+    y = up ? mag : -mag;
     return true;
 }
 

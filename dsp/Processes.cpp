@@ -60,11 +60,10 @@ float AVykDsp::RaiseToPwrSample(int m, int c, float x) {
         v.powerModIn[m][c] = 0.0f;
     }
     float y;
-    if (FastRaiseToPower(powTables_, x, magnitude, modulated ? MemoLog2(m, magnitude) : 0.0, modulated, mod,
-                         negativeSetting, y))
-        return y;
-    const double e = modulated ? std::pow(magnitude, mod) : magnitude;
-    return RaiseToPower(x, e, negativeSetting, [&](double a, double b) { return MemoPow(m, a, b); });
+    const double e = modulated ? MemoFastExponent(m, magnitude, mod) : magnitude;
+    if (FastRaiseToPower(powTables_, x, e, negativeSetting, y)) return y;
+    const double exact = modulated ? std::pow(magnitude, mod) : magnitude;
+    return RaiseToPower(x, exact, negativeSetting, [&](double a, double b) { return MemoPow(m, a, b); });
 }
 
 float AVykDsp::SampHoldSample(int m, int c, float x) {

@@ -57,6 +57,22 @@ double AVykDsp::MemoLog2(int m, double x) {
     return memo.value;
 }
 
+// Raise to Pwr's fast exponent (NaN where it has none): both channels
+// usually take the same power modulation.
+double AVykDsp::MemoFastExponent(int m, double magnitude, double mod) {
+    Memo& memo = exponentMemo_[m];
+    const uint64_t km = BitsOf(magnitude);
+    const uint64_t kd = BitsOf(mod);
+    if (!memo.valid || memo.key[0] != km || memo.key[1] != kd) {
+        memo.key[0] = km;
+        memo.key[1] = kd;
+        memo.value =
+            magnitude > 0.0 && magnitude < HUGE_VAL ? FastExponent(powTables_, MemoLog2(m, magnitude), mod) : NAN;
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
 // ---- Sources ----------------------------------------------------------------
 
 template <AVykDsp::SourceKind S, class Ch>

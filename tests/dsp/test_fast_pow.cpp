@@ -41,9 +41,11 @@ struct Tally {
 // One input through both paths; a mismatch is reported once per table row.
 bool Check(Tally& tally, float x, double magnitude, bool modulated, double mod, bool negativeSetting) {
     float fast = 0.0f;
-    const double log2Magnitude = std::log2(magnitude);
-    const bool taken =
-        dsp::FastRaiseToPower(Tables(), x, magnitude, log2Magnitude, modulated, mod, negativeSetting, fast);
+    // As the engine asks: the exponent only for a usable magnitude.
+    double e = magnitude;
+    if (modulated)
+        e = magnitude > 0.0 && magnitude < HUGE_VAL ? dsp::FastExponent(Tables(), std::log2(magnitude), mod) : NAN;
+    const bool taken = dsp::FastRaiseToPower(Tables(), x, e, negativeSetting, fast);
     ++tally.calls;
     if (!taken) {
         ++tally.fallbacks;
@@ -73,11 +75,14 @@ TEST(FastPow, KernelsStayWithinTheirErrorBounds) {
     // Every float around 1 (where the result is tiny and cancellation
     // would show), every table interval's ends, and a stride through all
     // normal floats below 2.
-    for (uint32_t ix = 0x3f800000u - (1u << 18); ix < 0x3f800000u + (1u << 18); ++ix) log2At(ix);
+    for (uint32_t ix = 0x3f800000u - (1u << 18); ix < 0x3f800000u + (1u << 18); ++ix)
+        log2At(ix);
     for (uint32_t i = 0; i <= uint32_t(PowTables::kLogSize); ++i)
         for (uint32_t k : {0u, 1u << 23, 20u << 23, 100u << 23})
-            for (int d = -2; d <= 2; ++d) log2At(PowTables::kLogOffset - k + (i << (23 - PowTables::kLogBits)) + uint32_t(d));
-    for (uint32_t ix = 0x00800000u; ix < 0x40000000u; ix += 997u) log2At(ix);
+            for (int d = -2; d <= 2; ++d)
+                log2At(PowTables::kLogOffset - k + (i << (23 - PowTables::kLogBits)) + uint32_t(d));
+    for (uint32_t ix = 0x00800000u; ix < 0x40000000u; ix += 997u)
+        log2At(ix);
     EXPECT_LE(worstLog, 11.0);
 
     double worstExp = 0.0;
@@ -93,7 +98,8 @@ TEST(FastPow, KernelsStayWithinTheirErrorBounds) {
         for (double d : {-0x1p-40, 0.0, 0x1p-40}) {
             const double v = (k + 0.5) / 128.0 + d;
             const long double exact = std::exp2((long double)v);
-            worstExp = std::max(worstExp, double(std::fabs(((long double)dsp::Exp2Kernel(t, v) - exact) / exact)) / kUnit);
+            worstExp =
+                std::max(worstExp, double(std::fabs(((long double)dsp::Exp2Kernel(t, v) - exact) / exact)) / kUnit);
         }
     }
     EXPECT_LE(worstExp, 5.0);
@@ -128,7 +134,9 @@ TEST(FastPow, MatchesTheLibraryBitForBit) {
             float x = 0.0f;
             switch (g.xs) {
             case Xs::kAudio: x = float(uniform(-1.2, 1.2)); break;
-            case Xs::kEveryBinade: x = std::bit_cast<float>(bits(0x00800000u, 0x3f7fffffu) | (n & 1 ? 0x80000000u : 0u)); break;
+            case Xs::kEveryBinade:
+                x = std::bit_cast<float>(bits(0x00800000u, 0x3f7fffffu) | (n & 1 ? 0x80000000u : 0u));
+                break;
             case Xs::kJustBelowOne: x = std::bit_cast<float>(bits(0x3f800000u - 4096u, 0x3f7fffffu)); break;
             }
             const double magnitude = double(float(std::exp(uniform(std::log(g.magnitudeLo), std::log(g.magnitudeHi)))));
@@ -177,7 +185,7 @@ TEST(FastPow, ExactMidpointsGoToTheLibrary) {
         double mod;
         int degree;  // the exponent these give exactly
     } powers[] = {
-        {2.0, false, 0.0, 2}, {2.0, true, 1.0, 2}, {4.0, true, 0.5, 2}, {0.25, true, -0.5, 2},
+        {2.0, false, 0.0, 2}, {2.0, true, 1.0, 2}, {4.0, true, 0.5, 2},   {0.25, true, -0.5, 2},
         {3.0, false, 0.0, 3}, {9.0, true, 0.5, 3}, {1.5, false, 0.0, -1},  // -1: x = m^2, result m^3
     };
     for (const Power& p : powers) {
@@ -222,27 +230,29 @@ TEST(FastPow, SpecialInputsMatchOrFallBack) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float denorm = std::numeric_limits<float>::denorm_min();
-    const float xs[] = {0.0f, -0.0f, nan, -nan, inf, -inf, denorm, -denorm, 1e-39f, 1.1754942e-38f, 1.17549435e-38f,
-                        1e-30f, 0.5f, -0.5f, 0.99999994f, 1.0f, -1.0f, 1.0000001f, 3.0f, -3e38f};
+    const float xs[] = {0.0f,           -0.0f,           nan,    -nan, inf,   -inf,        denorm, -denorm, 1e-39f,
+                        1.1754942e-38f, 1.17549435e-38f, 1e-30f, 0.5f, -0.5f, 0.99999994f, 1.0f,   -1.0f,   1.0000001f,
+                        3.0f,           -3e38f};
     const double magnitudes[] = {0.0, 1e-45, 1e-30, 0.01, 0.5, 1.0, 1.0000001, 2.0, 7.3, 1e30, 3.4e38, HUGE_VAL, NAN};
-    const double mods[] = {0.0, -0.0, 1e-40, 1.0, -1.0, 31.9, -33.0, 200.0, -200.0, HUGE_VAL, -HUGE_VAL, NAN};
+    const double mods[] = {0.0, -0.0, 1e-40, 1.0, -1.0, 15.9, -16.5, 200.0, -200.0, HUGE_VAL, -HUGE_VAL, NAN};
     Tally tally;
     for (float x : xs) {
         for (double magnitude : magnitudes) {
             for (bool negativeSetting : {false, true}) {
                 Check(tally, x, magnitude, false, 0.0, negativeSetting);
-                for (double mod : mods) Check(tally, x, magnitude, true, mod, negativeSetting);
+                for (double mod : mods)
+                    Check(tally, x, magnitude, true, mod, negativeSetting);
             }
         }
     }
     EXPECT_EQ(tally.mismatches, 0);
     // Zeros, NaN and samples at or beyond 1 never need the library.
     float y = 0.5f;
-    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), -0.0f, 2.0, 1.0, true, 3.0, false, y));
+    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), -0.0f, 8.0, false, y));
     EXPECT_EQ(std::bit_cast<uint32_t>(y), std::bit_cast<uint32_t>(-0.0f));
-    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), -inf, 2.0, 1.0, true, -30.0, false, y));
+    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), -inf, 1e-9, false, y));
     EXPECT_EQ(y, -1.0f);
-    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), nan, 2.0, 1.0, false, 0.0, false, y));
+    ASSERT_TRUE(dsp::FastRaiseToPower(Tables(), nan, 2.0, false, y));
     EXPECT_TRUE(std::isnan(y));
 }
 
