@@ -115,7 +115,10 @@ inline bool FastRaiseToPower(const PowTables& T, float x, double e, bool negativ
         if (!(t >= -126.0)) return false;  // a subnormal float
         const double p = Exp2Kernel(T, t);
         const uint64_t bits = std::bit_cast<uint64_t>(p);
-        if ((bits >> 52) < uint64_t(1023 - 126)) return false;
+        // A normal float, and not within 2^-36 of the smallest: where tiny
+        // results flush to zero (tininess may be judged before rounding),
+        // both paths must still agree.
+        if (bits <= (uint64_t(1023 - 126) << 52) + (uint64_t(1) << 16)) return false;
         // Double bits below the float's last one: 2^28 is the midpoint. More
         // than 2^15 from it keeps every value within 2^-38 of p on one side.
         const int64_t low = int64_t(bits & ((uint64_t(1) << 29) - 1)) - (int64_t(1) << 28);

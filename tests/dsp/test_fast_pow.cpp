@@ -61,7 +61,7 @@ bool Check(Tally& tally, float x, double magnitude, bool modulated, double mod, 
 }
 
 // The two kernels against long double references: the margin rests on
-// these bounds (11 and 4 units of 2^-53, see FastPow.h).
+// these bounds (11 and 5 units of 2^-53, see FastPow.h).
 TEST(FastPow, KernelsStayWithinTheirErrorBounds) {
     if (std::numeric_limits<long double>::digits < 64) GTEST_SKIP() << "needs an extended long double";
     const PowTables& t = Tables();
@@ -160,6 +160,7 @@ TEST(FastPow, ConsecutiveFloatsThroughOnePower) {
     } sweeps[] = {
         {3.6f, -0.3f, 0x3f000000u}, {0.3f, -0.6f, 0x3e000000u}, {4.2f, 1.7f, 0x3f700000u},
         {0.2f, 0.45f, 0x3c000000u}, {1.7f, 1.0f, 0x3f400000u},  {4.2f, -7.5f, 0x3a000000u},
+        {2.0f, 1.0f, 0x20000000u - 500u},  // squares across the smallest normal float
     };
     for (const Sweep& s : sweeps) {
         SCOPED_TRACE(s.magnitude);
@@ -230,9 +231,8 @@ TEST(FastPow, SpecialInputsMatchOrFallBack) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float denorm = std::numeric_limits<float>::denorm_min();
-    const float xs[] = {0.0f,           -0.0f,           nan,    -nan, inf,   -inf,        denorm, -denorm, 1e-39f,
-                        1.1754942e-38f, 1.17549435e-38f, 1e-30f, 0.5f, -0.5f, 0.99999994f, 1.0f,   -1.0f,   1.0000001f,
-                        3.0f,           -3e38f};
+    const float xs[] = {0.0f, -0.0f, nan, -nan, inf, -inf, denorm, -denorm, 1e-39f, 1e-30f, 1.1754942e-38f,
+                        1.17549435e-38f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f, -3e38f, 1.0000001f, 0.99999994f};
     const double magnitudes[] = {0.0, 1e-45, 1e-30, 0.01, 0.5, 1.0, 1.0000001, 2.0, 7.3, 1e30, 3.4e38, HUGE_VAL, NAN};
     const double mods[] = {0.0, -0.0, 1e-40, 1.0, -1.0, 15.9, -16.5, 200.0, -200.0, HUGE_VAL, -HUGE_VAL, NAN};
     Tally tally;
