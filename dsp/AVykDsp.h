@@ -12,6 +12,7 @@
 
 #include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
+#include "dsp/FastPow.h"
 #include "dsp/Lanes.h"
 #include "dsp/NoiseGenerator.h"
 
@@ -234,6 +235,8 @@ private:
     double MemoSin(int m, double x);
     float MemoSinf(int m, float x);
     double MemoPow(int m, double x, double e);
+    double MemoLog2(int m, double x);
+    double MemoFastExponent(int m, double magnitude, double mod);
 
     void BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate);
     void BlockDelay(int m, int c, float* buf, uint32_t frames);
@@ -254,6 +257,9 @@ private:
     Memo sinMemo_[kNumModules];
     Memo sinfMemo_[kNumModules];
     Memo powMemo_[kNumModules];
+    Memo log2Memo_[kNumModules];
+    Memo exponentMemo_[kNumModules];
+    dsp::PowTables powTables_;  // Raise to Pwr's fast path
 };
 
 }  // namespace vyk

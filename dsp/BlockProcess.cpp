@@ -123,7 +123,12 @@ void AVykDsp::BlockProcessModule(int m, int c, float* buf, uint32_t frames, floa
         const double e = std::fabs(double(s.power[m]));
         const bool negativeSetting = s.power[m] < 0.0f;
         const auto pow = [](double a, double b) { return std::pow(a, b); };
-        for (uint32_t i = 0; i < frames; ++i) buf[i] = RaiseToPower(buf[i], e, negativeSetting, pow);
+        for (uint32_t i = 0; i < frames; ++i) {
+            float y;
+            buf[i] = FastRaiseToPower(powTables_, buf[i], e, negativeSetting, y)
+                         ? y
+                         : RaiseToPower(buf[i], e, negativeSetting, pow);
+        }
         break;
     }
     case kProcSampHold: {

@@ -5,6 +5,7 @@
 
 #include "dsp/AVykDsp.h"
 #include "dsp/DspMath.h"
+#include "dsp/FastPow.h"
 
 namespace vyk {
 
@@ -51,12 +52,18 @@ float AVykDsp::RaiseToPwrSample(int m, int c, float x) {
     const ourSettingsRecord& s = *currentSettings;
     DspValues& v = *dspValues;
     const double magnitude = std::fabs(double(s.power[m]));
-    double e = magnitude;
-    if (v.numPowerIns[m][c] != 0) {
-        e = std::pow(magnitude, double(v.powerModIn[m][c]));
+    const bool negativeSetting = s.power[m] < 0.0f;
+    const bool modulated = v.numPowerIns[m][c] != 0;
+    double mod = 0.0;
+    if (modulated) {
+        mod = double(v.powerModIn[m][c]);
         v.powerModIn[m][c] = 0.0f;
     }
-    return RaiseToPower(x, e, s.power[m] < 0.0f, [&](double a, double b) { return MemoPow(m, a, b); });
+    float y;
+    const double e = modulated ? MemoFastExponent(m, magnitude, mod) : magnitude;
+    if (FastRaiseToPower(powTables_, x, e, negativeSetting, y)) return y;
+    const double exact = modulated ? std::pow(magnitude, mod) : magnitude;
+    return RaiseToPower(x, exact, negativeSetting, [&](double a, double b) { return MemoPow(m, a, b); });
 }
 
 float AVykDsp::SampHoldSample(int m, int c, float x) {

@@ -46,6 +46,33 @@ double AVykDsp::MemoPow(int m, double x, double e) {
     return memo.value;
 }
 
+double AVykDsp::MemoLog2(int m, double x) {
+    Memo& memo = log2Memo_[m];
+    const uint64_t key = BitsOf(x);
+    if (!memo.valid || memo.key[0] != key) {
+        memo.key[0] = key;
+        memo.value = std::log2(x);
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
+// Raise to Pwr's fast exponent (NaN where it has none): both channels
+// usually take the same power modulation.
+double AVykDsp::MemoFastExponent(int m, double magnitude, double mod) {
+    Memo& memo = exponentMemo_[m];
+    const uint64_t km = BitsOf(magnitude);
+    const uint64_t kd = BitsOf(mod);
+    if (!memo.valid || memo.key[0] != km || memo.key[1] != kd) {
+        memo.key[0] = km;
+        memo.key[1] = kd;
+        memo.value =
+            magnitude > 0.0 && magnitude < HUGE_VAL ? FastExponent(powTables_, MemoLog2(m, magnitude), mod) : NAN;
+        memo.valid = true;
+    }
+    return memo.value;
+}
+
 // ---- Sources ----------------------------------------------------------------
 
 template <AVykDsp::SourceKind S, class Ch>
