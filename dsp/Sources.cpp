@@ -11,66 +11,44 @@ using namespace dsp;
 
 // ---- Memos of library functions -------------------------------------------
 
-float AVykDsp::MemoSinf(int m, float x) {
-    Memo& memo = sinfMemo_[m];
-    const uint64_t key = BitsOf(x);
-    if (!memo.valid || memo.key[0] != key) {
-        memo.key[0] = key;
-        memo.value = double(std::sin(x));
+namespace {
+
+// A one-entry memo: `compute` runs only when the keys differ from the last
+// call's (the two channels of a module usually ask for the same value).
+template <class M, class F>
+double Remembered(M& memo, uint64_t key0, uint64_t key1, F compute) {
+    if (!memo.valid || memo.key[0] != key0 || memo.key[1] != key1) {
+        memo.key[0] = key0;
+        memo.key[1] = key1;
+        memo.value = compute();
         memo.valid = true;
     }
-    return float(memo.value);
+    return memo.value;
+}
+
+}  // namespace
+
+float AVykDsp::MemoSinf(int m, float x) {
+    return float(Remembered(sinfMemo_[m], BitsOf(x), 0, [x] { return double(std::sin(x)); }));
 }
 
 double AVykDsp::MemoSin(int m, double x) {
-    Memo& memo = sinMemo_[m];
-    const uint64_t key = BitsOf(x);
-    if (!memo.valid || memo.key[0] != key) {
-        memo.key[0] = key;
-        memo.value = std::sin(x);
-        memo.valid = true;
-    }
-    return memo.value;
+    return Remembered(sinMemo_[m], BitsOf(x), 0, [x] { return std::sin(x); });
 }
 
 double AVykDsp::MemoPow(int m, double x, double e) {
-    Memo& memo = powMemo_[m];
-    const uint64_t kx = BitsOf(x);
-    const uint64_t ke = BitsOf(e);
-    if (!memo.valid || memo.key[0] != kx || memo.key[1] != ke) {
-        memo.key[0] = kx;
-        memo.key[1] = ke;
-        memo.value = std::pow(x, e);
-        memo.valid = true;
-    }
-    return memo.value;
+    return Remembered(powMemo_[m], BitsOf(x), BitsOf(e), [x, e] { return std::pow(x, e); });
 }
 
 double AVykDsp::MemoLog2(int m, double x) {
-    Memo& memo = log2Memo_[m];
-    const uint64_t key = BitsOf(x);
-    if (!memo.valid || memo.key[0] != key) {
-        memo.key[0] = key;
-        memo.value = std::log2(x);
-        memo.valid = true;
-    }
-    return memo.value;
+    return Remembered(log2Memo_[m], BitsOf(x), 0, [x] { return std::log2(x); });
 }
 
-// Raise to Pwr's fast exponent (NaN where it has none): both channels
-// usually take the same power modulation.
+// Raise to Pwr's fast exponent (NaN where it has none).
 double AVykDsp::MemoFastExponent(int m, double magnitude, double mod) {
-    Memo& memo = exponentMemo_[m];
-    const uint64_t km = BitsOf(magnitude);
-    const uint64_t kd = BitsOf(mod);
-    if (!memo.valid || memo.key[0] != km || memo.key[1] != kd) {
-        memo.key[0] = km;
-        memo.key[1] = kd;
-        memo.value =
-            magnitude > 0.0 && magnitude < HUGE_VAL ? FastExponent(powTables_, MemoLog2(m, magnitude), mod) : NAN;
-        memo.valid = true;
-    }
-    return memo.value;
+    return Remembered(exponentMemo_[m], BitsOf(magnitude), BitsOf(mod), [&] {
+        return magnitude > 0.0 && magnitude < HUGE_VAL ? FastExponent(powTables_, MemoLog2(m, magnitude), mod) : NAN;
+    });
 }
 
 // ---- Sources ----------------------------------------------------------------
