@@ -60,6 +60,20 @@ constexpr int kWindowW = kBuiltinPageWidth;
 constexpr int kWindowH = kBuiltinPageHeight;
 constexpr double kPi = 3.14159265358979323846;
 
+}  // namespace
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::fmin(r, std::fmin(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+namespace {
+
 // ---------------------------------------------------------------- colours ---
 
 struct Rgb {
@@ -106,15 +120,6 @@ void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::fmin(r, std::fmin(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 void Fill(cairo_t* cr, double x, double y, double w, double h, double r, Rgb c) {
     RoundRect(cr, x, y, w, h, r);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/BuiltinImages.h"
 #include "platform/text/MacRoman.h"
 
 namespace vyk::look {
@@ -27,15 +28,7 @@ void Painter::colour(const gui::CColor& c, double alpha) {
     cairo_set_source_rgba(cr_, c.red / 255.0, c.green / 255.0, c.blue / 255.0, alpha * c.alpha / 255.0);
 }
 
-void Painter::roundRect(double x, double y, double w, double h, double r) {
-    r = std::fmin(r, std::fmin(w, h) / 2);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr_, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr_, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr_, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr_);
-}
+void Painter::roundRect(double x, double y, double w, double h, double r) { RoundRect(cr_, x, y, w, h, r); }
 
 void Painter::fill(const gui::CRect& r, double radius, const gui::CColor& c) {
     if (r.isEmpty()) return;

@@ -1,5 +1,5 @@
 // cairo and fontconfig keep their font caches for the life of the process;
-// the control tests draw text, so they empty the caches at the end and the
+// the editor tests draw text, so they empty the caches at the end and the
 // leak checker sees only our own leaks.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>

@@ -3,7 +3,6 @@
 // and PNGs for review (a contact sheet and mock-ups of both pages).
 #include "editor/BuiltinImages.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,17 +18,6 @@
 namespace {
 
 using vyk::DrawBuiltinImage;
-
-// cairo and fontconfig keep their font caches for the life of the process;
-// empty them at the end so that the leak checker sees only our own leaks.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
