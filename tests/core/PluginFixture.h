@@ -76,6 +76,24 @@ struct EditorSpy {
     }
 };
 
+// A three-byte MIDI event as a host passes it.
+inline vst::VstMidiEvent MidiEvent(uint8_t status, uint8_t d1, uint8_t d2 = 0) {
+    vst::VstMidiEvent e{};
+    e.type = vst::kVstMidiType;
+    e.byteSize = sizeof e;
+    e.midiData[0] = char(status);
+    e.midiData[1] = char(d1);
+    e.midiData[2] = char(d2);
+    return e;
+}
+
+// One MIDI event through processEvents, in a host's list of one.
+inline int32_t SendMidi(AVyk& fx, uint8_t status, uint8_t d1, uint8_t d2 = 0) {
+    vst::VstMidiEvent e = MidiEvent(status, d1, d2);
+    intptr_t words[3] = {1, 0, reinterpret_cast<intptr_t>(&e)};
+    return fx.processEvents(reinterpret_cast<vst::VstEvents*>(words));
+}
+
 }  // namespace vyk::test
 
 namespace vyk {

@@ -17,16 +17,6 @@ using namespace vyk::test;
 
 namespace {
 
-vst::VstMidiEvent Midi(uint8_t status, uint8_t d1, uint8_t d2 = 0) {
-    vst::VstMidiEvent e{};
-    e.type = vst::kVstMidiType;
-    e.byteSize = sizeof e;
-    e.midiData[0] = char(status);
-    e.midiData[1] = char(d1);
-    e.midiData[2] = char(d2);
-    return e;
-}
-
 // A host's event list: a count and that many pointers (null allowed).
 struct EventList {
     std::vector<intptr_t> words;
@@ -95,7 +85,7 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     p->sliderCurve[2] = kCurveCubic;
 
     p->ParamMidiSelect(2);
-    EXPECT_EQ(Send(p, {Midi(0xB5, 7, 127)}), 1);  // channel 5
+    EXPECT_EQ(Send(p, {MidiEvent(0xB5, 7, 127)}), 1);  // channel 5
     EXPECT_FALSE(p->IsLearning());
     EXPECT_EQ(p->chunkHeader->midiCC[2], 7);
     EXPECT_EQ(p->chunkHeader->midiChannel[2], 5);
@@ -105,7 +95,7 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     EXPECT_EQ(spy.poll().params.back(), std::make_pair(int32_t(2), 1.0f));
 
     // Any channel moves it; the value goes through the cubic curve.
-    Send(p, {Midi(0xB9, 7, 64)});
+    Send(p, {MidiEvent(0xB9, 7, 64)});
     const float x = float(64 / 127.0);
     ASSERT_EQ(spy.poll().params.back().first, 2);
     EXPECT_NEAR(spy.params.back().second, x, 1e-6);
@@ -114,10 +104,10 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
 
     // A second slider learns the same controller: both move.
     p->ParamMidiSelect(4);
-    Send(p, {Midi(0xB0, 7, 0)});
+    Send(p, {MidiEvent(0xB0, 7, 0)});
     EXPECT_EQ(r.panel.sliderCurrent[2], 20.0f);
     EXPECT_EQ(r.panel.sliderCurrent[4], 0.0f);
-    Send(p, {Midi(0xB3, 7, 127)});
+    Send(p, {MidiEvent(0xB3, 7, 127)});
     EXPECT_EQ(r.panel.sliderCurrent[4], 100.0f);
     EXPECT_EQ(p->chunkHeader->midiChannel[4], 0);
 
@@ -125,11 +115,11 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     // unassigned controller moves nothing.
     p->ParamMidiSelect(5);
     const size_t told = spy.poll().params.size();
-    Send(p, {Midi(0xB0, kMidiCCNone, 0)});
+    Send(p, {MidiEvent(0xB0, kMidiCCNone, 0)});
     EXPECT_TRUE(p->IsLearning());
     EXPECT_EQ(p->GetLearner(), 5);
     p->SetLearning(false);
-    Send(p, {Midi(0xB0, 8, 0)});
+    Send(p, {MidiEvent(0xB0, 8, 0)});
     EXPECT_EQ(r.panel.sliderCurrent[4], 100.0f);
     EXPECT_EQ(spy.poll().params.size(), told);
     EXPECT_EQ(p->chunkHeader->midiCC[5], kMidiCCNone);
@@ -144,12 +134,12 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
 TEST(Midi, ProgramChangesSelectPrograms0To127) {
     Plugin p;
     for (int n = 127; n >= 0; --n) {
-        EXPECT_EQ(Send(p, {Midi(uint8_t(0xC0 | (n % 16)), uint8_t(n))}), 1);
+        EXPECT_EQ(Send(p, {MidiEvent(uint8_t(0xC0 | (n % 16)), uint8_t(n))}), 1);
         EXPECT_EQ(p->presetIndex, n);
         EXPECT_EQ(p->getProgram(), n);
     }
     // Data bytes are seven bits: 0x80 | 5 is program 5.
-    Send(p, {Midi(0xC0, 0x85)});
+    Send(p, {MidiEvent(0xC0, 0x85)});
     EXPECT_EQ(p->presetIndex, 5);
 }
 
@@ -160,7 +150,7 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     std::thread audio([&] {
         tCurrentHost = &p.host;
         p.block();
-        Send(p, {Midi(0xC3, 17)});
+        Send(p, {MidiEvent(0xC3, 17)});
         tCurrentHost = nullptr;
     });
     audio.join();
@@ -183,7 +173,7 @@ TEST(Midi, MalformedEventListsAreSkipped) {
     vst::AEffect* e = p->getAeffect();
     EXPECT_EQ(e->dispatcher(e, vst::effProcessEvents, 0, 0, nullptr, 0), 0);
 
-    vst::VstMidiEvent cc = Midi(0xB0, 7, 99);
+    vst::VstMidiEvent cc = MidiEvent(0xB0, 7, 99);
     for (int32_t count : {0, -1, INT32_MIN}) {
         EventList list(count, {&cc});
         EXPECT_EQ(p->processEvents(list.get()), 1);
@@ -192,14 +182,14 @@ TEST(Midi, MalformedEventListsAreSkipped) {
 
     // Null entries, other event types and short events are passed over;
     // the good event behind them still acts.
-    vst::VstMidiEvent sysex = Midi(0xB0, 7, 11);
+    vst::VstMidiEvent sysex = MidiEvent(0xB0, 7, 11);
     sysex.type = 6;
-    vst::VstMidiEvent shortEvent = Midi(0xB0, 7, 12);
+    vst::VstMidiEvent shortEvent = MidiEvent(0xB0, 7, 12);
     shortEvent.byteSize = 8;
-    vst::VstMidiEvent zeroSize = Midi(0xB0, 7, 13);
+    vst::VstMidiEvent zeroSize = MidiEvent(0xB0, 7, 13);
     zeroSize.byteSize = 0;
-    vst::VstMidiEvent noteOn = Midi(0x90, 7, 14);
-    vst::VstMidiEvent highBits = Midi(0xB0, 0x87, 0x80 | 50);  // data bytes keep their low seven bits
+    vst::VstMidiEvent noteOn = MidiEvent(0x90, 7, 14);
+    vst::VstMidiEvent highBits = MidiEvent(0xB0, 0x87, 0x80 | 50);  // data bytes keep their low seven bits
     {
         EventList list({nullptr, &sysex, &shortEvent, nullptr, &zeroSize, &noteOn});
         p->processEvents(list.get());
@@ -208,7 +198,7 @@ TEST(Midi, MalformedEventListsAreSkipped) {
         p->processEvents(good.get());
         EXPECT_TRUE(moved(50));
     }
-    vst::VstMidiEvent minimal = Midi(0xB0, 7, 60);
+    vst::VstMidiEvent minimal = MidiEvent(0xB0, 7, 60);
     minimal.byteSize = int32_t(sizeof minimal) - 8;
     {
         EventList list({&minimal});
@@ -218,7 +208,7 @@ TEST(Midi, MalformedEventListsAreSkipped) {
 
     // A count far beyond the list: only what a host could send is read.
     std::vector<vst::VstMidiEvent*> many(4096, nullptr);
-    vst::VstMidiEvent last = Midi(0xB0, 7, 70);
+    vst::VstMidiEvent last = MidiEvent(0xB0, 7, 70);
     many[0] = &cc;
     many[4095] = &last;
     EventList huge(INT32_MAX, many);
@@ -234,7 +224,7 @@ TEST(Midi, ControllerOnAnUnlinkedSliderStillAppliesTheLimiterRule) {
     EXPECT_EQ(p->limiterThreshold(), 0.5f);
     p->chunkHeader->midiCC[3] = 20;
     const float before = p.program().panel.sliderCurrent[3];
-    Send(p, {Midi(0xB0, 20, 90)});
+    Send(p, {MidiEvent(0xB0, 20, 90)});
     EXPECT_EQ(p.program().panel.sliderCurrent[3], before);
     EXPECT_NEAR(p->limiterThreshold(), 0.3f, 1e-6);
 }

@@ -12,23 +12,12 @@
 namespace vyk::test {
 namespace {
 
-void Send(AVyk& fx, uint8_t status, uint8_t d1, uint8_t d2) {
-    vst::VstMidiEvent e{};
-    e.type = vst::kVstMidiType;
-    e.byteSize = sizeof e;
-    e.midiData[0] = char(status);
-    e.midiData[1] = char(d1);
-    e.midiData[2] = char(d2);
-    intptr_t words[3] = {1, 0, reinterpret_cast<intptr_t>(&e)};
-    fx.processEvents(reinterpret_cast<vst::VstEvents*>(words));
-}
-
 using EditorThreads = EditorTest;
 
 TEST_F(EditorThreads, OtherThreadsNewsArrivesAtTheNextIdle) {
     // Learn controller 7 for slider 0, so that control changes move it.
     editor->controlMidiSelect(0);
-    Send(*p.fx, 0xB0, 7, 0);
+    SendMidi(*p.fx, 0xB0, 7, 0);
     std::atomic<bool> stop{false}, hostDone{false};
     std::thread audio([&] {
         std::vector<float> in(128, 0.95f), outL(128), outR(128);
@@ -42,13 +31,13 @@ TEST_F(EditorThreads, OtherThreadsNewsArrivesAtTheNextIdle) {
     });
     std::thread host([&] {
         for (int i = 0; i < 200; ++i) {
-            Send(*p.fx, 0xC0, uint8_t(i % 120), 0);
-            Send(*p.fx, 0xB0, 7, uint8_t(i % 128));
+            SendMidi(*p.fx, 0xC0, uint8_t(i % 120), 0);
+            SendMidi(*p.fx, 0xB0, 7, uint8_t(i % 128));
             p->setParameter(1, float(i % 10) / 10.0f);
             if (i % 50 == 0) p->clearClipLight();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
-        Send(*p.fx, 0xC0, 84, 0);
+        SendMidi(*p.fx, 0xC0, 84, 0);
         hostDone.store(true);
     });
     // The user switches pages now and then while the news comes in.

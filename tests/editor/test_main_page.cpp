@@ -354,20 +354,12 @@ TEST_F(MainPage, RightClickLearnsAControlChange) {
     EXPECT_EQ(editor->learnIndicator->getValue(), 1.0f);
     EXPECT_EQ(editor->learnLeds[3]->getValue(), 0.0f);
 
-    vst::VstMidiEvent cc{};
-    cc.type = vst::kVstMidiType;
-    cc.byteSize = sizeof cc;
-    cc.midiData[0] = char(0xB0);
-    cc.midiData[1] = 21;
-    cc.midiData[2] = 0;
-    intptr_t words[3] = {1, 0, reinterpret_cast<intptr_t>(&cc)};
-    p->processEvents(reinterpret_cast<vst::VstEvents*>(words));
+    SendMidi(*p.fx, 0xB0, 21, 0);
     EXPECT_EQ(p->chunkHeader->midiCC[3], 21);
     editor->idle();
     EXPECT_EQ(editor->learnIndicator->getValue(), 0.0f);
     EXPECT_EQ(editor->learnLeds[3]->getValue(), 1.0f);
-    cc.midiData[2] = 127;
-    p->processEvents(reinterpret_cast<vst::VstEvents*>(words));
+    SendMidi(*p.fx, 0xB0, 21, 127);
     editor->idle();
     EXPECT_EQ(editor->sliders[3]->getValue(), 1.0f);
     EXPECT_EQ(Text(editor->valueFields[3]), Formatted(p.program().panel.sliderMax[3]));
