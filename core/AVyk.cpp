@@ -55,7 +55,7 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
     for (int s = 0; s < kNumSliders; ++s) sliderCurve[s] = kCurveLinear;
 
     presetCategories = std::make_unique<PresetCategory[]>(kNumCategories);
-    programs = std::make_unique<ourSettingsRecord[]>(kNumPrograms);
+    programs = MakeResidentArray<ourSettingsRecord>(kNumPrograms);
     CreatePresets();
 
     chunkHeader = std::make_unique<ChunkHeader>();

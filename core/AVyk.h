@@ -42,6 +42,7 @@
 #include <thread>
 
 #include "core/EditorNews.h"
+#include "dsp/ResidentMemory.h"
 #include "platform/vst/AudioEffect.h"
 #include "record/SettingsRecord.h"
 
@@ -316,7 +317,7 @@ private:
     std::unique_ptr<AVykDsp> dsp;
     int16_t formatFlags = kFormatFlags;
     int32_t hostRate = 44100;
-    std::unique_ptr<ourSettingsRecord[]> programs;
+    ResidentArray<ourSettingsRecord> programs;
     std::unique_ptr<DspValues> dspValues;
     std::unique_ptr<bool[]> sliderChanged;
     std::unique_ptr<bool[]> sliderRandomized;

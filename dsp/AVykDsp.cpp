@@ -10,22 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
-// Huge pages for the delay memory on Linux; the address sanitizer keeps the
-// ordinary allocation, whose guard zones catch a line that reaches past it.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VYK_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VYK_ASAN 1
-#endif
-#if defined(__linux__) && !defined(VYK_ASAN)
-#define VYK_HUGE_POOL 1
-#include <sys/mman.h>
-#endif
-
 #include "dsp/DspMath.h"
+#include "dsp/ResidentMemory.h"
 
 #if defined(__SSE__) || defined(__x86_64__)
 #include <xmmintrin.h>
@@ -70,40 +56,6 @@ constexpr size_t kBlockBuffers = 2 * kNumModules * kNumChannels;
 float* AllocZeroed(size_t count) { return static_cast<float*>(std::calloc(count, sizeof(float))); }
 
 constexpr size_t kPoolBytes = sizeof(float) * size_t(kDelayPoolSamples);
-
-// The delay memory, zeroed and resident. A delaying program walks through
-// all of it, so on Linux it is asked for in huge pages: a couple of page
-// faults instead of a thousand (fresh anonymous memory is zero). Every page
-// is touched here, on the host's thread, so that no block meets a first
-// touch.
-float* AllocPool() {
-#ifdef VYK_HUGE_POOL
-    constexpr size_t kHugePage = size_t(2) << 20;
-    const size_t span = kPoolBytes + kHugePage;
-    void* map = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) return nullptr;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(map);
-    const uintptr_t aligned = (start + kHugePage - 1) & ~uintptr_t(kHugePage - 1);
-    if (aligned > start) munmap(map, aligned - start);
-    const uintptr_t end = aligned + kPoolBytes;
-    if (start + span > end) munmap(reinterpret_cast<void*>(end), start + span - end);
-    auto* pool = reinterpret_cast<char*>(aligned);
-    madvise(pool, kPoolBytes, MADV_HUGEPAGE);  // a hint: without huge pages it works all the same
-    for (size_t at = 0; at < kPoolBytes; at += 4096) pool[at] = 0;
-    return reinterpret_cast<float*>(pool);
-#else
-    return AllocZeroed(kDelayPoolSamples);
-#endif
-}
-
-void FreePool(float* pool) {
-    if (!pool) return;
-#ifdef VYK_HUGE_POOL
-    munmap(pool, kPoolBytes);
-#else
-    std::free(pool);
-#endif
-}
 
 // +1e-15 on even samples, -1e-15 on odd ones (x - y and x + (-y) are the
 // same operation), four at a time where SSE2 is.
@@ -164,7 +116,7 @@ AVykDsp::AVykDsp(DspValues* values) : noise_(uint32_t(std::time(nullptr))) {
     dspValues = values;
     // Zeroed although every reset clears it: a block rendered before the
     // first reset must not read garbage.
-    delayPool = AllocPool();
+    delayPool = static_cast<float*>(AllocResident(kPoolBytes));
     amdfScratch = AllocZeroed(kAmdfScratchSize);
     attackCoef[0] = float(std::exp(-1.0 / (44100.0 * double(attackTime))));
     attackCoef[1] = 1.0f - attackCoef[0];
@@ -177,7 +129,7 @@ AVykDsp::AVykDsp(DspValues* values) : noise_(uint32_t(std::time(nullptr))) {
 }
 
 AVykDsp::~AVykDsp() {
-    FreePool(delayPool);
+    FreeResident(delayPool, kPoolBytes);
     std::free(amdfScratch);
     std::free(bufferStore_);
     delayPool = nullptr;

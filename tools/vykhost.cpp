@@ -510,6 +510,49 @@ int cmdInfo(const std::vector<std::string>& words) {
 
 // ---- render ----
 
+// One channel out of interleaved frames `stride` floats apart, and back. The
+// strides of mono and stereo files are loops of their own, which vectorise.
+void Gather(const float* src, int stride, float* dst, int32_t n) {
+    if (stride == 1) {
+        std::memcpy(dst, src, sizeof(float) * size_t(n));
+    } else if (stride == 2) {
+        for (int32_t i = 0; i < n; ++i) dst[i] = src[2 * i];
+    } else {
+        for (int32_t i = 0; i < n; ++i) dst[i] = src[size_t(i) * size_t(stride)];
+    }
+}
+
+void Scatter(const float* src, float* dst, int stride, int32_t n) {
+    if (stride == 1) {
+        std::memcpy(dst, src, sizeof(float) * size_t(n));
+    } else if (stride == 2) {
+        for (int32_t i = 0; i < n; ++i) dst[2 * i] = src[i];
+    } else {
+        for (int32_t i = 0; i < n; ++i) dst[size_t(i) * size_t(stride)] = src[i];
+    }
+}
+
+// The largest finite magnitude of `n` samples; *over counts the others. The
+// magnitudes' bits order like the magnitudes, and every pattern from
+// infinity's up is not finite: an integer loop that vectorises, where float
+// max and isfinite would not.
+float FinitePeak(const float* src, int32_t n, uint32_t* over) {
+    uint32_t largest = 0, count = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, src + i, sizeof bits);
+        bits &= 0x7FFFFFFFu;
+        const uint32_t notFinite = bits >= 0x7F800000u;
+        count += notFinite;
+        largest = std::max(largest, bits & (notFinite - 1u));
+    }
+    *over = count;
+    float magnitude;
+    std::memcpy(&magnitude, &largest, sizeof magnitude);
+    return magnitude;
+}
+
+
 struct RenderOptions {
     std::optional<std::string> program;
     std::vector<std::pair<int32_t, float>> params;
@@ -620,32 +663,16 @@ int cmdRender(const std::vector<std::string>& words) {
     // One block: `n` frames of interleaved input at frame `at` of inFrames,
     // its output to the same frames of outFrames.
     auto runBlock = [&](int32_t at, int32_t n) {
-        for (int32_t c = 0; c < block.numInputs(); ++c) {
-            const float* src = inFrames.data() + size_t(at) * size_t(inChannels) + size_t(std::min(int(c), inChannels - 1));
-            float* dst = block.input(c);
-            for (int32_t i = 0; i < n; ++i) dst[i] = src[size_t(i) * size_t(inChannels)];
-        }
+        for (int32_t c = 0; c < block.numInputs(); ++c)
+            Gather(inFrames.data() + size_t(at) * size_t(inChannels) + size_t(std::min(int(c), inChannels - 1)),
+                   inChannels, block.input(c), n);
         plugin->process(block, n);
         for (int32_t c = 0; c < numOutputs; ++c) {
             const float* src = block.output(c);
-            float* dst = outFrames.data() + size_t(at) * size_t(numOutputs) + size_t(c);
-            for (int32_t i = 0; i < n; ++i) dst[size_t(i) * size_t(numOutputs)] = src[i];
-            // The magnitudes' bits order like the magnitudes, and every bit
-            // pattern from infinity's up is not finite: an integer loop the
-            // compiler vectorises, where float max and isfinite would not be.
-            uint32_t largest = 0;
-            int64_t over = 0;
-            for (int32_t i = 0; i < n; ++i) {
-                uint32_t bits;
-                std::memcpy(&bits, src + i, sizeof bits);
-                bits &= 0x7FFFFFFFu;
-                over += bits >= 0x7F800000u;
-                largest = std::max(largest, bits < 0x7F800000u ? bits : 0u);
-            }
+            Scatter(src, outFrames.data() + size_t(at) * size_t(numOutputs) + size_t(c), numOutputs, n);
+            uint32_t over = 0;
+            peak = std::max(peak, FinitePeak(src, n, &over));
             nonFinite += over;
-            float magnitude;
-            std::memcpy(&magnitude, &largest, sizeof magnitude);
-            peak = std::max(peak, magnitude);
         }
     };
     // `frames` frames of input in inFrames, in blocks, then written.
