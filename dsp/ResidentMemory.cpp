@@ -46,7 +46,8 @@ void* AllocResident(size_t bytes) {
     if (start + span > end) munmap(reinterpret_cast<void*>(end), start + span - end);
     auto* memory = reinterpret_cast<char*>(aligned);
     madvise(memory, mapped, MADV_HUGEPAGE);  // a hint: without huge pages it works all the same
-    for (size_t at = 0; at < mapped; at += 4096) memory[at] = 0;  // fresh anonymous memory is zero
+    // Only the pages asked for: without huge pages the rest is never touched.
+    for (size_t at = 0; at < bytes; at += 4096) memory[at] = 0;  // fresh anonymous memory is zero
     return memory;
 #else
     return std::calloc(bytes, 1);
