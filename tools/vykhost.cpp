@@ -8,6 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -510,48 +514,77 @@ int cmdInfo(const std::vector<std::string>& words) {
 
 // ---- render ----
 
-// One channel out of interleaved frames `stride` floats apart, and back. The
-// strides of mono and stereo files are loops of their own, which vectorise.
+// One channel out of interleaved frames `stride` floats apart, and back.
 void Gather(const float* src, int stride, float* dst, int32_t n) {
-    if (stride == 1) {
-        std::memcpy(dst, src, sizeof(float) * size_t(n));
-    } else if (stride == 2) {
-        for (int32_t i = 0; i < n; ++i) dst[i] = src[2 * i];
-    } else {
-        for (int32_t i = 0; i < n; ++i) dst[i] = src[size_t(i) * size_t(stride)];
-    }
+    for (int32_t i = 0; i < n; ++i) dst[i] = src[size_t(i) * size_t(stride)];
 }
 
 void Scatter(const float* src, float* dst, int stride, int32_t n) {
-    if (stride == 1) {
-        std::memcpy(dst, src, sizeof(float) * size_t(n));
-    } else if (stride == 2) {
-        for (int32_t i = 0; i < n; ++i) dst[2 * i] = src[i];
-    } else {
-        for (int32_t i = 0; i < n; ++i) dst[size_t(i) * size_t(stride)] = src[i];
+    for (int32_t i = 0; i < n; ++i) dst[size_t(i) * size_t(stride)] = src[i];
+}
+
+// Stereo frames into two channels and back, the usual case: four frames at
+// a time where SSE2 is.
+void Deinterleave(const float* frames, float* left, float* right, int32_t n) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128 a = _mm_loadu_ps(frames + 2 * i);
+        const __m128 b = _mm_loadu_ps(frames + 2 * i + 4);
+        _mm_storeu_ps(left + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        _mm_storeu_ps(right + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+    }
+#endif
+    for (; i < n; ++i) {
+        left[i] = frames[2 * i];
+        right[i] = frames[2 * i + 1];
+    }
+}
+
+void Interleave(const float* left, const float* right, float* frames, int32_t n) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128 l = _mm_loadu_ps(left + i);
+        const __m128 r = _mm_loadu_ps(right + i);
+        _mm_storeu_ps(frames + 2 * i, _mm_unpacklo_ps(l, r));
+        _mm_storeu_ps(frames + 2 * i + 4, _mm_unpackhi_ps(l, r));
+    }
+#endif
+    for (; i < n; ++i) {
+        frames[2 * i] = left[i];
+        frames[2 * i + 1] = right[i];
     }
 }
 
 // The largest finite magnitude of `n` samples; *over counts the others. The
 // magnitudes' bits order like the magnitudes, and every pattern from
-// infinity's up is not finite: an integer loop that vectorises, where float
-// max and isfinite would not.
+// infinity's up is not finite: integer lanes of eight that the compiler
+// vectorises, where float max and isfinite would not.
 float FinitePeak(const float* src, int32_t n, uint32_t* over) {
-    uint32_t largest = 0, count = 0;
-    for (int32_t i = 0; i < n; ++i) {
+    constexpr int kLanes = 8;
+    uint32_t largest[kLanes] = {}, count[kLanes] = {};
+    auto take = [&](int lane, float x) {
         uint32_t bits;
-        std::memcpy(&bits, src + i, sizeof bits);
+        std::memcpy(&bits, &x, sizeof bits);
         bits &= 0x7FFFFFFFu;
         const uint32_t notFinite = bits >= 0x7F800000u;
-        count += notFinite;
-        largest = std::max(largest, bits & (notFinite - 1u));
+        count[lane] += notFinite;
+        largest[lane] = std::max(largest[lane], bits & (notFinite - 1u));
+    };
+    int32_t i = 0;
+    for (; i + kLanes <= n; i += kLanes)
+        for (int lane = 0; lane < kLanes; ++lane) take(lane, src[i + lane]);
+    for (; i < n; ++i) take(0, src[i]);
+    for (int lane = 1; lane < kLanes; ++lane) {
+        largest[0] = std::max(largest[0], largest[lane]);
+        count[0] += count[lane];
     }
-    *over = count;
+    *over = count[0];
     float magnitude;
-    std::memcpy(&magnitude, &largest, sizeof magnitude);
+    std::memcpy(&magnitude, &largest[0], sizeof magnitude);
     return magnitude;
 }
-
 
 struct RenderOptions {
     std::optional<std::string> program;
@@ -663,15 +696,23 @@ int cmdRender(const std::vector<std::string>& words) {
     // One block: `n` frames of interleaved input at frame `at` of inFrames,
     // its output to the same frames of outFrames.
     auto runBlock = [&](int32_t at, int32_t n) {
-        for (int32_t c = 0; c < block.numInputs(); ++c)
-            Gather(inFrames.data() + size_t(at) * size_t(inChannels) + size_t(std::min(int(c), inChannels - 1)),
-                   inChannels, block.input(c), n);
+        const float* src = inFrames.data() + size_t(at) * size_t(inChannels);
+        if (inChannels == 2 && block.numInputs() == 2) {
+            Deinterleave(src, block.input(0), block.input(1), n);
+        } else {
+            for (int32_t c = 0; c < block.numInputs(); ++c)
+                Gather(src + std::min(int(c), inChannels - 1), inChannels, block.input(c), n);
+        }
         plugin->process(block, n);
+        float* dst = outFrames.data() + size_t(at) * size_t(numOutputs);
+        if (numOutputs == 2) {
+            Interleave(block.output(0), block.output(1), dst, n);
+        } else {
+            for (int32_t c = 0; c < numOutputs; ++c) Scatter(block.output(c), dst + c, numOutputs, n);
+        }
         for (int32_t c = 0; c < numOutputs; ++c) {
-            const float* src = block.output(c);
-            Scatter(src, outFrames.data() + size_t(at) * size_t(numOutputs) + size_t(c), numOutputs, n);
             uint32_t over = 0;
-            peak = std::max(peak, FinitePeak(src, n, &over));
+            peak = std::max(peak, FinitePeak(block.output(c), n, &over));
             nonFinite += over;
         }
     };

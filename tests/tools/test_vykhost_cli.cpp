@@ -275,24 +275,47 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
 }
 
 // The report's peak is the largest finite magnitude; samples that are not
-// finite are counted in a warning.
+// finite are counted in a warning. The long signal puts them in the eight-wide
+// part of the scan and the peak in its remainder.
 TEST_F(VykhostCli, ReportsPeakAndSamplesThatAreNotFinite) {
     const float inf = std::numeric_limits<float>::infinity();
-    writeWav(path("odd.wav"), 44100, 1, {0.5f, -0.75f, inf, std::nanf(""), -inf, -0.0f, 0.25f});
-    const Result r = run({"render", FAKE_ok_PATH, path("odd.wav"), out(), "--param", "1=0"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("peak 0.75\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "vykhost: warning: the plug-in produced 6 samples that are not finite\n");
+    std::vector<float> longSignal(44, 0.0f);
+    longSignal[2] = 0.5f;
+    longSignal[5] = inf;
+    longSignal[9] = std::nanf("");
+    longSignal[14] = -inf;  // output frame 15, the last of its eight
+    longSignal[20] = -0.9375f;
+    longSignal[41] = 0.96875f;  // output frame 42, past the last eight
+    const struct {
+        std::vector<float> signal;
+        const char* peak;
+    } cases[] = {
+        {{0.5f, -0.75f, inf, std::nanf(""), -inf, -0.0f, 0.25f}, "peak 0.75\n"},
+        {longSignal, "peak 0.96875\n"},
+    };
+    for (const auto& c : cases) {
+        writeWav(path("odd.wav"), 44100, 1, c.signal);
+        const Result r = run({"render", FAKE_ok_PATH, path("odd.wav"), out(), "--param", "1=0"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(c.peak), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "vykhost: warning: the plug-in produced 6 samples that are not finite\n");
+    }
 }
 
+// Eleven frames: two groups of four and a remainder.
 TEST_F(VykhostCli, StereoInputKeepsItsChannels) {
-    writeWav(path("st.wav"), 44100, 2, {0.5f, -0.5f, 0.25f, -0.25f});
+    std::vector<float> frames, expected{0.0f, 0.0f};
+    for (int i = 0; i < 11; ++i) {
+        frames.insert(frames.end(), {float(i + 1) / 16.0f, -float(i + 1) / 32.0f});
+        expected.insert(expected.end(), {float(i + 1) / 32.0f, -float(i + 1) / 64.0f});
+    }
+    writeWav(path("st.wav"), 44100, 2, frames);
     // Gain 0.5 and a tail of one frame.
     const Result r = run({"render", FAKE_ok_PATH, path("st.wav"), out(), "--param", "0=0.5", "--param", "1=0.001"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Audio output;
     ASSERT_TRUE(readWav(out(), &output));
-    EXPECT_EQ(output.samples, (std::vector<float>{0.0f, 0.0f, 0.25f, -0.25f, 0.125f, -0.125f}));
+    EXPECT_EQ(output.samples, expected);
 }
 
 TEST_F(VykhostCli, SavesAndLoadsChunks) {
