@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace vyk {
 
@@ -27,6 +28,8 @@ using ResidentArray = std::unique_ptr<T[], ResidentDeleter<T>>;
 
 template <typename T>
 ResidentArray<T> MakeResidentArray(size_t count) {
+    // No constructor or destructor is run on the records.
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
     void* memory = AllocResident(sizeof(T) * count);
     if (!memory) throw std::bad_alloc();
     return ResidentArray<T>(static_cast<T*>(memory), ResidentDeleter<T>{count});
