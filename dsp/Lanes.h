@@ -11,9 +11,9 @@
 // small interface, so each stage of a module exists in one place.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__) && !defined(VYK_DSP_SCALAR)
 #define VYK_DSP_SSE2 1
@@ -299,15 +299,7 @@ struct BothChannels {
 
 // A value's bits, for the one-entry caches of library functions: the same
 // bits in give the same result out.
-inline uint32_t BitsOf(float x) {
-    uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-inline uint64_t BitsOf(double x) {
-    uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
+inline uint32_t BitsOf(float x) { return std::bit_cast<uint32_t>(x); }
+inline uint64_t BitsOf(double x) { return std::bit_cast<uint64_t>(x); }
 
 }  // namespace vyk::dsp

@@ -3,6 +3,7 @@
 // depend on, so every offset is pinned with static_assert below.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -306,16 +307,10 @@ VYK_AT(nameSav, 2436);
 // A bit copy, so every factory value is exact on any host.
 inline float b2f(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
     const uint32_t bits = (uint32_t(b0) << 24) | (uint32_t(b1) << 16) | (uint32_t(b2) << 8) | uint32_t(b3);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
+    return std::bit_cast<float>(bits);
 }
 
-inline uint32_t FloatBits(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
+inline uint32_t FloatBits(float f) { return std::bit_cast<uint32_t>(f); }
 
 // Length of a text stored in a fixed field: a text that fills its field has
 // no terminator, so every reader stops at the field's width.
