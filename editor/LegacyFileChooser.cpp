@@ -28,8 +28,6 @@ using gui::CCoord;
 using gui::CPoint;
 using gui::CRect;
 
-// A folder of more entries than this shows its first ones only.
-constexpr size_t kMaxEntries = 20000;
 // Longer typed paths are not taken.
 constexpr size_t kMaxPathBytes = 4096;
 
@@ -48,23 +46,39 @@ constexpr double kVeilAlpha = 0.26;  // drawn twice, see the message boxes
 
 const char* const kTitle = "Vykarion";
 const char* const kHeading = "Locate legacy Vykarion preset file";
+// The remembered folder: in the user's configuration folder, a path of at
+// most kMaxPathBytes bytes and a line end.
+const char* const kConfigApp = "Vykarion";
+const char* const kRememberedFolderFile = "legacy-preset-folder";
 
 // Closes a directory stream when it goes.
 struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-// The peek at a file, relative to an open folder (or AT_FDCWD).
-bool LooksLikeLegacyAt(int dirFd, const char* name) {
-    struct stat st;
-    if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (st.st_size < off_t(kLegacyMinFileBytes) || st.st_size > off_t(kLegacyMaxFileBytes)) return false;
+// A regular file of a legacy program's size: only such files are opened.
+bool LegacySized(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_size >= off_t(kLegacyMinFileBytes) && st.st_size <= off_t(kLegacyMaxFileBytes);
+}
+
+// The peek at a file's format byte, relative to an open folder (or
+// AT_FDCWD). What was opened must still be a regular file: the name may
+// have been given to a device meanwhile.
+bool HasLegacyFormat(int dirFd, const char* name) {
     const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) return false;
+    struct stat st;
     uint8_t head[kLegacyFormatOffset + 1] = {};
-    const ssize_t got = pread(fd, head, sizeof head, 0);
+    const bool legacy = fstat(fd, &st) == 0 && LegacySized(st) &&
+                        pread(fd, head, sizeof head, 0) == ssize_t(sizeof head) &&
+                        IsLegacyFormat(head[kLegacyFormatOffset]);
     close(fd);
-    return got == ssize_t(sizeof head) && IsLegacyFormat(head[kLegacyFormatOffset]);
+    return legacy;
+}
+
+bool LooksLikeLegacyAt(int dirFd, const char* name) {
+    struct stat st;
+    return fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && LegacySized(st) && HasLegacyFormat(dirFd, name);
 }
 
 // Names in the order a person looks for them: letters without regard to
@@ -79,6 +93,61 @@ bool NameBefore(const std::string& a, const std::string& b) {
     }
     if (a.size() != b.size()) return a.size() < b.size();
     return a < b;
+}
+
+// The look at one entry of an open folder, as cheap as it can be: a folder
+// by the scan's own word needs nothing more, anything else one status
+// (two for a link), and only a file of a legacy program's size is opened.
+// False for what the chooser does not list.
+bool LookAt(int dirFd, const dirent* e, FolderEntry* out) {
+    out->name = e->d_name;
+    out->legacy = false;
+    if (e->d_type == DT_DIR) {
+        out->kind = FolderEntry::kFolder;
+        return true;
+    }
+    struct stat st;
+    if (fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;  // gone meanwhile
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && fstatat(dirFd, e->d_name, &st, 0) != 0) return false;  // a dangling link
+    if (S_ISDIR(st.st_mode)) {
+        out->kind = FolderEntry::kFolder;
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) return false;
+    out->kind = FolderEntry::kFile;
+    out->legacy = !link && LegacySized(st) && HasLegacyFormat(dirFd, e->d_name);  // a link is not looked into
+    return true;
+}
+
+// The order in which a cut listing keeps entries: legacy files, folders,
+// other files, each by name.
+int KeepRank(const FolderEntry& e) { return e.legacy ? 0 : e.kind == FolderEntry::kFolder ? 1 : 2; }
+bool KeptBefore(const FolderEntry& a, const FolderEntry& b) {
+    const int x = KeepRank(a), y = KeepRank(b);
+    return x != y ? x < y : NameBefore(a.name, b.name);
+}
+// The order in which they show: folders, then files, each by name.
+bool ShownBefore(const FolderEntry& a, const FolderEntry& b) {
+    return a.kind != b.kind ? a.kind < b.kind : NameBefore(a.name, b.name);
+}
+
+// Leaves the first `keep` entries by KeptBefore, counting the others.
+void KeepFirst(std::vector<FolderEntry>* entries, size_t keep, size_t* dropped) {
+    if (entries->size() <= keep) return;
+    std::nth_element(entries->begin(), entries->begin() + std::ptrdiff_t(keep), entries->end(), KeptBefore);
+    *dropped += entries->size() - keep;
+    entries->resize(keep);
+}
+
+// A count with its thousands grouped: 12,345.
+std::string Grouped(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 std::string HomeFolder() {
@@ -141,31 +210,47 @@ void DrawFileGlyph(gui::CDrawContext* context, const CRect& cell, const gui::CCo
 
 // ---- folders and paths ----
 
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error) {
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error, FolderCut* cut,
+                const FolderLimits& limits) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) {
         if (error) *error = errno;
         return false;
     }
     const int fd = dirfd(dir.get());
-    std::vector<FolderEntry> folders, files;
-    while (folders.size() + files.size() < kMaxEntries) {
-        const dirent* e = readdir(dir.get());
-        if (!e) break;
+    FolderCut left;
+    std::vector<FolderEntry> kept;
+    size_t scanned = 0;
+    FolderEntry entry;
+    while (const dirent* e = readdir(dir.get())) {
         if (e->d_name[0] == '.') continue;
-        struct stat st;
-        if (fstatat(fd, e->d_name, &st, 0) != 0) continue;  // a dangling link, or gone meanwhile
-        if (S_ISDIR(st.st_mode)) folders.push_back({e->d_name, FolderEntry::kFolder, false});
-        else if (S_ISREG(st.st_mode)) files.push_back({e->d_name, FolderEntry::kFile, LooksLikeLegacyAt(fd, e->d_name)});
+        if (scanned == limits.scan) {
+            left.scannedAll = false;
+            break;
+        }
+        ++scanned;
+        if (!LookAt(fd, e, &entry)) continue;
+        kept.push_back(std::move(entry));
+        // Cut now and then, not at every entry: at most twice what is kept
+        // is held at any time.
+        if (kept.size() > 2 * limits.keep) KeepFirst(&kept, limits.keep, &left.notShown);
     }
-    auto byName = [](const FolderEntry& a, const FolderEntry& b) { return NameBefore(a.name, b.name); };
-    std::sort(folders.begin(), folders.end(), byName);
-    std::sort(files.begin(), files.end(), byName);
+    KeepFirst(&kept, limits.keep, &left.notShown);
+    std::sort(kept.begin(), kept.end(), ShownBefore);
     out->clear();
+    out->reserve(kept.size() + 1);
     if (folder != "/") out->push_back({"..", FolderEntry::kParent, false});
-    out->insert(out->end(), folders.begin(), folders.end());
-    out->insert(out->end(), files.begin(), files.end());
+    out->insert(out->end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    if (cut) *cut = left;
     return true;
+}
+
+std::string NotShownLine(const FolderCut& cut) {
+    if (!cut.scannedAll)
+        return cut.notShown > 0 ? "More than " + Grouped(cut.notShown) + " entries are not shown"
+                                : "More entries are not shown";
+    if (cut.notShown == 0) return "";
+    return cut.notShown == 1 ? "1 more entry is not shown" : Grouped(cut.notShown) + " more entries are not shown";
 }
 
 bool LooksLikeLegacyFile(const std::string& path) { return LooksLikeLegacyAt(AT_FDCWD, path.c_str()); }
@@ -239,8 +324,12 @@ void LegacyChooserView::invalidate(const CRect& r) {
 
 int32_t LegacyChooserView::linesShown() const { return std::max<int32_t>(1, (list_.height() - 2) / kRow); }
 
+int32_t LegacyChooserView::lineCount() const {
+    return int32_t(entries_.size()) + (NotShownLine(cut_).empty() ? 0 : 1);
+}
+
 CRect LegacyChooserView::lineRect(int32_t index) const {
-    if (index < top_ || index >= top_ + linesShown() || index >= int32_t(entries_.size())) return CRect();
+    if (index < top_ || index >= top_ + linesShown() || index >= lineCount()) return CRect();
     const CCoord y = list_.top + 1 + (index - top_) * kRow;
     return CRect(list_.left + 1, y, list_.right - 1, y + kRow);
 }
@@ -252,7 +341,7 @@ int32_t LegacyChooserView::lineAt(const CPoint& where) const {
 }
 
 CRect LegacyChooserView::thumbRect() const {
-    const int32_t n = int32_t(entries_.size()), shown = linesShown();
+    const int32_t n = lineCount(), shown = linesShown();
     if (n <= shown) return CRect();
     const CCoord h = track_.height();
     const CCoord thumb = std::max<CCoord>(16, CCoord(int64_t(h) * shown / n));
@@ -261,7 +350,7 @@ CRect LegacyChooserView::thumbRect() const {
 }
 
 void LegacyChooserView::scrollTo(int32_t top) {
-    const int32_t most = std::max<int32_t>(0, int32_t(entries_.size()) - linesShown());
+    const int32_t most = std::max<int32_t>(0, lineCount() - linesShown());
     top = std::clamp(top, 0, most);
     if (top == top_) return;
     top_ = top;
@@ -271,8 +360,10 @@ void LegacyChooserView::scrollTo(int32_t top) {
 
 void LegacyChooserView::reveal(int32_t index) {
     if (index < 0) return;
+    // The last entry comes with the line that says what is not shown.
+    const int32_t bottom = index == int32_t(entries_.size()) - 1 ? lineCount() - 1 : index;
     if (index < top_) scrollTo(index);
-    else if (index >= top_ + linesShown()) scrollTo(index - linesShown() + 1);
+    else if (bottom >= top_ + linesShown()) scrollTo(bottom - linesShown() + 1);
 }
 
 void LegacyChooserView::select(int32_t index) {
@@ -288,14 +379,16 @@ void LegacyChooserView::select(int32_t index) {
 
 bool LegacyChooserView::showFolder(const std::string& folder) {
     std::vector<FolderEntry> entries;
+    FolderCut cut;
     int error = 0;
-    if (!ListFolder(folder, &entries, &error)) {
+    if (!ListFolder(folder, &entries, &error, &cut)) {
         status_ = "Cannot open \u201C" + Shown(BaseName(folder)) + "\u201D: " + Reason(error);
         invalidate(statusRect_);
         return false;
     }
     folder_ = folder;
     entries_ = std::move(entries);
+    cut_ = cut;
     selection_ = -1;
     top_ = 0;
     status_.clear();
@@ -460,6 +553,21 @@ void LegacyChooserView::drawPath(gui::CDrawContext* context) {
     else context->resetClipRect();
 }
 
+void LegacyChooserView::drawNotShown(gui::CDrawContext* context, const CRect& row) {
+    {
+        look::Painter p(context);
+        p.colour(look::kFieldShade);
+        cairo_rectangle(p.cr(), row.left + 6, row.top, row.width() - 12, 1);
+        cairo_fill(p.cr());
+    }
+    look::UseFont(context, kFont, gui::kItalicFace);
+    context->setFontColor(look::kFieldDimText);
+    const CRect text(row.left + 26, row.top, row.right - 4, row.bottom);
+    // How to reach one of them, where there is room to say it.
+    const std::string line = NotShownLine(cut_), hint = line + " \u2014 type a name above to open one";
+    context->drawUtf8(context->utf8Width(hint) <= text.width() ? hint : line, text, gui::kLeftText);
+}
+
 void LegacyChooserView::drawList(gui::CDrawContext* context) {
     look::Field(context, list_);
     {
@@ -470,12 +578,16 @@ void LegacyChooserView::drawList(gui::CDrawContext* context) {
     }
     const bool hadClip = context->hasClipRect();
     const CRect keepClip = context->getClipRect();
-    for (int32_t i = top_; i < top_ + linesShown() && i < int32_t(entries_.size()); ++i) {
-        const FolderEntry& e = entries_[size_t(i)];
+    for (int32_t i = top_; i < top_ + linesShown() && i < lineCount(); ++i) {
         const CRect row = lineRect(i);
         CRect clip = row;
         clip.bound(keepClip);
         context->setClipRect(clip);
+        if (i >= int32_t(entries_.size())) {
+            drawNotShown(context, row);
+            continue;
+        }
+        const FolderEntry& e = entries_[size_t(i)];
         const bool selected = i == selection_;
         if (selected) {
             context->setFillColor(look::kAccentDeep);
@@ -585,7 +697,7 @@ void LegacyChooserView::mouseMoved(gui::CDrawContext* context, CPoint& where, in
     (void)context;
     (void)buttons;
     if (pressed_ == Part::kThumb) {
-        const int32_t n = int32_t(entries_.size()), shown = linesShown();
+        const int32_t n = lineCount(), shown = linesShown();
         const CCoord travel = track_.height() - thumbRect().height();
         if (n > shown && travel > 0)
             scrollTo(int32_t((int64_t(where.v - grab_ - track_.top) * (n - shown) + travel / 2) / travel));
@@ -667,6 +779,10 @@ int32_t OldPresetChooser::Open() {
     if (w < kMinPanelW || h < kMinPanelH) return kChooserCannotShow;
     const CCoord left = area.left + (area.width() - w) / 2, top = area.top + (area.height() - h) / 2;
 
+    if (!lastFolderKnown_) {
+        lastFolderKnown_ = true;
+        lastFolder_ = RememberedFolder();
+    }
     auto* view = new LegacyChooserView(area, CRect(left, top, left + w, top + h), this);
     // The last folder, else the nearest folder above it that still exists,
     // else the home folder (or the nearest above it).
@@ -708,6 +824,10 @@ void OldPresetChooser::Chosen(const std::string& path) {
     const int32_t code = import_ ? import_(chosen.c_str()) : kImportNotLegacy;
     if (code == kImportOk) {
         Close();
+        // The next chooser, of this editor or of any other, starts where the
+        // file was (a typed path may lead out of the folder shown).
+        setLastFolder(ParentFolder(chosen));
+        RememberFolder(lastFolder_);
         return;
     }
     // Refused: nothing changed, the chooser stays for another pick, and a
@@ -717,6 +837,33 @@ void OldPresetChooser::Chosen(const std::string& path) {
     std::string message, explanation;
     ImportErrorTexts(code, name, &message, &explanation);
     if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str());
+}
+
+// ---- the remembered folder ----
+
+std::string RememberedFolder() {
+    const std::string config = platform::UserConfigFolder(kConfigApp, false);
+    if (config.empty()) return "";
+    platform::FileBytes kept;
+    if (platform::ReadWholeFile((config + "/" + kRememberedFolderFile).c_str(), kMaxPathBytes + 1, &kept) !=
+        platform::kFileOk)
+        return "";
+    std::string folder(reinterpret_cast<const char*>(kept.bytes.get()), kept.size);
+    if (!folder.empty() && folder.back() == '\n') folder.pop_back();
+    // Anyone may have written it: only an absolute path of an existing folder
+    // is taken.
+    if (folder.empty() || folder[0] != '/' || folder.find('\0') != std::string::npos) return "";
+    folder = ResolvePath("/", folder);
+    struct stat st;
+    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? folder : "";
+}
+
+void RememberFolder(const std::string& folder) {
+    if (folder.empty() || folder[0] != '/' || folder.size() > kMaxPathBytes) return;
+    const std::string config = platform::UserConfigFolder(kConfigApp, true);
+    if (config.empty()) return;  // no home, or a folder that cannot be made: nothing kept
+    const std::string line = folder + "\n";
+    (void)platform::WriteFileAtomically((config + "/" + kRememberedFolderFile).c_str(), line.data(), line.size());
 }
 
 }  // namespace vyk

@@ -34,12 +34,36 @@ struct FolderEntry {
     bool legacy = false;  // a file that looks like a legacy program file
 };
 
+// How much of a huge folder a listing takes: it keeps at most `keep`
+// entries and looks at no more than `scan` of the folder's entries, so that
+// showing a folder stays quick and small whatever its size.
+struct FolderLimits {
+    size_t keep = 20000;
+    size_t scan = 200000;
+};
+
+// What a listing left out of a folder: `notShown` of the entries it looked
+// at, and, when `scannedAll` is false, an unknown number more that it did
+// not look at.
+struct FolderCut {
+    size_t notShown = 0;
+    bool scannedAll = true;
+};
+
 // Lists the folder `folder` (an absolute path): ".." first unless it is
 // the root, then its folders, then its regular files, each group sorted by
 // name; names starting with a dot, and everything that is neither a folder
-// nor a regular file (after following a link), are left out. False with
-// the system's error number in *error when the folder cannot be read.
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error);
+// nor a regular file (after following a link), are left out. A folder of
+// more entries than `limits` allow keeps the files that look like legacy
+// program files first, then its folders, then its other files, each by
+// name; *cut says what was left out. False with the system's error number
+// in *error when the folder cannot be read.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error, FolderCut* cut = nullptr,
+                const FolderLimits& limits = {});
+
+// The line at the end of a cut listing, saying what it leaves out; "" for
+// a whole one.
+std::string NotShownLine(const FolderCut& cut);
 
 // The cheap look at a file the import itself makes first: a regular file
 // (a link is not followed) of a legacy program's size whose format byte is
@@ -76,6 +100,9 @@ public:
     bool showFolder(const std::string& folder);
     const std::string& folder() const { return folder_; }
     const std::vector<FolderEntry>& entries() const { return entries_; }
+    // What the listing of this folder left out; its line follows the
+    // entries, and cannot be selected.
+    const FolderCut& cut() const { return cut_; }
     // The selected line, -1 for none.
     int32_t selection() const { return selection_; }
     void select(int32_t index);
@@ -89,7 +116,8 @@ public:
     void forgetOwner() { owner_ = nullptr; }
 
     // Where things are, in frame coordinates, for a user's (or a test's)
-    // pointer: line `index` while shown (empty otherwise), the path field,
+    // pointer: line `index` while shown (empty otherwise; the line after
+    // the last entry is the not-shown line of a cut listing), the path field,
     // the scroll bar's track and thumb, and the buttons.
     gui::CRect lineRect(int32_t index) const;
     const gui::CRect& pathRect() const { return path_; }
@@ -105,6 +133,8 @@ private:
     void invalidate(const gui::CRect& r);
     void invalidateAll() { invalidate(panel_); }
     int32_t lineAt(const gui::CPoint& where) const;
+    // The lines of the list: the entries and the not-shown line, if any.
+    int32_t lineCount() const;
     void scrollTo(int32_t top);
     void reveal(int32_t index);
     // The path that Open would act on.
@@ -118,12 +148,14 @@ private:
     void endEditing();
     bool editKey(const vst::VstKeyCode& key);
     void drawList(gui::CDrawContext* context);
+    void drawNotShown(gui::CDrawContext* context, const gui::CRect& row);
     void drawPath(gui::CDrawContext* context);
 
     OldPresetChooser* owner_;
     gui::CRect panel_, path_, list_, track_, statusRect_, open_, cancel_;
     std::string folder_;
     std::vector<FolderEntry> entries_;
+    FolderCut cut_;
     int32_t selection_ = -1;
     int32_t top_ = 0;
     std::string status_;
@@ -153,18 +185,24 @@ public:
     OldPresetChooser(const OldPresetChooser&) = delete;
     OldPresetChooser& operator=(const OldPresetChooser&) = delete;
 
-    // Shows the chooser in the last folder it showed (the home folder at
-    // first): kChooserOpened, kChooserAlreadyOpen when one is open (it comes
-    // to the front), or kChooserCannotShow.
+    // Shows the chooser in the last folder it showed; at its first open, in
+    // the folder that the last import through any chooser came from (kept in
+    // the user's configuration folder), else the home folder.
+    // kChooserOpened, kChooserAlreadyOpen when one is open (it comes to the
+    // front), or kChooserCannotShow.
     int32_t Open();
     // Closes the chooser if one is open; nothing is imported.
     void Close();
     bool isOpen() const { return view_ != nullptr; }
     LegacyChooserView* view() const { return view_; }
 
-    // Where the next chooser starts.
+    // Where the next chooser starts. Once set, the remembered folder is not
+    // read.
     const std::string& lastFolder() const { return lastFolder_; }
-    void setLastFolder(const std::string& folder) { lastFolder_ = folder; }
+    void setLastFolder(const std::string& folder) {
+        lastFolder_ = folder;
+        lastFolderKnown_ = true;
+    }
 
     // From the view: the user picked `path`, or cancelled.
     void Chosen(const std::string& path);
@@ -176,6 +214,14 @@ private:
     Boxes boxes_;
     LegacyChooserView* view_ = nullptr;  // holds a reference while open
     std::string lastFolder_;
+    bool lastFolderKnown_ = false;  // set, or the remembered one read
 };
+
+// The folder that the last import through a chooser came from, as kept in
+// the user's configuration folder: "" when there is none, or what is kept
+// is not the absolute path of an existing folder.
+std::string RememberedFolder();
+// Keeps `folder` as the remembered folder; quietly nothing when it cannot.
+void RememberFolder(const std::string& folder);
 
 }  // namespace vyk

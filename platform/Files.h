@@ -1,10 +1,12 @@
 // Files the plug-in reads on the user's request: a legacy program file read
-// whole, and a file's name as Mac OS Roman text for a program name.
+// whole, and a file's name as Mac OS Roman text for a program name; and the
+// small files it keeps in the user's configuration folder.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vyk::platform {
 
@@ -34,5 +36,19 @@ int32_t ReadWholeFile(const char* path, size_t maxBytes, FileBytes* out);
 // becomes '?'.
 // False (out untouched) when the path has no base name.
 bool MacRomanBaseName(const char* path, char* out, size_t outSize);
+
+// The user's configuration folder of the program `app`:
+// $XDG_CONFIG_HOME/app, else $HOME/.config/app (a variable that is empty or
+// not an absolute path counts as unset). With `create`, the folder and the
+// base above it are made (mode 0700) where missing; the base's own parent
+// must exist. "" when there is none, or it cannot be made.
+std::string UserConfigFolder(const char* app, bool create);
+
+// Replaces the file `path` with `size` bytes: they go to a new file beside
+// it, which is then renamed over it, so that a reader, or another writer of
+// this or another process, never meets a part-written file: the last rename
+// wins. The file's mode is 0666 less the umask, as for any file a user
+// saves. kFileOk, or the system's error.
+int32_t WriteFileAtomically(const char* path, const void* bytes, size_t size);
 
 }  // namespace vyk::platform

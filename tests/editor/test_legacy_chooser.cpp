@@ -1,7 +1,9 @@
-// The legacy file chooser: what a folder shows and marks, paths by their
-// text, the import's refusals in words, one chooser per editor that closes
-// with the editor, navigation by mouse and keys, and files imported end to
-// end (or refused, changing nothing).
+// The legacy file chooser: what a folder shows and marks (and what a huge
+// one leaves out), paths by their text, the import's refusals in words, one
+// chooser per editor that closes with the editor, navigation by mouse and
+// keys, files imported end to end (or refused, changing nothing), and the
+// folder remembered from one instance to the next.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "editor/LegacyFileChooser.h"
 #include "platform/Files.h"
 #include "tests/core/LegacyFiles.h"
+#include "tests/core/ScopedEnv.h"
 #include "tests/core/TempDir.h"
 #include "tests/editor/DialogFixture.h"
 
@@ -58,7 +61,8 @@ TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
     Tree t;
     std::vector<FolderEntry> entries;
     int error = -1;
-    ASSERT_TRUE(ListFolder(t.dir.path(), &entries, &error));
+    FolderCut cut{99, false};
+    ASSERT_TRUE(ListFolder(t.dir.path(), &entries, &error, &cut));
     const std::vector<std::pair<std::string, int>> expected = {
         {"..", 0},
         {"A-folder", 1},
@@ -73,6 +77,8 @@ TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
         {"wrongbyte", 2},
     };
     EXPECT_EQ(Listing(entries), expected);
+    EXPECT_EQ(cut.notShown, 0u);
+    EXPECT_TRUE(cut.scannedAll);
     EXPECT_TRUE(LooksLikeLegacyFile(t.dir / "legacy.pref"));
     EXPECT_FALSE(LooksLikeLegacyFile(t.dir / "link-to-legacy"));
     EXPECT_FALSE(LooksLikeLegacyFile(t.dir / "pipe"));
@@ -83,6 +89,44 @@ TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(ListFolder(t.dir / "legacy.pref", &entries, &error));
     EXPECT_EQ(error, ENOTDIR);
+}
+
+// More entries than a listing keeps: it keeps the legacy files, then the
+// folders, then the first other files by name, and counts the rest.
+TEST(LegacyChooser, AHugeFolderKeepsItsLegacyFilesAndCountsTheRest) {
+    TempDir dir;
+    ASSERT_TRUE(TempDir::Write(dir / "z-legacy.pref", PlausibleFile(4784)));
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(TempDir::Write(dir / ("a" + std::to_string(i)), {1}));
+    mkdir((dir / "m-folder").c_str(), 0755);
+    std::vector<FolderEntry> entries;
+    int error = 0;
+    FolderCut cut;
+    ASSERT_TRUE(ListFolder(dir.path(), &entries, &error, &cut, FolderLimits{4, 1000}));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"..", 0}, {"m-folder", 1}, {"a0", 2}, {"a1", 2}, {"z-legacy.pref", 3}};
+    EXPECT_EQ(Listing(entries), expected);
+    EXPECT_EQ(cut.notShown, 7u);
+    EXPECT_TRUE(cut.scannedAll);
+    // A folder larger than a listing looks at: what it saw, and that there
+    // is more.
+    ASSERT_TRUE(ListFolder(dir.path(), &entries, &error, &cut, FolderLimits{4, 6}));
+    EXPECT_EQ(entries.size(), 5u);
+    EXPECT_EQ(cut.notShown, 2u);
+    EXPECT_FALSE(cut.scannedAll);
+
+    struct Case {
+        FolderCut cut;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{0, true}, ""},
+        {{1, true}, "1 more entry is not shown"},
+        {{999, true}, "999 more entries are not shown"},
+        {{10001, true}, "10,001 more entries are not shown"},
+        {{1234567, false}, "More than 1,234,567 entries are not shown"},
+        {{0, false}, "More entries are not shown"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NotShownLine(c.cut), c.line) << c.cut.notShown;
 }
 
 TEST(LegacyChooser, PathsResolveByTheirText) {
@@ -138,7 +182,9 @@ TEST(LegacyChooser, RefusalsInPlainWords) {
 struct Chooser : EditorOnInstance {
     Tree tree;
     ScriptedBoxes answers;
+    ScopedEnv env;  // the remembered folder goes to the test's own folder
     Chooser() {
+        env.Set("XDG_CONFIG_HOME", tree.dir / "config");
         editor->setMessageBoxes(&answers);
         editor->oldPresetChooser().setLastFolder(tree.dir.path());
         EXPECT_TRUE(editor->openHeadless());
@@ -297,6 +343,51 @@ TEST(LegacyChooser, LongFoldersScroll) {
     EXPECT_EQ(v->selection(), 100 - shown);
 }
 
+// A folder the chooser cannot show whole: the line after its entries says
+// how many are not shown; it is seen with the last entry and cannot be
+// chosen.
+TEST(LegacyChooser, AHugeFolderSaysWhatItDoesNotShow) {
+    Chooser c;
+    const std::string huge = c.tree.dir / "huge";
+    mkdir(huge.c_str(), 0755);
+    ASSERT_TRUE(TempDir::Write(huge + "/zz-legacy.pref", PlausibleFile(4784)));
+    for (int i = 0; i < 20005; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/f%05d", i);
+        const int fd = open((huge + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        close(fd);
+    }
+    c.editor->oldPresetChooser().setLastFolder(huge);
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    LegacyChooserView* v = c.view();
+    // "..", the first 19,999 other files by name, the legacy file.
+    ASSERT_EQ(v->entries().size(), 20001u);
+    EXPECT_EQ(v->entries()[19999].name, "f19998");
+    EXPECT_EQ(v->entries()[20000].name, "zz-legacy.pref");
+    EXPECT_TRUE(v->entries()[20000].legacy);
+    EXPECT_EQ(NotShownLine(v->cut()), "6 more entries are not shown");
+
+    Press(*c.frame(), Key(vst::VKEY_END));
+    EXPECT_EQ(v->selection(), 20000);
+    const gui::CRect note = v->lineRect(20001);
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(note.top, v->lineRect(20000).bottom);
+    EXPECT_EQ(v->firstShown() + v->linesShown(), 20002);
+    Press(*c.frame(), Key(vst::VKEY_DOWN));
+    Click(*c.frame(), Centre(note), 1000);
+    Click(*c.frame(), Centre(note), 1100);
+    EXPECT_EQ(v->selection(), 20000);
+    EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
+    c.frame()->idle();
+    mkdir(VYK_DIALOG_REVIEW_DIR, 0755);
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-huge-folder.png").c_str()));
+    // The legacy file is there to be chosen.
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_STREQ(c.program().nameSav, "zz-legacy.pref");
+}
+
 // A legacy file chosen in the chooser is imported as any import does it;
 // the chooser closes.
 TEST(LegacyChooser, ImportsTheChosenFile) {
@@ -390,6 +481,88 @@ TEST(LegacyChooser, TheRealBoxOverTheChooser) {
     for (char32_t ch : std::u32string(U"/Caf\u00E9 \u65E5\u672C")) Press(*c.frame(), Char(ch));
     c.frame()->idle();
     EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-typing.png").c_str()));
+}
+
+// What is kept as the remembered folder was written by anyone: only the
+// absolute path of an existing folder is taken.
+TEST(LegacyChooser, TheRememberedFolderIsTakenOnlyWhenItIsAFolder) {
+    TempDir dir;
+    ScopedEnv env;
+    env.Set("XDG_CONFIG_HOME", dir / "config");
+    const std::string kept = dir / "config/Vykarion/legacy-preset-folder";
+    EXPECT_EQ(RememberedFolder(), "");  // nothing kept yet
+    const mode_t mask = umask(022);
+    RememberFolder(dir.path());
+    umask(mask);
+    EXPECT_EQ(RememberedFolder(), dir.path());
+    struct stat st;
+    ASSERT_EQ(stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+
+    mkdir((dir / "a\nb").c_str(), 0755);
+    struct Case {
+        std::string text;
+        std::string taken;
+    };
+    const Case cases[] = {
+        {dir.path(), dir.path()},  // without its line end
+        {dir / "config/../config/Vykarion//\n", dir / "config/Vykarion"},
+        {dir / "a\nb\n", dir / "a\nb"},  // a line end inside a name stays
+        {"", ""},
+        {"\n", ""},
+        {"relative/path\n", ""},
+        {dir / "missing\n", ""},
+        {kept + "\n", ""},  // a file, not a folder
+        {dir.path() + std::string("\0/x\n", 4), ""},
+        {"/" + std::string(5000, 'a') + "\n", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TempDir::Write(kept, std::vector<uint8_t>(c.text.begin(), c.text.end())));
+        EXPECT_EQ(RememberedFolder(), c.taken) << c.text;
+    }
+    // A folder remembered is read back as it was given.
+    RememberFolder(dir / "a\nb");
+    EXPECT_EQ(RememberedFolder(), dir / "a\nb");
+
+    // No home, no configuration folder: nothing is kept, nothing goes wrong.
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    env.Set("HOME", nullptr);
+    RememberFolder(dir.path());
+    EXPECT_EQ(RememberedFolder(), "");
+}
+
+// The folder of an import is where the next chooser starts, in another
+// instance too; a configuration folder that cannot be written changes
+// nothing of the import.
+TEST(LegacyChooser, TheNextInstanceStartsWhereTheLastImportCameFrom) {
+    Chooser c;
+    const std::string root = c.tree.dir.path();
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    c.doubleClick("A-folder");
+    c.doubleClick("inner.pref");
+    ASSERT_FALSE(c.editor->oldPresetChooser().isOpen());
+
+    EditorOnInstance other;
+    ASSERT_TRUE(other.editor->openHeadless());
+    ASSERT_EQ(other.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    LegacyChooserView* view = other.editor->oldPresetChooser().view();
+    EXPECT_EQ(view->folder(), root + "/A-folder");
+    // A path typed to a file of another folder: that folder is remembered.
+    Click(*other.frame(), Centre(view->pathRect()));
+    for (char c32 : root + "/legacy.pref") Press(*other.frame(), Char(char32_t(uint8_t(c32))));
+    Press(*other.frame(), Key(vst::VKEY_RETURN));
+    ASSERT_FALSE(other.editor->oldPresetChooser().isOpen());
+    EXPECT_STREQ(other.program().nameSav, "legacy.pref");
+    EXPECT_EQ(RememberedFolder(), root);
+    EXPECT_EQ(other.editor->oldPresetChooser().lastFolder(), root);
+
+    c.env.Set("XDG_CONFIG_HOME", root + "/legacy.pref");  // a file: no folder can be made there
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    EXPECT_EQ(c.view()->folder(), root + "/A-folder");  // its own last folder
+    c.doubleClick("inner.pref");
+    EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
+    EXPECT_TRUE(c.answers.shown.empty());
+    EXPECT_STREQ(c.program().nameSav, "inner.pref");
 }
 
 }  // namespace

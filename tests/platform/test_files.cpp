@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Files.h"
+#include "tests/core/ScopedEnv.h"
 #include "tests/core/TempDir.h"
 
 using namespace vyk::platform;
+using vyk::test::ScopedEnv;
 using vyk::test::TempDir;
 
 TEST(ReadWholeFile, ReadsRegularFilesWhole) {
@@ -99,4 +105,109 @@ TEST(MacRomanBaseName, BoundsAndRefusals) {
     EXPECT_FALSE(MacRomanBaseName("", out, sizeof out));
     EXPECT_FALSE(MacRomanBaseName(nullptr, out, sizeof out));
     EXPECT_EQ(out[0], 'Z');
+}
+
+TEST(UserConfigFolder, FollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/x/cfg", "/h", "/x/cfg/App"},
+        {"/x/cfg//", "/h", "/x/cfg/App"},
+        {"", "/h", "/h/.config/App"},
+        {"relative/cfg", "/h/", "/h/.config/App"},  // not absolute: ignored
+        {nullptr, "/h", "/h/.config/App"},
+        {nullptr, nullptr, ""},  // a render server without a home
+        {nullptr, "relative", ""},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv env;
+        env.Set("XDG_CONFIG_HOME", c.xdg);
+        env.Set("HOME", c.home);
+        EXPECT_EQ(UserConfigFolder("App", false), c.folder) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+    }
+}
+
+TEST(UserConfigFolder, MakesTheFoldersItNeedsOnly) {
+    TempDir dir;
+    ScopedEnv env;
+    env.Set("XDG_CONFIG_HOME", dir / "config");
+    ASSERT_EQ(UserConfigFolder("App", true), dir / "config/App");
+    for (const char* made : {"config", "config/App"}) {
+        struct stat st;
+        ASSERT_EQ(stat((dir / made).c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made;  // the user's settings are the user's own
+    }
+    EXPECT_EQ(UserConfigFolder("App", true), dir / "config/App");  // there already
+
+    // A base whose parent is missing, or that is a file: nothing is made.
+    env.Set("XDG_CONFIG_HOME", dir / "missing/config");
+    EXPECT_EQ(UserConfigFolder("App", true), "");
+    EXPECT_NE(access((dir / "missing").c_str(), F_OK), 0);
+    ASSERT_TRUE(TempDir::Write(dir / "file", {1}));
+    env.Set("XDG_CONFIG_HOME", dir / "file");
+    EXPECT_EQ(UserConfigFolder("App", true), "");
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileWhole) {
+    TempDir dir;
+    const std::string path = dir / "kept";
+    const mode_t mask = umask(022);
+    EXPECT_EQ(WriteFileAtomically(path.c_str(), "first", 5), kFileOk);
+    EXPECT_EQ(WriteFileAtomically(path.c_str(), "second", 6), kFileOk);
+    umask(mask);
+    FileBytes f;
+    ASSERT_EQ(ReadWholeFile(path.c_str(), 100, &f), kFileOk);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.bytes.get()), f.size), "second");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"kept"});  // nothing left beside it
+
+    EXPECT_EQ(WriteFileAtomically((dir / "missing/kept").c_str(), "x", 1), kFileErrnoBase - ENOENT);
+    EXPECT_EQ(WriteFileAtomically(dir.path().c_str(), "x", 1), kFileErrnoBase - EISDIR);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"kept"});
+}
+
+// Writers in two processes, and in threads of one, replace the file again
+// and again while it is read: every read finds one writer's bytes whole.
+TEST(WriteFileAtomically, WritersNeverTearTheFile) {
+    TempDir dir;
+    const std::string path = dir / "kept";
+    constexpr size_t kSize = 64 * 1024;
+    constexpr int kWrites = 150;
+    auto writer = [&](char fill) {
+        const std::string bytes(kSize, fill);
+        for (int i = 0; i < kWrites; ++i) WriteFileAtomically(path.c_str(), bytes.data(), bytes.size());
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        writer('z');
+        _exit(0);
+    }
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0}, torn{0};
+    std::thread reader([&] {
+        while (writing) {
+            FileBytes f;
+            if (ReadWholeFile(path.c_str(), 2 * kSize, &f) != kFileOk) continue;
+            ++reads;
+            const std::string got(reinterpret_cast<const char*>(f.bytes.get()), f.size);
+            if (got.size() != kSize || got.find_first_not_of(got[0]) != std::string::npos) ++torn;
+        }
+    });
+    std::vector<std::thread> writers;
+    for (char fill : {'a', 'b', 'c'}) writers.emplace_back(writer, fill);
+    for (std::thread& w : writers) w.join();
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    writing = false;
+    reader.join();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"kept"});
 }

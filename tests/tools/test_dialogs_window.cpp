@@ -48,6 +48,8 @@ protected:
         TempDir::Write(dir / "Old Echo.pref", PlausibleFile(4784));
         TempDir::Write(dir / "broken.pref", PlausibleFile(4783));
         keep("HOME", dir.path().c_str());
+        // No folder remembered from another import: the chooser starts at home.
+        keep("XDG_CONFIG_HOME", (dir / "config").c_str());
         keep("DISPLAY", display.c_str());
         std::string error;
         plugin = HostedPlugin::load(VYKARION_PATH, &error);
