@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "editor/DialogLook.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/GuiTypes.h"
 
@@ -15,9 +16,12 @@ constexpr int32_t kNumBitmaps = 62;  // ids 128 to 189
 extern const gui::BitmapName gBitmapNames[kNumBitmaps];
 
 // The selected row's text in both lists, and the selection's back colour in
-// the list that has the keyboard focus.
+// the list that has the keyboard focus and in the other one: the key blue of
+// the images' palette, which the light text reads well on and which a user
+// tells from the focused black at a glance.
 constexpr gui::CColor kSelectedTextCColor{212, 236, 255, 255};
 constexpr gui::CColor kFocusedSelectionCColor{0, 0, 0, 255};
+constexpr gui::CColor kUnfocusedSelectionCColor = look::kKeyOnBottom;
 
 // The folder beside the plug-in where a user's own image files are looked
 // for, under the names of gBitmapNames.

@@ -10,12 +10,6 @@
 
 namespace vyk {
 
-namespace {
-
-constexpr gui::CColor kUnfocusedSelection{1, 0, 0, 255};
-
-}  // namespace
-
 PresetCategory VykEditor::category(int32_t c) const {
     PresetCategory entry{};
     if (c < 0 || c >= kNumCategories) return entry;
@@ -92,8 +86,8 @@ void VykEditor::SetFocusedItem(gui::CControl* control) {
     if (live() && categoryList && presetList) {
         const bool categories = control == categoryList;
         const bool programs = control == presetList;
-        categoryList->setSelectionBackColor(categories ? kFocusedSelectionCColor : kUnfocusedSelection);
-        presetList->setSelectionBackColor(programs ? kFocusedSelectionCColor : kUnfocusedSelection);
+        categoryList->setSelectionBackColor(categories ? kFocusedSelectionCColor : kUnfocusedSelectionCColor);
+        presetList->setSelectionBackColor(programs ? kFocusedSelectionCColor : kUnfocusedSelectionCColor);
     }
     focusedControl = control;
 }
@@ -140,7 +134,9 @@ bool VykEditor::onKeyUp(vst::VstKeyCode& key) {
 }
 
 bool VykEditor::ProcessKeyEvent(VykKeyEvent event) {
-    if (!categoryList || !presetList) return false;
+    // The lists are out of sight on the module page: a key there would
+    // change the program unseen.
+    if (!categoryList || !presetList || !mainPageShown) return false;
     const bool categoriesFocused = focusedControl == categoryList;
     const bool programsFocused = focusedControl == presetList;
     switch (event) {

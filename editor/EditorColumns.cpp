@@ -16,9 +16,6 @@ namespace vyk {
 
 namespace {
 
-constexpr size_t kDescChars = kDescLen - 1;        // 31
-constexpr size_t kCommentChars = kCommentLen - 3;  // 157
-
 // `text` cut to `chars` characters into `field` of `width` bytes, the rest
 // of the field cleared, so the stored text is always terminated.
 void StoreText(char* field, size_t width, const char* text, size_t chars) {
@@ -118,7 +115,8 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
     float number = 0.0f;
     switch (kind) {
     case kTextValue:
-        if (ReadTypedNumber(text, &number)) {
+        // Beyond the range, however far (an infinity too), is the range's end.
+        if (ReadTypedBoundless(text, &number)) {
             float lo, hi;
             {
                 std::lock_guard<StateLock> lock(plugin->stateLock());

@@ -1,20 +1,36 @@
 // How the editor reads typed numbers and writes the numbers of the slider
-// columns.
+// columns, and how much of a typed text it keeps.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 
+#include "record/SettingsRecord.h"
+
 namespace vyk {
 
+// The characters of a slider description and of the comment that the
+// program keeps, and so that their fields take.
+constexpr size_t kDescChars = kDescLen - 1;        // 31
+constexpr size_t kCommentChars = kCommentLen - 3;  // 157
+
 // The number at the start of `text` as "%f" reads it (leading blanks
-// skipped, reading stops where the number does). False for text that holds
-// no number and for one that is not finite ("nan", "inf", "1e999"): such a
-// number would only poison the program.
+// skipped, reading stops where the number does); a number beyond a float's
+// range reads as an infinity ("inf", "1e999"). False for text that holds no
+// number and for NaN. For a value that is limited to a range afterwards.
+inline bool ReadTypedBoundless(const char* text, float* number) {
+    float v = 0.0f;
+    if (!text || std::sscanf(text, "%f", &v) != 1 || std::isnan(v)) return false;
+    *number = v;
+    return true;
+}
+
+// As ReadTypedBoundless, but false for an infinity too: a number stored as
+// it stands must be finite, or it would poison the program.
 inline bool ReadTypedNumber(const char* text, float* number) {
     float v = 0.0f;
-    if (!text || std::sscanf(text, "%f", &v) != 1 || !std::isfinite(v)) return false;
+    if (!ReadTypedBoundless(text, &v) || std::isinf(v)) return false;
     *number = v;
     return true;
 }

@@ -12,6 +12,7 @@
 #include "core/Numeric.h"
 #include "editor/BuiltinImages.h"
 #include "editor/EditorBitmaps.h"
+#include "editor/EditorText.h"
 #include "editor/LaunchWebPage.h"
 #include "editor/LegacyFileChooser.h"
 #include "editor/ModalBoxes.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int16_t kFallbackWidth = 732;
 constexpr int16_t kFallbackHeight = 462;
-constexpr gui::CColor kUnfocusedSelection{1, 0, 0, 255};
 constexpr gui::CColor kProgramListBack{238, 238, 238, 255};
 
 CCoord Width(const gui::CBitmap* b) { return b ? b->getWidth() : 0; }
@@ -51,7 +51,7 @@ void SetUpList(VykListBox* list) {
     list->setFont(gui::kNormalFontSmall);
     list->setHoriAlign(gui::kLeftText);
     list->setFontColor(gui::kBlackCColor);
-    list->setSelectionBackColor(kUnfocusedSelection);
+    list->setSelectionBackColor(kUnfocusedSelectionCColor);
     list->setSelectionFontColor(kSelectedTextCColor);
     list->setItemHeight(14);
     list->setTextInset(CPoint(4, 3));
@@ -175,6 +175,7 @@ void VykEditor::buildMainPage() {
         auto* desc = new VykTextEditWrap(CRect(372 + dx, 365, 372 + dx + Width(descImage), 365 + Height(descImage)),
                                          this, i, 2, descImage, nullptr, gui::kDoubleClickStyle);
         SetUpField(desc, gui::kNormalFontSmaller, gui::kCenterText);
+        desc->setMaxLength(int32_t(kDescChars));
         desc->setActive(active);
         mainPage->addView(descFields[i] = desc);
         updateDisplayText(kTextDesc, i);
@@ -214,6 +215,7 @@ void VykEditor::buildMainPage() {
                                        gui::kDoubleClickStyle);
     commentField->setBackOffset(CPoint(376, 408));
     SetUpField(commentField, gui::kNormalFontSmall, gui::kCenterText);
+    commentField->setMaxLength(int32_t(kCommentChars));
     mainPage->addView(commentField);
     updateDisplayText(kTextComment, 0);
 

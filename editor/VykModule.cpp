@@ -173,7 +173,10 @@ VykModule::~VykModule() {
 bool VykModule::shown(const gui::CControl* control) const { return control && frame && frame->isChild(control); }
 
 void VykModule::ShowModuleControl(gui::CControl* control) {
-    if (!control || !frame || frame->isChild(control)) return;
+    // Only an open panel lends controls to the frame: a refresh of a closed
+    // one (Alt on the main page, a program change) would put them over the
+    // main page, live.
+    if (!opened || !control || !frame || frame->isChild(control)) return;
     // The frame's reference, beside the panel's own.
     control->remember();
     frame->addView(control);
@@ -322,12 +325,14 @@ void VykModule::setOff() {
 }
 
 void VykModule::open() {
+    opened = true;
     ShowModuleControl(buttons[kButtonOn]);
     if (getValue() == 0) setOff();
     else setOn();
 }
 
 void VykModule::close() {
+    opened = false;
     for (gui::CControl* c : fields) HideModuleControl(c);
     for (gui::CControl* c : buttons) HideModuleControl(c);
     for (gui::CControl* c : menus) HideModuleControl(c);

@@ -77,6 +77,8 @@ public:
     VykModule(const VykModule&) = delete;
     VykModule& operator=(const VykModule&) = delete;
 
+    // Between open and close the panel's controls join the frame as the
+    // module's state asks; otherwise the refreshes only set their values.
     void open();
     void close();
     void setOn();
@@ -136,6 +138,7 @@ private:
     gui::CFrame* frame;
     gui::CRect size;
     int32_t moduleId;
+    bool opened = false;
 };
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #include "platform/gui/CControls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -375,6 +376,10 @@ void CTextEdit::getText(char* out) const {
     if (out) std::memcpy(out, text_, sizeof text_);
 }
 
+void CTextEdit::setMaxLength(int32_t chars) {
+    maxLength_ = std::clamp<int32_t>(chars, 0, kMaxLength);
+}
+
 void CTextEdit::draw(CDrawContext* context) {
     if (editing_) {
         drawEditField(context);
@@ -509,7 +514,8 @@ void CTextEdit::mouseUp(CDrawContext* context, CPoint& where, int32_t buttons) {
 
 void CTextEdit::beginEditing() {
     edit_.clear();
-    for (const char* p = text_; *p; ++p) edit_ += MacRomanChar(static_cast<unsigned char>(*p));
+    for (const char* p = text_; *p && edit_.size() < size_t(maxLength_); ++p)
+        edit_ += MacRomanChar(static_cast<unsigned char>(*p));
     anchor_ = 0;
     caret_ = edit_.size();
     scroll_ = 0.0;
@@ -562,7 +568,8 @@ void CTextEdit::replaceSelection(const std::u32string& with) {
     const size_t from = selectionStart();
     edit_.erase(from, selectionEnd() - from);
     std::u32string insert = with;
-    if (edit_.size() + insert.size() > size_t(kMaxLength)) insert.resize(size_t(kMaxLength) - edit_.size());
+    const size_t room = edit_.size() < size_t(maxLength_) ? size_t(maxLength_) - edit_.size() : 0;
+    if (insert.size() > room) insert.resize(room);
     edit_.insert(from, insert);
     caret_ = anchor_ = from + insert.size();
 }

@@ -250,6 +250,12 @@ public:
     // Copies the text into `out` (at least 256 bytes).
     virtual void getText(char* out) const;
     const char* getText() const { return text_; }
+    // How many characters editing takes (0 to 255, 255 from the start): a
+    // field whose owner keeps fewer stops there, so what the user typed is
+    // what is kept. A longer text set from outside is shown whole and cut
+    // when editing begins.
+    void setMaxLength(int32_t chars);
+    int32_t getMaxLength() const { return maxLength_; }
 
     void draw(CDrawContext* context) override;
     // Opens editing (with kDoubleClickStyle only on a double click); while
@@ -283,6 +289,7 @@ private:
     CRect editRect() const;
 
     char text_[kMaxLength + 1] = {};
+    int32_t maxLength_ = kMaxLength;
     bool editing_ = false;
     bool cancelled_ = false;
     bool selecting_ = false;

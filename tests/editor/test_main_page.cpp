@@ -1,6 +1,7 @@
 // The editor's main page on a real instance, driven by the mouse and the
 // keys: what open shows, the program browser, the slider columns, MIDI
 // learn, the clip light, Randomize, the page switch, and review images.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "editor/EditorText.h"
 #include "editor/LegacyFileChooser.h"
+#include "editor/VykModule.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace vyk::test {
@@ -19,6 +21,24 @@ std::string Formatted(float v) {
     char text[64];
     FormatColumnNumber(v, text, sizeof text);
     return text;
+}
+
+uint32_t Packed(const gui::CColor& c) {
+    return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | uint32_t(c.blue);
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define
+// it: 1 for the same lightness, 21 for black on white.
+double Contrast(const gui::CColor& a, const gui::CColor& b) {
+    auto luminance = [](const gui::CColor& c) {
+        auto linear = [](uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class MainPage : public EditorTest {
@@ -204,15 +224,26 @@ TEST_F(MainPage, KeysMoveTheFocusAndTheSelection) {
         EXPECT_EQ(editor->categoryList->selectedItem, s.category) << s.what;
         EXPECT_EQ(program(), s.program) << s.what;
     }
-    // The focused list's selection is black, the other's next to black.
-    frame->redrawAll();
+    // The focused list's selection is black, the other's the unfocused
+    // colour, whichever list has the focus.
     auto selectionPixel = [this](VykListBox* list) {
         const gui::CRect r = list->frameRect();
         const int y = r.top + (list->selectedItem - list->scrollOffset) * list->itemHeight + 1;
         return guitest::Pixel(frame, r.right - 3, y);
     };
+    const uint32_t unfocused = Packed(kUnfocusedSelectionCColor);
+    frame->redrawAll();
     EXPECT_EQ(selectionPixel(editor->presetList), 0x000000u);
-    EXPECT_EQ(selectionPixel(editor->categoryList), 0x010000u);
+    EXPECT_EQ(selectionPixel(editor->categoryList), unfocused);
+    EXPECT_TRUE(hostKey(vst::VKEY_LEFT));
+    frame->redrawAll();
+    EXPECT_EQ(selectionPixel(editor->categoryList), 0x000000u);
+    EXPECT_EQ(selectionPixel(editor->presetList), unfocused);
+    EXPECT_TRUE(hostKey(vst::VKEY_RIGHT));
+    // The selected row's light text reads well on it, and a user tells it
+    // from the focused black.
+    EXPECT_GE(Contrast(kSelectedTextCColor, kUnfocusedSelectionCColor), 4.5);
+    EXPECT_GE(Contrast(kFocusedSelectionCColor, kUnfocusedSelectionCColor), 2.0);
     // Another control with the focus: Tab goes to the categories.
     click(Centre(editor->valueFields[0]));
     EXPECT_EQ(editor->getFocusedControl(), editor->valueFields[0]);
@@ -229,6 +260,84 @@ TEST_F(MainPage, KeysMoveTheFocusAndTheSelection) {
     // A closed editor uses no key.
     editor->close();
     EXPECT_FALSE(hostKey(vst::VKEY_TAB));
+}
+
+// On the module page the lists are out of sight: the list keys are not
+// used and change nothing there; back on the main page they work again.
+TEST_F(MainPage, ListKeysWaitForTheMainPage) {
+    click(Row(editor->presetList, 0));
+    ASSERT_EQ(editor->getFocusedControl(), editor->presetList);
+    click(Centre(editor->mainPageButton));
+    for (int32_t key : {vst::VKEY_DOWN, vst::VKEY_UP, vst::VKEY_LEFT, vst::VKEY_RIGHT, vst::VKEY_TAB}) {
+        EXPECT_FALSE(hostKey(key)) << key;
+        EXPECT_FALSE(windowKey(key)) << key;
+    }
+    EXPECT_EQ(program(), 0);
+    EXPECT_EQ(editor->getFocusedControl(), editor->presetList);
+    // Alt keeps its meaning on the module page.
+    EXPECT_TRUE(hostKey(vst::VKEY_ALT));
+    EXPECT_TRUE(hostKey(vst::VKEY_ALT, 0, false));
+    click(Centre(editor->modulePageButton));
+    EXPECT_TRUE(hostKey(vst::VKEY_DOWN));
+    EXPECT_EQ(program(), 1);
+}
+
+// Alt on the main page shows and hides the markers as on the module page,
+// but the module panels stay off the main page: a click there reaches the
+// lists under it, not a panel's menu.
+TEST_F(MainPage, AltLeavesTheModulePanelsOffTheMainPage) {
+    p->setProgram(3);  // modules on, sliders linked
+    editor->idle();
+    auto panelControlsAttached = [this] {
+        int n = 0;
+        for (VykModule* panel : editor->modules) {
+            for (const ModuleMenuRow& row : gModuleMenuTable)
+                n += frame->isChild(panel->menu(row.field));
+            for (const ModuleFieldRow& row : gModuleFieldTable)
+                n += frame->isChild(panel->numberField(row.field));
+            for (const ModuleButtonRow& row : gModuleButtonTable)
+                n += frame->isChild(panel->button(row.field));
+            for (int32_t l = 0; l < kNumModuleLabels; ++l)
+                n += frame->isChild(panel->label(l));
+        }
+        return n;
+    };
+    auto bytes = [](const ourSettingsRecord& r) {
+        const auto* b = reinterpret_cast<const uint8_t*>(&r);
+        return std::vector<uint8_t>(b, b + sizeof r);
+    };
+    const std::vector<uint8_t> before = bytes(p.program());
+    for (bool fromHost : {true, false}) {
+        EXPECT_TRUE(fromHost ? hostKey(vst::VKEY_ALT) : windowKey(vst::VKEY_ALT));
+        EXPECT_EQ(editor->markersButton->getValue(), 1.0f);
+        EXPECT_TRUE(fromHost ? hostKey(vst::VKEY_ALT, 0, false) : windowKey(vst::VKEY_ALT, 0, false));
+        EXPECT_EQ(editor->markersButton->getValue(), 0.0f);
+        EXPECT_EQ(panelControlsAttached(), 0);
+    }
+    // Module 1's source menu would lie over the category list's row 1.
+    gui::COptionMenu* source = editor->modules[0]->menu(kFieldWave);
+    const CPoint at = Centre(source);
+    ASSERT_TRUE(editor->categoryList->frameRect().pointInside(at));
+    click(at);
+    EXPECT_FALSE(source->isOpen());
+    EXPECT_EQ(frame->getModalView(), nullptr);
+    EXPECT_EQ(editor->categoryList->selectedItem, (at.v - 87) / 14);
+    EXPECT_EQ(program(), 3);
+    EXPECT_TRUE(bytes(p.program()) == before) << "a field of the program changed";
+
+    // A new program on the main page attaches nothing either; the module
+    // page then shows the panels, and leaving it takes them off again.
+    p->setProgram(4);
+    editor->idle();
+    EXPECT_EQ(panelControlsAttached(), 0);
+    click(Centre(editor->mainPageButton));
+    const int onPage = panelControlsAttached();
+    EXPECT_GT(onPage, kNumModules);
+    EXPECT_TRUE(hostKey(vst::VKEY_ALT));
+    EXPECT_TRUE(hostKey(vst::VKEY_ALT, 0, false));
+    EXPECT_EQ(panelControlsAttached(), onPage);
+    click(Centre(editor->modulePageButton));
+    EXPECT_EQ(panelControlsAttached(), 0);
 }
 
 // A drag is one gesture with automation inside it; the value shows at once
@@ -271,6 +380,7 @@ TEST_F(MainPage, SliderDragsAutomateInsideOneGesture) {
 // core, limited as the core and the column say, refusals put the stored
 // text back.
 TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
+    const std::string nines(300, '9');
     struct Case {
         int32_t kind;
         const char* typed;
@@ -282,15 +392,23 @@ TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
         {kTextValue, "abc", 10.0f, 0.0f, 10.0f, "10.00"},
         {kTextValue, "  3.5xyz", 3.5f, 0.0f, 10.0f, "3.500"},
         {kTextValue, "-4", 0.0f, 0.0f, 10.0f, "0.000"},
-        {kTextValue, "inf", 0.0f, 0.0f, 10.0f, "0.000"},
-        {kTextValue, "nan", 0.0f, 0.0f, 10.0f, "0.000"},
-        {kTextValue, "1e999", 0.0f, 0.0f, 10.0f, "0.000"},
+        // However far beyond the range, a value is limited to it; only NaN
+        // is no value.
+        {kTextValue, "inf", 10.0f, 0.0f, 10.0f, "10.00"},
+        {kTextValue, "nan", 10.0f, 0.0f, 10.0f, "10.00"},
+        {kTextValue, "-1e999", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, "1e999", 10.0f, 0.0f, 10.0f, "10.00"},
+        {kTextValue, "-infinity", 0.0f, 0.0f, 10.0f, "0.000"},
+        {kTextValue, nines.c_str(), 10.0f, 0.0f, 10.0f, "10.00"},
         {kTextValue, "7", 7.0f, 0.0f, 10.0f, "7.000"},
+        // An end of the range must be finite.
         {kTextMin, "20", 7.0f, 0.0f, 10.0f, "0.000"},
         {kTextMin, "-1e999", 7.0f, 0.0f, 10.0f, "0.000"},
         {kTextMin, "8", 8.0f, 8.0f, 10.0f, "8.000"},
         {kTextMax, "5", 8.0f, 8.0f, 10.0f, "10.00"},
         {kTextMax, "nan", 8.0f, 8.0f, 10.0f, "10.00"},
+        {kTextMax, "1e999", 8.0f, 8.0f, 10.0f, "10.00"},
+        {kTextMax, nines.c_str(), 8.0f, 8.0f, 10.0f, "10.00"},
         {kTextMax, "150", 8.0f, 8.0f, 150.0f, "150.0"},
     };
     oneSlider();
@@ -314,6 +432,17 @@ TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
     type(editor->commentField, comment);
     EXPECT_EQ(std::string(p.program().panel.kCommentS), std::string(157, 'c'));
     EXPECT_EQ(Text(editor->commentField), std::string(157, 'c'));
+    // The fields themselves stop where the program does: what shows while
+    // typing is what is kept.
+    for (gui::CTextEdit* field :
+         {static_cast<gui::CTextEdit*>(editor->descFields[0]), static_cast<gui::CTextEdit*>(editor->commentField)}) {
+        doubleClick(Centre(field));
+        ASSERT_TRUE(field->isEditing());
+        for (char c : comment)
+            windowKey(0, c);
+        EXPECT_EQ(field->editText().size(), field == editor->commentField ? 157u : 31u);
+        windowKey(vst::VKEY_ESCAPE);
+    }
 
     // The fields of an inactive column do not open for typing.
     doubleClick(Centre(editor->valueFields[3]));
@@ -490,6 +619,13 @@ TEST_F(MainPage, ReviewImages) {
         std::snprintf(path, sizeof path, "%s/main-page-%03d.png", dir.c_str(), int(program));
         EXPECT_TRUE(frame->writePng(path)) << path;
     }
+    // The selections of both lists, with the focus on each in turn.
+    click(Row(editor->categoryList, editor->categoryList->selectedItem));
+    frame->redrawAll();
+    EXPECT_TRUE(frame->writePng((dir + "/main-page-focus-categories.png").c_str()));
+    EXPECT_TRUE(hostKey(vst::VKEY_TAB));
+    frame->redrawAll();
+    EXPECT_TRUE(frame->writePng((dir + "/main-page-focus-programs.png").c_str()));
 }
 
 }  // namespace

@@ -131,11 +131,8 @@ protected:
         return all;
     }
 
-    // Runs xdotool once for each chain of commands in `runs`, then waits
-    // until the picture has changed in `where` and keeps it as the step's
-    // picture.
-    bool Step(const std::string& name, const std::vector<std::vector<std::string>>& runs, Box where) {
-        cairo_surface_t* before = cairo_surface_reference(last);
+    // Runs xdotool once for each chain of commands in `runs`.
+    bool Send(const std::vector<std::vector<std::string>>& runs) {
         bool sent = true;
         for (const std::vector<std::string>& chain : runs) {
             std::vector<std::string> args{xdotool};
@@ -143,10 +140,23 @@ protected:
             const pid_t input = Spawn(args, display, "");
             sent = sent && input > 0 && Wait(input) == 0;
         }
+        return sent;
+    }
+
+    // Sends `runs`, then waits until the picture has changed in `where` and
+    // keeps it as the step's picture.
+    bool Step(const std::string& name, const std::vector<std::vector<std::string>>& runs, Box where) {
+        cairo_surface_t* before = cairo_surface_reference(last);
         const bool changed =
-            sent && Settle(name, [&](cairo_surface_t* shot) { return Differing(shot, before, where) > 0; });
+            Send(runs) && Settle(name, [&](cairo_surface_t* shot) { return Differing(shot, before, where) > 0; });
         cairo_surface_destroy(before);
         return changed;
+    }
+
+    // Input whose effect may be that nothing shows: sends `runs` and keeps
+    // the picture once the window has been still for a while.
+    bool StepStill(const std::string& name, const std::vector<std::vector<std::string>>& runs) {
+        return Send(runs) && Settle(name, [](cairo_surface_t*) { return true; });
     }
 
     // Captures the window until `ready` holds for a picture that then stays

@@ -260,6 +260,33 @@ TEST_F(Controls, TextEditKeepsAtMost255Characters) {
     EXPECT_EQ(field->editText().size(), 255u);
 }
 
+// A field whose owner keeps fewer characters takes no more than that: a
+// longer text is shown whole but cut when editing begins, typing stops at
+// the length, and a replaced selection makes room again.
+TEST_F(Controls, TextEditStopsAtItsOwnLength) {
+    auto* field = add(new CTextEdit(CRect(10, 10, 60, 26), &rec, 3, "abcdefgh"));
+    field->setMaxLength(5);
+    EXPECT_STREQ(field->getText(), "abcdefgh");
+    click({20, 15}, 0);
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_EQ(field->editText(), U"abcde");
+    key(vst::VKEY_END);
+    type(U"xy");
+    EXPECT_EQ(field->editText(), U"abcde");
+    key(vst::VKEY_LEFT, 0, vst::MODIFIER_SHIFT);
+    key(vst::VKEY_LEFT, 0, vst::MODIFIER_SHIFT);
+    type(U"XYZ");  // two characters' room: the third is refused
+    EXPECT_EQ(field->editText(), U"abcXY");
+    key(vst::VKEY_RETURN);
+    EXPECT_STREQ(field->getText(), "abcXY");
+    ASSERT_EQ(rec.values.size(), 1u);
+
+    field->setMaxLength(-3);
+    EXPECT_EQ(field->getMaxLength(), 0);
+    field->setMaxLength(1000);
+    EXPECT_EQ(field->getMaxLength(), CTextEdit::kMaxLength);
+}
+
 // The about box: a click shows the image as the modal view, over every
 // other view; any click then hides it.
 TEST_F(Controls, SplashScreenShowsItsImageModally) {
