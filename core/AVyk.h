@@ -367,7 +367,7 @@ private:
         std::lock_guard<StateLock> lock_;
     };
     float operationTempo_ = 120.0f;  // stateLock
-    int32_t operationDepth_ = 0;      // stateLock
+    int32_t operationDepth_ = 0;     // stateLock
 
     // Shared steps of the field model, the sliders and tempo sync.
     void WriteSliderLinks(int32_t slider);

@@ -163,9 +163,8 @@ void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
         else if (p.fBtnUndo[m] == kFreqUnitBPM) syncSavedCurrent[s] = 60.0f * p.freq[m];
         p.freqUndo[m] = p.freq[m];
     } else if (field == kFieldTC) {
-        syncSavedCurrent[s] = p.tcBtnUndo[m] == kTimeUnitMs
-                                  ? SamplesToMs(p, p.TC[m])
-                                  : SamplesToTempoMultiple(p, op.tempo(), p.TC[m]);
+        syncSavedCurrent[s] =
+            p.tcBtnUndo[m] == kTimeUnitMs ? SamplesToMs(p, p.TC[m]) : SamplesToTempoMultiple(p, op.tempo(), p.TC[m]);
         p.tcUndo[m] = p.TC[m];
     }
 }

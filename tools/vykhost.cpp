@@ -328,12 +328,13 @@ bool checkInputFile(const std::string& path, std::string* error) {
 
 // A chunk file whole, for the plug-in to take; false with *error saying why.
 bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
+    auto refuse = [&](const std::string& why) {
+        *error = file + ": " + why;
+        return false;
+    };
     if (!checkInputFile(file, error)) return false;
     FILE* f = fopen(file.c_str(), "rb");
-    if (!f) {
-        *error = file + ": " + strerror(errno);
-        return false;
-    }
+    if (!f) return refuse(strerror(errno));
     uint8_t buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
@@ -342,12 +343,11 @@ bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::str
     }
     const bool bad = ferror(f);
     fclose(f);
-    if (bad) *error = file + ": cannot read";
-    else if (data->empty()) *error = file + ": empty file";
-    else if (data->size() > size_t(vykhost::kMaxChunkBytes))
-        *error = file + ": larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB";
-    else return true;
-    return false;
+    if (bad) return refuse("cannot read");
+    if (data->empty()) return refuse("empty file");
+    if (data->size() > size_t(vykhost::kMaxChunkBytes))
+        return refuse("larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
+    return true;
 }
 
 // ---- arguments ----

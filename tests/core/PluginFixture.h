@@ -25,8 +25,7 @@ struct FakeHost {
     bool answersTime = false;
     vst::VstTimeInfo timeInfo{};
 
-    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
-                             float opt);
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 };
 
 // The host of the instance being constructed or used on this thread.
@@ -41,8 +40,7 @@ struct TransportHost {
     std::atomic<bool> answers{true};
 
     void attach(AVyk& fx) { fx.getAeffect()->user = this; }
-    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
-                             float opt);
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 };
 
 inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index, intptr_t, void* ptr, float opt) {
@@ -72,8 +70,8 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
     }
 }
 
-inline intptr_t TransportHost::Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value,
-                                        void* ptr, float opt) {
+inline intptr_t TransportHost::Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
+                                        float opt) {
     if (opcode != vst::audioMasterGetTime) return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
     const auto* h = effect ? static_cast<const TransportHost*>(effect->user) : nullptr;
     if (!h || !h->answers.load()) return 0;

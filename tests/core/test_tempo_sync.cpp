@@ -429,8 +429,8 @@ TEST(TempoSync, ATempoChangeRewritesTempoUnitSlidersAtTheNextBlock) {
     }
     EXPECT_EQ(editor.poll().tempo, 0);
     p.block();
-    EXPECT_EQ(r.freq[1], 3.0f);       // twice 90 a minute
-    EXPECT_EQ(r.TC[2], 14700.0f);     // two repeats of a beat at 90
+    EXPECT_EQ(r.freq[1], 3.0f);    // twice 90 a minute
+    EXPECT_EQ(r.TC[2], 14700.0f);  // two repeats of a beat at 90
     EXPECT_EQ(p->dsp->delayChangedPrev[2], 1);
     EXPECT_EQ(r.freq[3], 4.0f);  // on no slider: its rate stays, and shows in the new tempo
     EXPECT_EQ(FieldText(p, 1, kFieldFreq), "2.00");
@@ -474,10 +474,13 @@ TEST(TempoSync, HostTempoReadsOnlySensibleAnswers) {
         float expected;
     };
     const Case cases[] = {
-        {true, 90, 90},      {true, 0, 120},       {true, 174.5, 174.5f}, {true, -5, 120},    {true, 1000, 1000},
-        {true, std::nan(""), 120}, {true, 1, 1}, {true, inf, 120},      {true, 60, 60},      {true, -inf, 120},
-        {true, 80, 80},      {true, 1e300, 120},   {true, 70, 70},        {true, 1e-30, 120}, {true, 75, 75},
-        {true, 0.5, 120},    {true, 100, 100},     {true, 1000.5, 120},   {true, 110, 110},   {false, 90, 120},
+        {true, 90, 90},    {true, 0, 120},     {true, 174.5, 174.5f},
+        {true, -5, 120},   {true, 1000, 1000}, {true, std::nan(""), 120},
+        {true, 1, 1},      {true, inf, 120},   {true, 60, 60},
+        {true, -inf, 120}, {true, 80, 80},     {true, 1e300, 120},
+        {true, 70, 70},    {true, 1e-30, 120}, {true, 75, 75},
+        {true, 0.5, 120},  {true, 100, 100},   {true, 1000.5, 120},
+        {true, 110, 110},  {false, 90, 120},
     };
     Plugin p;
     TempoUnitProgram(p);

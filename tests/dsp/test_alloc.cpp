@@ -121,7 +121,7 @@ TEST(RealTime, CallbackWithAHostTempoAllocatesNothing) {
     }
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
-    EXPECT_EQ(r.freq[1], 2.0f);     // twice 60 a minute: the last tempo was written
+    EXPECT_EQ(r.freq[1], 2.0f);  // twice 60 a minute: the last tempo was written
     EXPECT_EQ(r.TC[2], 22050.0f);
 }
 
