@@ -229,4 +229,23 @@ inline void SetSlider(ourSettingsRecord& r, int s, const SliderDef& def) {
     std::snprintf(r.panel.kDescS[s], kDescLen, "%s", def.desc);
 }
 
+// Module 1 a sine at twice the tempo and module 2 a delay of two repeats a
+// beat, each the master of a slider in tempo units; module 3 a sine in tempo
+// units on no slider.
+inline void TempoUnitProgram(Plugin& p) {
+    ourSettingsRecord& r = p.blank();
+    for (int m : {1, 2, 3}) r.oscOn[m] = 1;
+    for (int m : {1, 3}) {
+        r.wave[m] = kWaveSine;
+        r.fBtn[m] = r.panel.kHzRptsS[m] = kFreqUnitTempo;
+        r.freq[m] = 4;
+    }
+    r.process[2] = kProcDelay;
+    r.tcBtn[2] = kTimeUnitTempo;
+    r.TC[2] = 11025;
+    p->CheckMaxDelayLimit();
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
+    SetSlider(r, 1, {{{LinkFromField(2, kFieldTC), 1.0f}}, 0.5f, 8, 2, "x Host Tempo"});
+}
+
 }  // namespace vyk::test

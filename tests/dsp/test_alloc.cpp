@@ -98,16 +98,8 @@ TEST(RealTime, RenderingAllocatesNothing) {
 // inside it: none of that allocates, whatever the host answers.
 TEST(RealTime, CallbackWithAHostTempoAllocatesNothing) {
     Plugin p;
-    ourSettingsRecord& r = p.blank();
-    r.oscOn[1] = r.oscOn[2] = 1;
-    r.wave[1] = kWaveSine;
-    r.fBtn[1] = r.panel.kHzRptsS[1] = kFreqUnitTempo;
-    r.process[2] = kProcDelay;
-    r.tcBtn[2] = kTimeUnitTempo;
-    r.TC[2] = 11025;
-    p->CheckMaxDelayLimit();
-    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
-    SetSlider(r, 1, {{{LinkFromField(2, kFieldTC), 1.0f}}, 0.5f, 8, 2, "x Host Tempo"});
+    TempoUnitProgram(p);
+    const ourSettingsRecord& r = p.program();
     p.host.answersTime = true;
     std::vector<float> in(512, 0.25f), outL(512), outR(512);
     float* ins[2] = {in.data(), in.data()};
