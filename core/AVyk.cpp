@@ -202,6 +202,9 @@ void AVyk::CheckMaxFrameSize() {
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
     if (sampleFrames <= 0 || !outputs) return;
     audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    // Once per block, before any lock: UpdateParameters below (or at the
+    // next block start that gets stateLock) rewrites the tempo units.
+    updateHostTempo();
 
     float* in[2] = {inputs ? inputs[0] : nullptr, inputs ? inputs[1] : nullptr};
     float* out[2] = {outputs[0], outputs[1]};

@@ -29,6 +29,11 @@
 // through a `ProgramSwitch`, which refreshes the copy before it releases, so
 // no block ever sees a half-switched program.
 //
+// The host's tempo is read by the callback at the start of each block,
+// before it tries either lock (hosts answer the time request on the audio
+// thread), and kept in an atomic; the tempo units follow it at the first
+// block start that gets stateLock.
+//
 // Lock order: settingsMutex before stateLock. Nothing that holds stateLock
 // may take settingsMutex (`loadpreset` asserts it).
 #pragma once
@@ -256,6 +261,7 @@ public:
     // ---- Tempo sync -----------------------------------------------------
     bool getTempoSync();
     float getHostTempo();
+    // Asks the host for its tempo; no lock, no allocation (audio thread).
     void updateHostTempo();
     void quantize(float* frequency, float* multiple, float f);
     void TempoSync();
@@ -336,11 +342,32 @@ private:
         pthread_mutex_t mutex;
         int initResult = -1;
     } settingsMutex;
-    float hostTempo = 120.0f;
-    float lastTempoSeen = 120.0f;
+    // Written by the audio callback from the host's answer, read by every
+    // thread; a TempoOperation reads it once for all it computes.
+    std::atomic<float> hostTempo{120.0f};
+    float lastTempoSeen = 120.0f;  // stateLock; what UpdateParameters last wrote the tempo units for
 
     EngineRequests engineRequests;
     ourSettingsRecord renderProgram{};
+
+    // One operation, one tempo: holds stateLock and fixes the tempo every
+    // conversion inside it uses. The outermost one reads the host tempo
+    // once; those nested in it (on the same thread, under the same lock)
+    // share that reading, whatever the audio thread stores meanwhile.
+    class TempoOperation {
+    public:
+        explicit TempoOperation(AVyk& fx);
+        ~TempoOperation();
+        TempoOperation(const TempoOperation&) = delete;
+        TempoOperation& operator=(const TempoOperation&) = delete;
+        float tempo() const { return fx_.operationTempo_; }
+
+    private:
+        AVyk& fx_;
+        std::lock_guard<StateLock> lock_;
+    };
+    float operationTempo_ = 120.0f;  // stateLock
+    int32_t operationDepth_ = 0;     // stateLock
 
     // Shared steps of the field model, the sliders and tempo sync.
     void WriteSliderLinks(int32_t slider);

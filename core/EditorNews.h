@@ -20,13 +20,16 @@ public:
         kProgram = 1u << 8,                     // another program, or this one reloaded
         kProgramName = 1u << 9,                 // a program's name changed
         kClip = 1u << 10,                       // the clip light went on or off
+        kTempo = 1u << 11,                      // the host's tempo changed: tempo units show anew
     };
     static constexpr uint32_t SliderBit(int32_t slider) { return 1u << slider; }
 
     // Lock-free on every thread. Slider news raised while the editor itself
     // is the writer on this thread is its own echo and dropped.
     void post(uint32_t bits) {
-        if (tEditorWriting) bits &= ~uint32_t(kSliderBits);
+        // Only slider news asks whose thread this is: the audio thread's
+        // news (clip, tempo) never touches thread-local storage.
+        if ((bits & kSliderBits) && tEditorWriting) bits &= ~uint32_t(kSliderBits);
         if (bits) news_.fetch_or(bits, std::memory_order_release);
     }
     // Everything raised since the last take; the editor's idle calls it.

@@ -14,13 +14,19 @@ namespace vyk {
 
 constexpr float kDefaultRate = 44100.0f;
 constexpr float kDefaultTempo = 120.0f;
+// The tempos a host may give. Outside them (no tempo, 0, negative, not a
+// number, absurd) the instance counts at 120, so no tempo unit can overflow.
+constexpr double kMinTempo = 1.0;
+constexpr double kMaxTempo = 1000.0;
 
 // A record without a usable rate counts at 44100, as a host without one does.
 inline float ProgramRate(const ourSettingsRecord& p) { return p.rate > 0 ? float(p.rate) : kDefaultRate; }
 inline int32_t ProgramRateInt(const ourSettingsRecord& p) { return p.rate > 0 ? p.rate : int32_t(kDefaultRate); }
 
-// Every tempo unit uses this; a tempo that is not a positive number is 120.
-inline float EffectiveTempo(float tempo) { return (tempo > 0.0f && std::isfinite(tempo)) ? tempo : kDefaultTempo; }
+// Every tempo unit uses this; a tempo outside the sane range is 120.
+inline float EffectiveTempo(double tempo) {
+    return (tempo >= kMinTempo && tempo <= kMaxTempo) ? float(tempo) : kDefaultTempo;
+}
 
 // A time in samples shown in milliseconds.
 inline float SamplesToMs(const ourSettingsRecord& p, float tc) { return tc * 1000.0f / ProgramRate(p); }

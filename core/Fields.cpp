@@ -40,11 +40,11 @@ void AVyk::RequestDelayChanged(int32_t module) {
 
 float AVyk::getFreq(int32_t m) {
     if (!IsValidModule(m)) return 0.0f;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
     switch (p.fBtn[m]) {
     case kFreqUnitBPM: return p.freq[m] * 60.0f;
-    case kFreqUnitTempo: return p.freq[m] * 60.0f / EffectiveTempo(hostTempo);
+    case kFreqUnitTempo: return p.freq[m] * 60.0f / op.tempo();
     default: return p.freq[m];
     }
 }
@@ -60,7 +60,7 @@ float AVyk::getPhase(int32_t m) {
 
 float AVyk::getTC(int32_t m) {
     if (!IsValidModule(m)) return 0.0f;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
     switch (p.process[m]) {
     case kProcPitchTrack: return LagToHz(p, p.pitchTrackLow[m]);
@@ -73,7 +73,7 @@ float AVyk::getTC(int32_t m) {
     case kProcBandPass: return p.filterFreq[m];
     case kProcDelay:
     case kProcSampHold:
-        if (p.tcBtn[m] == kTimeUnitTempo) return SamplesToTempoMultiple(p, EffectiveTempo(hostTempo), p.TC[m]);
+        if (p.tcBtn[m] == kTimeUnitTempo) return SamplesToTempoMultiple(p, op.tempo(), p.TC[m]);
         return SamplesToMs(p, p.TC[m]);
     default: return SamplesToMs(p, p.TC[m]);
     }
@@ -158,7 +158,7 @@ void AVyk::getParameterDisplayX(int32_t module, int32_t field, char* text) {
 void AVyk::setParameterX(int32_t module, int32_t field, float value) {
     // A typed value that is not a number stores nothing.
     if (!IsValidModule(module) || !std::isfinite(value)) return;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);  // the field and the sync saves convert with one tempo
     ourSettingsRecord& p = *currentSettings;
     const int m = module;
     const int32_t v = TruncToInt32(value);
@@ -208,11 +208,11 @@ void AVyk::MyChgInField(int32_t link, float value) {
 
 void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float value) {
     if (!IsValidModule(module) || !std::isfinite(value)) return;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);
     ourSettingsRecord& p = *currentSettings;
     const int m = module;
     const float rate = ProgramRate(p);
-    const float tempo = EffectiveTempo(hostTempo);
+    const float tempo = op.tempo();
     const int16_t process = p.process[m];
 
     switch (field) {

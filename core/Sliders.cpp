@@ -231,11 +231,12 @@ bool AVyk::SetSliderMax(int32_t slider, float value) {
 // ---- Block start --------------------------------------------------------------
 
 // Runs in the audio callback with stateLock already held: no allocation, no
-// output, no other lock.
+// output, no other lock. A new host tempo writes the sliders whose master is
+// in tempo units again, so the fields follow the song's tempo.
 void AVyk::UpdateParameters() {
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
-    const float tempo = EffectiveTempo(hostTempo);
+    const float tempo = op.tempo();
     const bool tempoChanged = tempo != lastTempoSeen;
     if (tempoChanged) lastTempoSeen = tempo;
 
@@ -253,6 +254,8 @@ void AVyk::UpdateParameters() {
         if (wasChanged && usable) UpdateTempoSyncUndoValues(s, mf, mm);
         sliderChanged[s] = false;
     }
+    // What the editor shows in tempo units changed with it.
+    if (tempoChanged) editorNews_.post(EditorNews::kTempo);
 }
 
 // ---- Randomize and undo ----------------------------------------------------------
@@ -294,14 +297,14 @@ void AVyk::UndoParameterChanges() {
 
 void AVyk::UpdateSliderValues(int32_t oldUnit, int32_t newUnit, int32_t module, int32_t field) {
     if (!IsValidModule(module)) return;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);  // the value (getTC, getFreq) and the range convert with one tempo
     int32_t s = -1;
     bool isSlave = false, isMaster = false;
     IsMasterOrSlaveField(module, field, &s, &isSlave, &isMaster);
     if (!isMaster) return;
 
     SettingsPanel& panel = currentSettings->panel;
-    const float tempo = EffectiveTempo(hostTempo);
+    const float tempo = op.tempo();
     const float oldMin = panel.sliderMin[s];
     const float oldMax = panel.sliderMax[s];
 

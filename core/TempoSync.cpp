@@ -3,7 +3,6 @@
 // the tempo; switching it off gives back the units, slider ranges and
 // descriptions from before. The record keeps the module saves (they travel
 // in chunks); the slider saves belong to the instance.
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -34,24 +33,25 @@ bool AVyk::getTempoSync() {
     return tempoSyncOn;
 }
 
-float AVyk::getHostTempo() {
-    std::lock_guard<StateLock> g(stateLock());
-    return EffectiveTempo(hostTempo);
+AVyk::TempoOperation::TempoOperation(AVyk& fx) : fx_(fx), lock_(fx.stateLock_) {
+    if (fx_.operationDepth_++ == 0) fx_.operationTempo_ = EffectiveTempo(fx_.hostTempo.load(std::memory_order_relaxed));
 }
 
+AVyk::TempoOperation::~TempoOperation() { --fx_.operationDepth_; }
+
+float AVyk::getHostTempo() { return EffectiveTempo(hostTempo.load(std::memory_order_relaxed)); }
+
 void AVyk::updateHostTempo() {
-    float tempo = kDefaultTempo;
-    if (const vst::VstTimeInfo* info = getTimeInfo(kTimeInfoFlags)) {
-        const double t = info->tempo;
-        if (t > 0.0 && t <= double(FLT_MAX)) tempo = float(t);
-    }
-    std::lock_guard<StateLock> g(stateLock());
-    hostTempo = tempo;
+    // No answer is no tempo; the record belongs to the host and is read at
+    // once, on the thread that asked.
+    double tempo = kDefaultTempo;
+    if (const vst::VstTimeInfo* info = getTimeInfo(kTimeInfoFlags)) tempo = info->tempo;
+    hostTempo.store(EffectiveTempo(tempo), std::memory_order_relaxed);
 }
 
 void AVyk::quantize(float* frequency, float* multiple, float f) {
-    std::lock_guard<StateLock> g(stateLock());
-    const float tempo = EffectiveTempo(hostTempo);
+    TempoOperation op(*this);
+    const float tempo = op.tempo();
     const float beats = f * 60.0f / tempo;
     double b = beats;
     if (!(b > 0.0)) b = 0.1;
@@ -70,7 +70,7 @@ void AVyk::SaveSliderForSync(int32_t s) {
 }
 
 void AVyk::TempoSync() {
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);  // every module syncs to the same beat
     ourSettingsRecord& p = *currentSettings;
     const float rate = ProgramRate(p);
     tempoSyncOn = true;
@@ -126,7 +126,7 @@ void AVyk::TempoSync() {
 }
 
 void AVyk::TempoSyncUndo() {
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);  // every slider write below converts with one tempo
     ourSettingsRecord& p = *currentSettings;
     tempoSyncOn = false;
     for (int m = 0; m < kNumModules; ++m) {
@@ -153,7 +153,7 @@ void AVyk::TempoSyncUndo() {
 
 void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
     if (!IsValidSlider(s) || !IsValidModule(m)) return;
-    std::lock_guard<StateLock> g(stateLock());
+    TempoOperation op(*this);
     if (!tempoSyncOn || !HoldsValue(syncSavedCurrent[s])) return;
     ourSettingsRecord& p = *currentSettings;
     // Changes made while synced survive switching sync off, in the unit the
@@ -163,9 +163,8 @@ void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
         else if (p.fBtnUndo[m] == kFreqUnitBPM) syncSavedCurrent[s] = 60.0f * p.freq[m];
         p.freqUndo[m] = p.freq[m];
     } else if (field == kFieldTC) {
-        syncSavedCurrent[s] = p.tcBtnUndo[m] == kTimeUnitMs
-                                  ? SamplesToMs(p, p.TC[m])
-                                  : SamplesToTempoMultiple(p, EffectiveTempo(hostTempo), p.TC[m]);
+        syncSavedCurrent[s] =
+            p.tcBtnUndo[m] == kTimeUnitMs ? SamplesToMs(p, p.TC[m]) : SamplesToTempoMultiple(p, op.tempo(), p.TC[m]);
         p.tcUndo[m] = p.TC[m];
     }
 }

@@ -344,6 +344,12 @@ void VykEditor::applyNews(uint32_t news) {
         }
     }
     if (news & EditorNews::kClip) setClipLight(plugin->clipLightOn() ? 1 : 0);
+    // A new host tempo: what shows in tempo units is read again (a new
+    // program above has read everything already).
+    if ((news & EditorNews::kTempo) && !(news & EditorNews::kProgram)) {
+        if (!mainPageShown) updateActivePanelControls();
+        arrangeSliders();
+    }
 }
 
 void VykEditor::applyPendingNews() {

@@ -70,7 +70,6 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load(const std::string& path, std::s
     std::unique_ptr<HostedPlugin> host(new HostedPlugin);
     host->path_ = path;
     host->library_ = library;
-    host->fillTimeInfo();
 
     void* sym = ownSymbol(library, "VSTPluginMain");
     if (!sym) sym = ownSymbol(library, "main");
@@ -123,7 +122,6 @@ void HostedPlugin::close() {
 
 void HostedPlugin::setSampleRate(float rate) {
     sampleRate_.store(rate);
-    fillTimeInfo();
     dispatch(vst::effSetSampleRate, 0, 0, nullptr, rate);
 }
 
@@ -324,13 +322,13 @@ void HostedPlugin::record(HostEvent::Kind kind, int32_t index, float value) {
     if (slot < int64_t(kLogCapacity)) log_[slot] = HostEvent{kind, index, value};
 }
 
-void HostedPlugin::fillTimeInfo() {
-    timeInfo_ = {};
-    timeInfo_.sampleRate = sampleRate_.load();
-    timeInfo_.tempo = 120.0;
-    timeInfo_.timeSigNumerator = 4;
-    timeInfo_.timeSigDenominator = 4;
-    timeInfo_.flags = vst::kVstTempoValid | vst::kVstPpqPosValid | vst::kVstBarsValid;
+void HostedPlugin::fillTimeInfo(vst::VstTimeInfo* info) const {
+    *info = {};
+    info->sampleRate = sampleRate_.load();
+    info->tempo = tempo_.load();
+    info->timeSigNumerator = 4;
+    info->timeSigDenominator = 4;
+    info->flags = vst::kVstTempoValid | vst::kVstPpqPosValid | vst::kVstBarsValid;
 }
 
 intptr_t HostedPlugin::hostCallback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
@@ -354,8 +352,14 @@ intptr_t HostedPlugin::answer(int32_t opcode, int32_t index, intptr_t value, voi
         case vst::audioMasterVersion: return vst::kVstVersion;
         case vst::audioMasterCurrentId: return 0;
         case vst::audioMasterIdle: idles_.fetch_add(1); return 0;
-        case vst::audioMasterGetTime:
-            return timeInfoEnabled_.load() ? reinterpret_cast<intptr_t>(&timeInfo_) : 0;
+        case vst::audioMasterGetTime: {
+            if (!timeInfoEnabled_.load()) return 0;
+            // A record per asking thread, filled now: the audio thread never
+            // reads one that a setter or another thread is writing.
+            thread_local vst::VstTimeInfo info;
+            fillTimeInfo(&info);
+            return reinterpret_cast<intptr_t>(&info);
+        }
         case vst::audioMasterProcessEvents: return 0;  // no MIDI out to pass on
         case vst::audioMasterIOChanged: ioChanged_.fetch_add(1); return 1;
         case vst::audioMasterSizeWindow: return 0;  // no window to size

@@ -146,9 +146,12 @@ public:
     int64_t updateDisplayCount() const { return updateDisplays_.load(); }
     int64_t ioChangedCount() const { return ioChanged_.load(); }
     int64_t idleCount() const { return idles_.load(); }
-    // Whether audioMasterGetTime answers a fixed 120 BPM, 4/4 time record
-    // (default) or null, as a host without a transport does.
+    // Whether audioMasterGetTime answers a 4/4 time record at the tempo
+    // below (default) or null, as a host without a transport does. It is
+    // answered on whatever thread asks, the audio thread included.
     void setTimeInfoEnabled(bool on) { timeInfoEnabled_.store(on); }
+    // The tempo of that record in beats per minute, as given (120 unless set).
+    void setTempo(double bpm) { tempo_.store(bpm); }
 
     // Host answers, shared with the callback.
     static constexpr const char* kVendor = "Vykarion Test Host";
@@ -162,7 +165,7 @@ private:
     intptr_t answer(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
     void record(HostEvent::Kind kind, int32_t index, float value);
     std::string text(int32_t opcode, int32_t index) const;
-    void fillTimeInfo();
+    void fillTimeInfo(vst::VstTimeInfo* info) const;
 
     static constexpr size_t kLogCapacity = 8192;
 
@@ -173,7 +176,7 @@ private:
     bool processing_ = false;
     std::atomic<float> sampleRate_{44100.0f};
     std::atomic<int32_t> blockSize_{512};
-    vst::VstTimeInfo timeInfo_{};
+    std::atomic<double> tempo_{120.0};
     std::atomic<bool> timeInfoEnabled_{true};
 
     HostEvent log_[kLogCapacity]{};

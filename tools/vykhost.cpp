@@ -39,13 +39,16 @@ constexpr int32_t kMaxBlock = 8192;
 constexpr int32_t kIoFrames = 4096;  // frames per file read and write in render: few calls, few pages
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
+constexpr double kMinTempo = 1.0;  // beats per minute
+constexpr double kMaxTempo = 1000.0;
 constexpr double kMaxTailSeconds = 60.0;
 // A WAV file counts its data in 32 bits.
 constexpr uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 4096;
 
 const char* const kUsage =
     "usage: vykhost info PLUGIN\n"
-    "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--param I=V]... [--block N] [--rate HZ]\n"
+    "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--program-chunk FILE] [--param I=V]...\n"
+    "                      [--block N] [--rate HZ] [--tempo BPM]\n"
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
@@ -67,10 +70,14 @@ const char* const kHelp =
     "    adds no tail.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
+    "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
+    "                      (what chunk save --program and gui --save-program write)\n"
     "    --param I=V       set parameter I to V (0 to 1) first; may repeat\n"
     "    --block N         block size, 1 to 8192 frames (default 512)\n"
     "    --rate HZ         sample rate told to the plug-in and written to OUT,\n"
     "                      1000 to 768000 (default: IN's rate; nothing is resampled)\n"
+    "    --tempo BPM       answer the plug-in's time requests with this tempo, 1 to\n"
+    "                      1000 (default: no answer, as a host without a transport)\n"
     "\n"
     "chunk save PLUGIN FILE [--program]\n"
     "    Writes the plug-in's bank chunk (or with --program the current program's\n"
@@ -316,6 +323,30 @@ bool checkInputFile(const std::string& path, std::string* error) {
         *error = path + ": not a regular file";
         return false;
     }
+    return true;
+}
+
+// A chunk file whole, for the plug-in to take; false with *error saying why.
+bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
+    auto refuse = [&](const std::string& why) {
+        *error = file + ": " + why;
+        return false;
+    };
+    if (!checkInputFile(file, error)) return false;
+    FILE* f = fopen(file.c_str(), "rb");
+    if (!f) return refuse(strerror(errno));
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+        data->insert(data->end(), buf, buf + n);
+        if (data->size() > size_t(vykhost::kMaxChunkBytes)) break;
+    }
+    const bool bad = ferror(f);
+    fclose(f);
+    if (bad) return refuse("cannot read");
+    if (data->empty()) return refuse("empty file");
+    if (data->size() > size_t(vykhost::kMaxChunkBytes))
+        return refuse("larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
     return true;
 }
 
@@ -588,9 +619,11 @@ float FinitePeak(const float* src, int32_t n, uint32_t* over) {
 
 struct RenderOptions {
     std::optional<std::string> program;
+    std::optional<std::string> programChunk;
     std::vector<std::pair<int32_t, float>> params;
     int32_t block = kDefaultBlock;
-    int rate = 0;  // 0: the input file's
+    int rate = 0;                 // 0: the input file's
+    std::optional<double> tempo;  // none: the time request gets no answer
 };
 
 // A program number, or the first program whose name is exactly `wanted`.
@@ -619,7 +652,9 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
 int cmdRender(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--param", "--block", "--rate"}, {}, &args, &error)) return usageError(error);
+    if (!splitArgs(words, {"--program", "--program-chunk", "--param", "--block", "--rate", "--tempo"}, {}, &args,
+                   &error))
+        return usageError(error);
     if (args.positional.size() != 3) return usageError("render takes PLUGIN IN.wav OUT.wav");
     const std::string& pluginPath = args.positional[0];
     const std::string& inPath = args.positional[1];
@@ -630,6 +665,14 @@ int cmdRender(const std::vector<std::string>& words) {
         long long n;
         if (name == "--program") {
             opt.program = value;
+        } else if (name == "--program-chunk") {
+            opt.programChunk = value;
+        } else if (name == "--tempo") {
+            double bpm;
+            if (!parseNumber(value, kMinTempo, kMaxTempo, &bpm))
+                return usageError("bad tempo '" + value + "' (" + std::to_string(int(kMinTempo)) + " to " +
+                                  std::to_string(int(kMaxTempo)) + " beats per minute)");
+            opt.tempo = bpm;
         } else if (name == "--block") {
             if (!parseInteger(value, 1, kMaxBlock, &n))
                 return usageError("bad block size '" + value + "' (1 to " + std::to_string(kMaxBlock) + ")");
@@ -650,6 +693,8 @@ int cmdRender(const std::vector<std::string>& words) {
     }
 
     if (!checkInputFile(inPath, &error)) return fail(error);
+    std::vector<uint8_t> programChunk;
+    if (opt.programChunk && !readChunkFile(*opt.programChunk, &programChunk, &error)) return fail(error);
     SF_INFO inInfo{};
     SNDFILE* in = sf_open(inPath.c_str(), SFM_READ, &inInfo);
     if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
@@ -673,9 +718,15 @@ int cmdRender(const std::vector<std::string>& words) {
     int32_t program = -1;
     if (opt.program && !findProgram(*plugin, *opt.program, &program, &error)) return fail(error);
 
+    // A host with a transport tells its tempo; without --tempo the time
+    // request gets no answer.
+    plugin->setTimeInfoEnabled(opt.tempo.has_value());
+    if (opt.tempo) plugin->setTempo(*opt.tempo);
     plugin->setSampleRate(float(rate));
     plugin->setBlockSize(opt.block);
     if (program >= 0) plugin->setProgram(program);
+    if (opt.programChunk && plugin->setChunk(programChunk, true) == 0)
+        return fail(pluginPath + ": the plug-in refused the program chunk in " + *opt.programChunk);
     for (const auto& [index, value] : opt.params) plugin->setParameter(index, value);
     plugin->resume();
     plugin->startProcess();
@@ -768,23 +819,7 @@ int cmdChunk(const std::vector<std::string>& words) {
     const char* what = program ? "program" : "bank";
 
     std::vector<uint8_t> data;
-    if (!save) {
-        if (!checkInputFile(file, &error)) return fail(error);
-        FILE* f = fopen(file.c_str(), "rb");
-        if (!f) return fail(file + ": " + strerror(errno));
-        uint8_t buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-            data.insert(data.end(), buf, buf + n);
-            if (data.size() > size_t(vykhost::kMaxChunkBytes)) break;
-        }
-        const bool bad = ferror(f);
-        fclose(f);
-        if (bad) return fail(file + ": cannot read");
-        if (data.empty()) return fail(file + ": empty file");
-        if (data.size() > size_t(vykhost::kMaxChunkBytes))
-            return fail(file + ": larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
-    }
+    if (!save && !readChunkFile(file, &data, &error)) return fail(error);
 
     auto plugin = loadPlugin(pluginPath, &error);
     if (!plugin) return fail(error);

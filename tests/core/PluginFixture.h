@@ -2,6 +2,7 @@
 // that answers like a plain host and records what the plug-in asks of it.
 #pragma once
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,12 +25,23 @@ struct FakeHost {
     bool answersTime = false;
     vst::VstTimeInfo timeInfo{};
 
-    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
-                             float opt);
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 };
 
 // The host of the instance being constructed or used on this thread.
 inline thread_local FakeHost* tCurrentHost = nullptr;
+
+// A host whose transport runs: it answers each instance's time request with
+// the tempo it keeps for that instance (attach() ties them), on whatever
+// thread asks, as hosts answer on the audio thread, in a record of the
+// asking thread's own. Everything else it answers as FakeHost.
+struct TransportHost {
+    std::atomic<double> tempo{120.0};
+    std::atomic<bool> answers{true};
+
+    void attach(AVyk& fx) { fx.getAeffect()->user = this; }
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
+};
 
 inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index, intptr_t, void* ptr, float opt) {
     FakeHost* h = tCurrentHost;
@@ -58,11 +70,23 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
     }
 }
 
+inline intptr_t TransportHost::Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
+                                        float opt) {
+    if (opcode != vst::audioMasterGetTime) return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
+    const auto* h = effect ? static_cast<const TransportHost*>(effect->user) : nullptr;
+    if (!h || !h->answers.load()) return 0;
+    thread_local vst::VstTimeInfo info;
+    info = {};
+    info.tempo = h->tempo.load();
+    info.flags = vst::kVstTempoValid;
+    return reinterpret_cast<intptr_t>(&info);
+}
+
 // Reads the editor news of an instance as an editor's idle pass would and
 // counts them; news raised before the spy existed is dropped.
 struct EditorSpy {
     AVyk& fx;
-    int clipOn = 0, clipOff = 0, newProgram = 0, names = 0;
+    int clipOn = 0, clipOff = 0, newProgram = 0, names = 0, tempo = 0;
     std::vector<std::pair<int32_t, float>> params;  // slider, value read back
     explicit EditorSpy(AVyk& effect) : fx(effect) { fx.editorNews().take(); }
     EditorSpy& poll() {
@@ -72,6 +96,7 @@ struct EditorSpy {
         if (news & EditorNews::kClip) (fx.clipLightOn() ? clipOn : clipOff)++;
         if (news & EditorNews::kProgram) ++newProgram;
         if (news & EditorNews::kProgramName) ++names;
+        if (news & EditorNews::kTempo) ++tempo;
         return *this;
     }
 };
@@ -136,10 +161,10 @@ namespace vyk::test {
 struct Plugin {
     FakeHost host;
     std::unique_ptr<AVykTestAccess> fx;
-    explicit Plugin(float rate = 44100.0f, int32_t block = 512) {
+    explicit Plugin(float rate = 44100.0f, int32_t block = 512, vst::HostCallback callback = &FakeHost::Callback) {
         host.sampleRate = rate;
         tCurrentHost = &host;
-        fx = std::make_unique<AVykTestAccess>(&FakeHost::Callback);
+        fx = std::make_unique<AVykTestAccess>(callback);
         fx->setSampleRate(rate);
         fx->setBlockSize(block);
         fx->resume();
@@ -202,6 +227,25 @@ inline void SetSlider(ourSettingsRecord& r, int s, const SliderDef& def) {
     r.panel.sliderMax[s] = def.max;
     r.panel.sliderCurrent[s] = def.current;
     std::snprintf(r.panel.kDescS[s], kDescLen, "%s", def.desc);
+}
+
+// Module 1 a sine at twice the tempo and module 2 a delay of two repeats a
+// beat, each the master of a slider in tempo units; module 3 a sine in tempo
+// units on no slider.
+inline void TempoUnitProgram(Plugin& p) {
+    ourSettingsRecord& r = p.blank();
+    for (int m : {1, 2, 3}) r.oscOn[m] = 1;
+    for (int m : {1, 3}) {
+        r.wave[m] = kWaveSine;
+        r.fBtn[m] = r.panel.kHzRptsS[m] = kFreqUnitTempo;
+        r.freq[m] = 4;
+    }
+    r.process[2] = kProcDelay;
+    r.tcBtn[2] = kTimeUnitTempo;
+    r.TC[2] = 11025;
+    p->CheckMaxDelayLimit();
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
+    SetSlider(r, 1, {{{LinkFromField(2, kFieldTC), 1.0f}}, 0.5f, 8, 2, "x Host Tempo"});
 }
 
 }  // namespace vyk::test

@@ -1,12 +1,15 @@
 // Tempo sync: quantising to powers of two of the beat, syncing and giving
 // back oscillator frequencies, delay and hold times and the sliders on them,
-// edits while synced, normalisation with the switch on, and the tempo that
-// belongs to each instance.
+// edits while synced, normalisation with the switch on, and the tempo each
+// instance takes from its host.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "tests/core/PluginFixture.h"
 
@@ -334,42 +337,149 @@ TEST(TempoSync, SelectionSyncsTheNewProgramAndLeavesTheOld) {
     EXPECT_EQ(p->programs[a].freqUndo[0], kUndoNone);
 }
 
-TEST(TempoSync, EachInstanceHasItsOwnTempo) {
-    Plugin a, b;
-    for (Plugin* p : {&a, &b}) {
-        ourSettingsRecord& r = p->blank();
-        r.oscOn[1] = 1;
-        r.wave[1] = kWaveSine;
-        r.panel.kHzRptsS[1] = kFreqUnitTempo;
-        SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
-        r.freq[1] = 7;
+std::string FieldText(Plugin& p, int32_t m, int32_t field) {
+    char text[kFieldTextSize];
+    p->getParameterDisplayX(m, field, text);
+    return text;
+}
+
+// SYNC quantises to the tempo the host told at the last block start.
+TEST(TempoSync, SyncUsesTheHostTempo) {
+    struct Case {
+        bool answers;
+        double tempo;
+        float freq;
+    };
+    const Case cases[] = {
+        {true, 90, 0.375f},  // 0.27 beats to a quarter of a beat at 90
+        {true, 120, 0.5f},
+        {false, 90, 0.5f},  // a host that tells no tempo: 120
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers ? c.tempo : 0.0);
+        Plugin p;
+        ASSERT_TRUE(p->loadpreset(129));
+        ourSettingsRecord& r = p.program();
+        ASSERT_STREQ(r.nameSav, "Flange 1");
+        ASSERT_FLOAT_EQ(r.freq[0], 0.4f);
+        p.host.answersTime = c.answers;
+        p.host.timeInfo.tempo = c.tempo;
+        p.block();
+        p->UpdateParameters();  // the SYNC button
+        p->TempoSync();
+        EXPECT_FLOAT_EQ(r.freq[0], c.freq);
+        EXPECT_EQ(FieldText(p, 0, kFieldFreq), "0.25");
+        // Its slider now counts in the tempo too.
+        EXPECT_FLOAT_EQ(r.panel.sliderCurrent[0], 0.25f);
+        EXPECT_FLOAT_EQ(r.panel.sliderMax[0], float(60.0 / (c.answers ? c.tempo : 120.0)));
+        EXPECT_STREQ(r.panel.kDescS[0], "x Host Tempo");
     }
-    SetTempo(a, 90);
+}
+
+// A new tempo rewrites the sliders whose master is in tempo units at the
+// first block start that gets the program; the tempo itself is taken by
+// every block, whoever holds the program.
+TEST(TempoSync, ATempoChangeRewritesTempoUnitSlidersAtTheNextBlock) {
+    Plugin p;
+    TempoUnitProgram(p);
+    ourSettingsRecord& r = p.program();
+    p.host.answersTime = true;
+    p.host.timeInfo.tempo = 120;
+    p.block();
+    EditorSpy editor(*p.fx);
+    EXPECT_EQ(r.freq[1], 4.0f);
+    EXPECT_EQ(r.TC[2], 11025.0f);
+
+    {
+        // An edit holds the program while the host goes to 90.
+        std::atomic<bool> held{false}, done{false};
+        std::thread edit([&] {
+            std::lock_guard<StateLock> g(p->stateLock());
+            held = true;
+            while (!done) std::this_thread::yield();
+        });
+        while (!held) std::this_thread::yield();
+        const uint32_t dry = p->dryBlockCount();
+        p.host.timeInfo.tempo = 90;
+        p.block();
+        EXPECT_EQ(p->getHostTempo(), 90.0f);
+        EXPECT_EQ(p->dryBlockCount(), dry);
+        EXPECT_EQ(r.freq[1], 4.0f);
+        done = true;
+        edit.join();
+    }
+    EXPECT_EQ(editor.poll().tempo, 0);
+    p.block();
+    EXPECT_EQ(r.freq[1], 3.0f);    // twice 90 a minute
+    EXPECT_EQ(r.TC[2], 14700.0f);  // two repeats of a beat at 90
+    EXPECT_EQ(p->dsp->delayChangedPrev[2], 1);
+    EXPECT_EQ(r.freq[3], 4.0f);  // on no slider: its rate stays, and shows in the new tempo
+    EXPECT_EQ(FieldText(p, 1, kFieldFreq), "2.00");
+    EXPECT_EQ(FieldText(p, 2, kFieldTC), "2.0");
+    EXPECT_EQ(FieldText(p, 3, kFieldFreq), "2.67");
+    EXPECT_EQ(editor.poll().tempo, 1);
+    p.block();
+    EXPECT_EQ(editor.poll().tempo, 1);  // nothing new
+}
+
+TEST(TempoSync, EachInstanceHasItsOwnTempo) {
+    TransportHost hostA, hostB;
+    Plugin a(44100.0f, 512, &TransportHost::Callback), b(44100.0f, 512, &TransportHost::Callback);
+    hostA.attach(*a.fx);
+    hostB.attach(*b.fx);
+    for (Plugin* p : {&a, &b}) TempoUnitProgram(*p);
+    hostA.tempo = 90;
+    hostB.tempo = 150;
+    // Each on its host's audio thread.
+    std::thread audioA([&] { a.block(); }), audioB([&] { b.block(); });
+    audioA.join();
+    audioB.join();
     EXPECT_EQ(a->getHostTempo(), 90.0f);
-    EXPECT_EQ(b->getHostTempo(), 120.0f);
-    a.block();
-    b.block();
-    EXPECT_EQ(a.program().freq[1], 3.0f);  // rewritten for the new tempo
-    EXPECT_EQ(b.program().freq[1], 7.0f);
+    EXPECT_EQ(b->getHostTempo(), 150.0f);
+    EXPECT_EQ(a.program().freq[1], 3.0f);
+    EXPECT_EQ(b.program().freq[1], 5.0f);
     EXPECT_EQ(a->lastTempoSeen, 90.0f);
-    EXPECT_EQ(b->lastTempoSeen, 120.0f);
+    EXPECT_EQ(b->lastTempoSeen, 150.0f);
     a.program().freq[1] = 7;
     a.block();  // the tempo did not change again
     EXPECT_EQ(a.program().freq[1], 7.0f);
 }
 
+// Whatever a host answers, every tempo unit counts with a sane tempo and no
+// field gets a value that is not finite.
 TEST(TempoSync, HostTempoReadsOnlySensibleAnswers) {
-    Plugin p;
-    struct Case { bool answers; double tempo; float expected; };
-    const Case cases[] = {
-        {true, 90, 90}, {true, 0, 120}, {true, -5, 120}, {true, std::nan(""), 120},
-        {true, 1e300, 120}, {false, 90, 120}, {true, 174.5, 174.5f},
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        bool answers;
+        double tempo;
+        float expected;
     };
+    const Case cases[] = {
+        {true, 90, 90},    {true, 0, 120},     {true, 174.5, 174.5f},
+        {true, -5, 120},   {true, 1000, 1000}, {true, std::nan(""), 120},
+        {true, 1, 1},      {true, inf, 120},   {true, 60, 60},
+        {true, -inf, 120}, {true, 80, 80},     {true, 1e300, 120},
+        {true, 70, 70},    {true, 1e-30, 120}, {true, 75, 75},
+        {true, 0.5, 120},  {true, 100, 100},   {true, 1000.5, 120},
+        {true, 110, 110},  {false, 90, 120},
+    };
+    Plugin p;
+    TempoUnitProgram(p);
+    const ourSettingsRecord& r = p.program();
+    p.host.answersTime = true;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.tempo);
         p.host.answersTime = c.answers;
         p.host.timeInfo.tempo = c.tempo;
-        p->updateHostTempo();
-        EXPECT_EQ(p->getHostTempo(), c.expected) << c.tempo;
+        p.block();
+        EXPECT_EQ(p->getHostTempo(), c.expected);
+        EXPECT_FLOAT_EQ(r.freq[1], c.expected * 2.0f / 60.0f);
+        // At the slowest tempos the delay is as long as the delay memory allows.
+        EXPECT_TRUE(std::isfinite(r.TC[2]));
+        if (c.expected >= 30) {
+            EXPECT_FLOAT_EQ(r.TC[2], float(44100.0 * 60.0 / (double(c.expected) * 2.0)));
+        }
+        EXPECT_EQ(FieldText(p, 1, kFieldFreq), "2.00");
     }
 }
 

@@ -1,12 +1,15 @@
 // Rendering must not allocate: every allocation of the process is counted
-// while DoDSPProcessing runs.
+// while DoDSPProcessing runs, and while the whole audio callback runs with a
+// host that tells its tempo.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "tests/core/PluginFixture.h"
 #include "tests/dsp/EngineFixture.h"
 
 namespace {
@@ -88,6 +91,30 @@ TEST(RealTime, RenderingAllocatesNothing) {
     g_counting = false;
     EXPECT_GT(g_allocations.load(), 0);
 #endif
+}
+
+// The callback asks the host for its tempo every block, and a new tempo
+// rewrites the sliders in tempo units (an oscillator and a delay time)
+// inside it: none of that allocates, whatever the host answers.
+TEST(RealTime, CallbackWithAHostTempoAllocatesNothing) {
+    Plugin p;
+    TempoUnitProgram(p);
+    const ourSettingsRecord& r = p.program();
+    p.host.answersTime = true;
+    std::vector<float> in(512, 0.25f), outL(512), outR(512);
+    float* ins[2] = {in.data(), in.data()};
+    float* outs[2] = {outL.data(), outR.data()};
+
+    g_allocations = 0;
+    g_counting = true;
+    for (double tempo : {90.0, 0.0, std::nan(""), 150.0, 1e300, 60.0}) {
+        p.host.timeInfo.tempo = tempo;
+        p->processReplacing(ins, outs, 512);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(r.freq[1], 2.0f);  // twice 60 a minute: the last tempo was written
+    EXPECT_EQ(r.TC[2], 22050.0f);
 }
 
 }  // namespace

@@ -607,6 +607,27 @@ TEST_F(MainPage, TheImportButtonOpensTheChooser) {
     EXPECT_FALSE(editor->oldPresetChooser().isOpen());
 }
 
+// With the host at 90 BPM, SYNC on "Flange 1" puts its oscillator on a
+// quarter of 90's beat, and the slider on it counts in 90's tempo.
+TEST_F(MainPage, SyncCountsInTheHostsTempo) {
+    p->setProgram(129);
+    p.host.answersTime = true;
+    p.host.timeInfo.tempo = 90;
+    p.block();
+    editor->idle();
+    click(Centre(editor->tempoSyncButton));
+    ASSERT_TRUE(p->getTempoSync());
+    EXPECT_FLOAT_EQ(p.program().freq[0], 0.375f);
+    EXPECT_EQ(Text(editor->valueFields[0]), Formatted(0.25f));
+    EXPECT_EQ(Text(editor->maxFields[0]), Formatted(1.0f * 60.0f / 90.0f));
+    EXPECT_EQ(Text(editor->descFields[0]), "x Host Tempo");
+
+    const std::string dir = VYK_PAGE_REVIEW_DIR;
+    std::filesystem::create_directories(dir);
+    frame->redrawAll();
+    EXPECT_TRUE(frame->writePng((dir + "/main-page-129-synced-at-90.png").c_str()));
+}
+
 // Images of the main page for programs of several categories, to look at.
 TEST_F(MainPage, ReviewImages) {
     const std::string dir = VYK_PAGE_REVIEW_DIR;

@@ -276,6 +276,50 @@ TEST_F(ModulePage, TempoSyncShowsOnThePanels) {
     EXPECT_EQ(Shown(0, kFieldTC), "500.0");
 }
 
+// The host's tempo changes while the page is open: the fields in tempo
+// units show the new tempo at the next idle. A field on no slider keeps its
+// rate and shows it in the new tempo; a slider's master in tempo units keeps
+// its multiple and gets the new rate.
+TEST_F(ModulePage, ATempoChangeShowsAtTheNextIdle) {
+    module(0, 1, kWaveSine, kProcNoProcess);
+    module(1, 1, kWaveNoOsc, kProcDelay);
+    module(2, 1, kWaveSine, kProcNoProcess);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        ourSettingsRecord& r = rec();
+        for (int32_t m : {0, 2}) {
+            r.fBtn[m] = r.panel.kHzRptsS[m] = kFreqUnitTempo;
+            r.freq[m] = 4.0f;
+        }
+        r.tcBtn[1] = kTimeUnitTempo;
+        r.TC[1] = 11025.0f;
+        p->CheckMaxDelayLimit();
+        SetSlider(r, 0, {{{LinkFromField(2, kFieldFreq), 1.0f}}, 0, 4, 2, "x Host Tempo"});
+    }
+    refresh();
+    p.host.answersTime = true;
+    p.host.timeInfo.tempo = 120;
+    p.block();
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "2.00");
+    EXPECT_EQ(Shown(1, kFieldTC), "2.0");
+    EXPECT_EQ(Shown(2, kFieldFreq), "2.00");
+
+    p.host.timeInfo.tempo = 90;
+    p.block();
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "2.67");
+    EXPECT_EQ(Shown(1, kFieldTC), "2.7");
+    EXPECT_EQ(Shown(2, kFieldFreq), "2.00");
+    EXPECT_EQ(rec().freq[2], 3.0f);
+    EXPECT_EQ(MenuText(panel(0)->menu(kFieldHzRpts)), "Tempo");
+
+    const std::string dir = VYK_PAGE_REVIEW_DIR;
+    std::filesystem::create_directories(dir);
+    frame->redrawAll();
+    EXPECT_TRUE(frame->writePng((dir + "/module-page-tempo-90.png").c_str()));
+}
+
 class Markers : public ModulePage {
 protected:
     void SetUp() override {

@@ -121,6 +121,20 @@ TEST(HostLoader, AnswersTheHostRequests) {
     EXPECT_EQ(time->tempo, 120.0);
     EXPECT_EQ(time->sampleRate, 48000.0);
     EXPECT_TRUE(time->flags & vst::kVstTempoValid);
+    // The tempo as set, answered on the thread that asks (an audio thread),
+    // in a record of that thread's own.
+    p->setTempo(90.5);
+    const vst::VstTimeInfo* audioTime = nullptr;
+    double audioTempo = 0.0;
+    std::thread audio([&] {
+        audioTime = reinterpret_cast<const vst::VstTimeInfo*>(callHost(*p, vst::audioMasterGetTime));
+        if (audioTime) audioTempo = audioTime->tempo;
+    });
+    audio.join();
+    EXPECT_EQ(audioTempo, 90.5);
+    EXPECT_NE(audioTime, time);
+    time = reinterpret_cast<const vst::VstTimeInfo*>(callHost(*p, vst::audioMasterGetTime));
+    EXPECT_EQ(time->tempo, 90.5);
     p->setTimeInfoEnabled(false);
     EXPECT_EQ(callHost(*p, vst::audioMasterGetTime), 0);
 

@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/InternalHooks.h"
 #include "platform/text/MacRoman.h"
+#include "record/SettingsRecord.h"
+#include "tests/core/RecordCodec.h"
 #include "tools/HostLoader.h"
 
 extern char** environ;
@@ -502,6 +506,104 @@ TEST(VykarionWithVykhost, RendersTheGeneratedSignal) {
     EXPECT_LE(info.frames, 48000 + 60 * 48000);
     ASSERT_EQ(runVykhost({"info", VYKARION_PATH}, log), 0);
     for (const std::string& p : {in, out, log}) unlink(p.c_str());
+}
+
+// A program chunk of the plug-in whose only sound is module 0: a sine at
+// eight times the tempo, the master of slider 0 in tempo units.
+std::vector<uint8_t> TempoSineProgramChunk() {
+    std::string error;
+    auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
+    EXPECT_TRUE(plugin) << error;
+    std::vector<uint8_t> chunk;
+    if (!plugin) return chunk;
+    plugin->open();
+    EXPECT_TRUE(plugin->getChunk(true, &chunk, &error)) << error;
+    if (chunk.size() != 44 + sizeof(vyk::ourSettingsRecord)) return {};
+
+    vyk::ourSettingsRecord r;
+    const std::vector<uint8_t> host = vyk::test::EncodeBig(chunk.data() + 44);
+    std::memcpy(&r, host.data(), sizeof r);
+    std::memset(r.oscOn, 0, sizeof r.oscOn);
+    std::memset(r.panel.marked, 0, sizeof r.panel.marked);
+    r.oscOn[0] = 1;
+    r.wave[0] = vyk::kWaveSine;
+    r.process[0] = vyk::kProcNoProcess;
+    r.fBtn[0] = r.panel.kHzRptsS[0] = vyk::kFreqUnitTempo;
+    r.freq[0] = 16.0f;  // eight times 120 a minute
+    r.initPhase[0] = 0.0f;
+    for (int c = 0; c < 2; ++c) {
+        r.mod[0][c] = vyk::kModNoMod;
+        r.chanOutBtn[0][c] = 1;
+        r.chanOutAmp[0][c] = 0.5f;
+    }
+    r.panel.marked[0][0] = int16_t(vyk::LinkFromField(0, vyk::kFieldFreq));
+    r.panel.linkScaling[0][0] = 1.0f;
+    r.panel.sliderMin[0] = 0.0f;
+    r.panel.sliderMax[0] = 16.0f;
+    r.panel.sliderCurrent[0] = 8.0f;
+    std::snprintf(r.panel.kDescS[0], sizeof r.panel.kDescS[0], "x Host Tempo");
+    const std::vector<uint8_t> big = vyk::test::EncodeBig(&r);
+    std::copy(big.begin(), big.end(), chunk.begin() + 44);
+    return chunk;
+}
+
+// Frequency of a signal from its rising zero crossings (interpolated).
+double MeasuredFrequency(const std::vector<float>& x, double rate) {
+    double first = -1.0, last = -1.0;
+    int crossings = 0;
+    for (size_t i = 1; i < x.size(); ++i) {
+        if (!(x[i - 1] < 0.0f && x[i] >= 0.0f)) continue;
+        const double at = double(i - 1) + double(-x[i - 1]) / double(x[i] - x[i - 1]);
+        if (first < 0.0) first = at;
+        last = at;
+        ++crossings;
+    }
+    return crossings > 1 ? (crossings - 1) * rate / (last - first) : 0.0;
+}
+
+// A program saved with its oscillator in tempo units renders at the tempo
+// the host tells; a host that tells none, or 120, gets 120's rate.
+TEST(VykarionWithVykhost, RendersAtTheHostTempo) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "vyk_tempo_in.wav", out = dir + "vyk_tempo_out.wav", log = dir + "vyk_tempo.txt",
+                      program = dir + "vyk_tempo_program.bin";
+    const std::vector<uint8_t> chunk = TempoSineProgramChunk();
+    ASSERT_FALSE(chunk.empty());
+    FILE* f = fopen(program.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fwrite(chunk.data(), 1, chunk.size(), f);
+    fclose(f);
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* w = sf_open(in.c_str(), SFM_WRITE, &info);
+    ASSERT_TRUE(w);
+    const std::vector<float> silence(44100, 0.0f);
+    sf_writef_float(w, silence.data(), sf_count_t(silence.size()));
+    sf_close(w);
+
+    struct Case {
+        std::vector<std::string> tempo;
+        double hz;
+    };
+    const Case cases[] = {{{"--tempo", "90"}, 12.0}, {{"--tempo=120"}, 16.0}, {{}, 16.0}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"render", VYKARION_PATH, in, out, "--program-chunk", program};
+        args.insert(args.end(), c.tempo.begin(), c.tempo.end());
+        ASSERT_EQ(runVykhost(args, log), 0);
+        SF_INFO got{};
+        SNDFILE* r = sf_open(out.c_str(), SFM_READ, &got);
+        ASSERT_TRUE(r);
+        std::vector<float> frames(size_t(got.frames) * size_t(got.channels));
+        sf_readf_float(r, frames.data(), got.frames);
+        sf_close(r);
+        ASSERT_EQ(got.channels, 2);
+        std::vector<float> left(size_t(got.frames));
+        for (size_t i = 0; i < left.size(); ++i) left[i] = frames[2 * i];
+        EXPECT_NEAR(MeasuredFrequency(left, 44100.0), c.hz, 0.01) << (c.tempo.empty() ? "no tempo" : c.tempo.back());
+    }
+    for (const std::string& p : {in, out, log, program}) unlink(p.c_str());
 }
 
 // The developer export: the program lands as bank source in the home folder.

@@ -171,6 +171,12 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"render", ok, in(), out(), "--param", "x=0.5"}, "bad parameter"},
         {{"render", ok, in(), out(), "--param", "-1=0.5"}, "bad parameter"},
         {{"render", ok, in(), out(), "--volume", "3"}, "unknown option '--volume'"},
+        {{"render", ok, in(), out(), "--tempo", "0"}, "bad tempo '0' (1 to 1000 beats per minute)"},
+        {{"render", ok, in(), out(), "--tempo", "1000.5"}, "bad tempo '1000.5'"},
+        {{"render", ok, in(), out(), "--tempo", "nan"}, "bad tempo 'nan'"},
+        {{"render", ok, in(), out(), "--tempo=fast"}, "bad tempo 'fast'"},
+        {{"render", ok, in(), out(), "--tempo"}, "--tempo needs a value"},
+        {{"render", ok, in(), out(), "--program-chunk"}, "--program-chunk needs a value"},
         {{"chunk", "copy", ok, path("c.bin")}, "save|load"},
         {{"gen", out(), "--seconds", "0"}, "bad length"},
         {{"gen", out(), "--rate", "44100.5"}, "bad sample rate"},
@@ -203,6 +209,8 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"render", ok, in(), out(), "--program", "-1"}, "unknown program -1"},
         {{"render", ok, in(), out(), "--program", "Nope"}, "unknown program 'Nope'"},
         {{"render", ok, in(), out(), "--param", "2=0.5"}, "bad parameter 2"},
+        {{"render", ok, in(), out(), "--program-chunk", path("missing.bin")}, "missing.bin: No such file"},
+        {{"render", ok, in(), out(), "--program-chunk", path("text.so")}, "refused the program chunk in"},
         {{"render", ok, in(), path("no/such/dir/out.wav")}, "cannot write"},
         {{"chunk", "save", FAKE_bad_chunk_PATH, path("c.bin"), "--program"}, "-12 bytes"},
         {{"chunk", "save", FAKE_bad_chunk_PATH, path("c.bin")}, "no bank chunk data"},
@@ -252,7 +260,14 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, 0},
         {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000},  // tail capped at 60 s
         {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500},
+        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, 0},  // program "Half" at gain 0.375
+        {{"--tempo", "90"}, 1.0f, 8000, 100},
     };
+    std::string half("FAKP", 4);
+    const int32_t program = 1;
+    const float gain = 0.375f;
+    half.append(reinterpret_cast<const char*>(&program), 4).append(reinterpret_cast<const char*>(&gain), 4);
+    writeFile(path("half.bin"), half);
     for (const Case& c : cases) {
         std::vector<std::string> args{"render", FAKE_ok_PATH, in(), out()};
         args.insert(args.end(), c.options.begin(), c.options.end());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <random>
 #include <thread>
@@ -147,8 +148,29 @@ void RunFor(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The host's transport: its tempo moves, now and then to answers no host
+// should give, while the audio thread asks for it every block.
+void MoveTempo(TransportHost& transport, std::mt19937& rng) {
+    static const double kTempos[] = {120, 90, 174.5, 0, 60, std::nan(""), 140, 1e300, 95, -3};
+    transport.tempo = kTempos[std::uniform_int_distribution<size_t>(0, std::size(kTempos) - 1)(rng)];
+    transport.answers = std::uniform_int_distribution<int>(0, 15)(rng) != 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The editor's idle: its news, and the tempo units it shows.
+void ReadAsTheEditor(AVyk& fx) {
+    fx.editorNews().take();
+    char text[kFieldTextSize];
+    for (int32_t m = 0; m < kNumModules; ++m)
+        for (int32_t field : {kFieldFreq, kFieldTC}) fx.getParameterDisplayX(m, field, text);
+    (void)fx.getHostTempo();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 TEST(Stress, EditsNeverCostABlock) {
-    Plugin p;
+    TransportHost transport;
+    Plugin p(44100.0f, 512, &TransportHost::Callback);
+    transport.attach(*p.fx);
     vst::AEffect* e = p->getAeffect();
     ASSERT_TRUE(p->loadpreset(35));
     gCallbackAllocations.store(0);
@@ -163,6 +185,8 @@ TEST(Stress, EditsNeverCostABlock) {
         ToggleTempoSync(*p.fx);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
+    w.Add([&transport](std::mt19937& rng) { MoveTempo(transport, rng); });
+    w.Add([&p](std::mt19937&) { ReadAsTheEditor(*p.fx); });
     RunFor(StressSeconds());
     w.Finish();
     audio.Finish();
@@ -174,7 +198,9 @@ TEST(Stress, EditsNeverCostABlock) {
 }
 
 TEST(Stress, EveryWriterAtOnce) {
-    Plugin p;
+    TransportHost transport;
+    Plugin p(44100.0f, 512, &TransportHost::Callback);
+    transport.attach(*p.fx);
     vst::AEffect* e = p->getAeffect();
     const std::vector<uint8_t> bank = SaveChunk(e, false);
     ASSERT_EQ(bank.size(), size_t(kBankChunkSize));
@@ -202,12 +228,55 @@ TEST(Stress, EveryWriterAtOnce) {
         ToggleTempoSync(*p.fx);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
+    w.Add([&transport](std::mt19937& rng) { MoveTempo(transport, rng); });
+    w.Add([&p](std::mt19937&) { ReadAsTheEditor(*p.fx); });
     RunFor(StressSeconds());
     w.Finish();
     audio.Finish();
 
     EXPECT_GT(audio.blocks.load(), 10u);
     EXPECT_EQ(audio.nonFinite.load(), 0u);
+    EXPECT_EQ(gCallbackAllocations.load(), 0u);
+}
+
+// Two instances on two hosts' audio threads, each host at its own moving
+// tempo, synced and unsynced meanwhile: each instance ends at its own host's
+// tempo, and nothing of one is shared with the other.
+TEST(Stress, TwoInstancesFollowTheirOwnHostsTempo) {
+    TransportHost transports[2];
+    Plugin a(44100.0f, 512, &TransportHost::Callback), b(44100.0f, 512, &TransportHost::Callback);
+    Plugin* plugins[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        transports[i].attach(*plugins[i]->fx);
+        ASSERT_TRUE((*plugins[i])->loadpreset(129));  // an oscillator and a delay to sync
+    }
+    gCallbackAllocations.store(0);
+
+    AudioLoop audioA(a->getAeffect()), audioB(b->getAeffect());
+    Writers w;
+    for (int i = 0; i < 2; ++i) {
+        TransportHost& transport = transports[i];
+        Plugin& p = *plugins[i];
+        w.Add([&transport](std::mt19937& rng) { MoveTempo(transport, rng); });
+        w.Add([&p](std::mt19937&) {
+            ToggleTempoSync(*p.fx);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        });
+        w.Add([&p](std::mt19937&) { ReadAsTheEditor(*p.fx); });
+    }
+    RunFor(StressSeconds());
+    w.Finish();
+    transports[0].answers = transports[1].answers = true;
+    transports[0].tempo = 90;
+    transports[1].tempo = 150;
+    const uint64_t seenA = audioA.blocks.load(), seenB = audioB.blocks.load();
+    while (audioA.blocks.load() < seenA + 2 || audioB.blocks.load() < seenB + 2) std::this_thread::yield();
+    audioA.Finish();
+    audioB.Finish();
+
+    EXPECT_EQ(a->getHostTempo(), 90.0f);
+    EXPECT_EQ(b->getHostTempo(), 150.0f);
+    EXPECT_EQ(audioA.nonFinite.load() + audioB.nonFinite.load(), 0u);
     EXPECT_EQ(gCallbackAllocations.load(), 0u);
 }
 
