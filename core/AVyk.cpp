@@ -346,7 +346,7 @@ bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) {
 // ---- Dispatcher -------------------------------------------------------------
 
 intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
-    RunDeferredHostWork();
+    RunDeferredHostWork(opcode);
     if (opcode == effVendorSpecific && index == kHookIndex) {
         switch (value) {
         case kHookHoldLock:
@@ -381,9 +381,13 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
     return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
 }
 
-void AVyk::RunDeferredHostWork() {
+void AVyk::RunDeferredHostWork(int32_t opcode) {
     if (OnAudioThread()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
+    // With the editor open its idle, surely on the user-interface thread,
+    // sends MIDI's update; without it the next host call does, but not the
+    // delivery of events, which hosts make from their audio threads.
+    if (!editorShown_.load(std::memory_order_acquire) && opcode != vst::effProcessEvents) FlushHostDisplayUpdate();
     FlushDeferredMessages();
 }
 
