@@ -223,11 +223,13 @@ public:
     void UpdateHostDisplay();
     // The update that MIDI left for the user-interface thread, if any: the
     // editor's idle sends it, or with the editor closed the next host call
-    // other than event delivery (RunDeferredHostWork). Never on the audio
-    // thread.
+    // on the editor's thread other than event delivery (RunDeferredHostWork).
+    // Never on the audio thread.
     void FlushHostDisplayUpdate();
-    // The editor is open and idled: the update MIDI leaves waits for its idle.
-    void setEditorShown(bool shown) { editorShown_.store(shown, std::memory_order_release); }
+    // The editor opened or closed, on the host's user-interface thread: while
+    // it is open the update MIDI leaves waits for its idle; once closed, for
+    // a host call on that thread.
+    void setEditorShown(bool shown);
 
     // ---- Module field model ---------------------------------------------
     float getParameterX(int32_t module, int32_t field);
@@ -373,6 +375,7 @@ private:
     std::atomic<bool> deferredHostRefresh_{false};
     std::atomic<bool> hostDisplayPending_{false};
     std::atomic<bool> editorShown_{false};
+    std::atomic<std::thread::id> uiThread_{};  // where the editor last opened
     std::atomic<uint32_t> programChanges_{0};
     std::atomic<int32_t> clipLightCalls_{0};
     std::atomic<uint32_t> dryBlocks_{0};

@@ -158,6 +158,11 @@ void AVyk::UpdateHostDisplay() {
     updateDisplay();
 }
 
+void AVyk::setEditorShown(bool shown) {
+    uiThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    editorShown_.store(shown, std::memory_order_release);
+}
+
 void AVyk::FlushHostDisplayUpdate() {
     if (OnAudioThread()) return;
     if (hostDisplayPending_.exchange(false, std::memory_order_acq_rel)) updateDisplay();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
@@ -362,6 +363,7 @@ void VykEditor::applyPendingNews() {
 
 VykEditor::HostFacing VykEditor::hostFacing() const {
     HostFacing facing;
+    std::lock_guard<StateLock> lock(plugin->stateLock());  // one look, not fifteen
     facing.programChanges = plugin->programChanges();
     for (int32_t i = 0; i < kNumSliders; ++i) {
         plugin->getParameterName(i, facing.texts[2 * i]);

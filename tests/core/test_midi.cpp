@@ -166,6 +166,20 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     EXPECT_EQ(p.host.updateDisplayCalls, 1);
     e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);
     EXPECT_EQ(p.host.updateDisplayCalls, 1);
+
+    // Once an editor has opened and closed, only a call on its thread.
+    p->setEditorShown(true);
+    p->setEditorShown(false);
+    Send(p, {MidiEvent(0xC3, 18)});
+    std::thread worker([&] {
+        tCurrentHost = &p.host;
+        e->dispatcher(e, vst::effGetChunk, 1, 0, nullptr, 0);  // a host saving on a thread of its own
+        tCurrentHost = nullptr;
+    });
+    worker.join();
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);
+    EXPECT_EQ(p.host.updateDisplayCalls, 2);
 }
 
 TEST(Midi, MalformedEventListsAreSkipped) {
