@@ -349,7 +349,7 @@ bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) {
 // ---- Dispatcher -------------------------------------------------------------
 
 intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
-    RunDeferredHostWork();
+    RunDeferredHostWork(opcode);
     if (opcode == effVendorSpecific && index == kHookIndex) {
         switch (value) {
         case kHookHoldLock:
@@ -384,9 +384,17 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
     return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
 }
 
-void AVyk::RunDeferredHostWork() {
+void AVyk::RunDeferredHostWork(int32_t opcode) {
     if (OnAudioThread()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
+    // With the editor open its idle, surely on the user-interface thread,
+    // sends MIDI's update. Without it the next host call does, on the thread
+    // the editor last opened on when there was one, and never the delivery
+    // of events, which hosts make from their audio threads.
+    const std::thread::id ui = uiThread_.load(std::memory_order_relaxed);
+    if (!editorShown_.load(std::memory_order_acquire) && opcode != vst::effProcessEvents &&
+        (ui == std::thread::id() || ui == std::this_thread::get_id()))
+        FlushHostDisplayUpdate();
     FlushDeferredMessages();
 }
 

@@ -208,12 +208,33 @@ public:
     void CreatePresets();
     int32_t CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank);
     int32_t GetPresetCategoryIndex();
-    bool loadpreset(int32_t program);
+    // Who selects a program decides how the host hears of it: its own
+    // selections as CautiousVstUpdateDisplay says, MIDI's from its
+    // user-interface thread later (see UpdateHostDisplay). The editor's own
+    // (made under EditorNews::WriterScope) it tells itself.
+    enum class SelectedBy { kHost, kMidi };
+    bool loadpreset(int32_t program, SelectedBy by = SelectedBy::kHost);
     // Whole program name (up to 63 characters) for the editor's lists.
     bool getProgramNameWhole(int32_t index, char* text, size_t size);
-    void PostUpdate_Preset();
+    void PostUpdate_Preset(SelectedBy by = SelectedBy::kHost);
     void PostUpdate_PresetFile();
     void CautiousVstUpdateDisplay();
+    // How often the current program was selected or replaced as a whole.
+    uint32_t programChanges() const { return programChanges_.load(std::memory_order_acquire); }
+
+    // Asks the host, whichever it is, to show the program and the
+    // parameters' names anew. From the user-interface thread; a call on the
+    // audio thread waits for FlushHostDisplayUpdate like MIDI's.
+    void UpdateHostDisplay();
+    // The update that MIDI left for the user-interface thread, if any: the
+    // editor's idle sends it, or with the editor closed the next host call
+    // on the editor's thread other than event delivery (RunDeferredHostWork).
+    // Never on the audio thread.
+    void FlushHostDisplayUpdate();
+    // The editor opened or closed, on the host's user-interface thread: while
+    // it is open the update MIDI leaves waits for its idle; once closed, for
+    // a host call on that thread.
+    void setEditorShown(bool shown);
 
     // ---- Module field model ---------------------------------------------
     float getParameterX(int32_t module, int32_t field);
@@ -297,8 +318,8 @@ public:
     // The instance's limiter threshold as the core last set it.
     float limiterThreshold();
     // Host refreshes that were asked for on the audio thread run from the
-    // next host call on another thread.
-    void RunDeferredHostWork();
+    // next host call on another thread (`opcode` is that call's).
+    void RunDeferredHostWork(int32_t opcode);
     bool OnAudioThread() const;
     // Blocks the callback passed through because the program was busy.
     uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
@@ -379,6 +400,10 @@ private:
     EditorNews editorNews_;
     std::atomic<std::thread::id> audioThread_{};
     std::atomic<bool> deferredHostRefresh_{false};
+    std::atomic<bool> hostDisplayPending_{false};
+    std::atomic<bool> editorShown_{false};
+    std::atomic<std::thread::id> uiThread_{};  // where the editor last opened
+    std::atomic<uint32_t> programChanges_{0};
     std::atomic<int32_t> clipLightCalls_{0};
     std::atomic<uint32_t> dryBlocks_{0};
     std::atomic<std::thread::id> hookLockHolder_{};

@@ -35,6 +35,10 @@ public:
     // Everything raised since the last take; the editor's idle calls it.
     uint32_t take() { return news_.exchange(0, std::memory_order_acquire); }
 
+    // True while the editor holds a WriterScope on this thread: the change
+    // being made is the editor's own.
+    static bool EditorIsWriting() { return tEditorWriting; }
+
     // Held by the editor around its own writes into the core.
     class WriterScope {
     public:

@@ -98,7 +98,7 @@ void AVyk::CreateEmptySettings(ourSettingsRecord* record, int32_t channels) {
 
 // ---- Selection ----------------------------------------------------------------
 
-bool AVyk::loadpreset(int32_t program) {
+bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     if (uint32_t(program) >= uint32_t(kNumPrograms)) return false;
     // Taking settingsMutex while holding stateLock would invert the lock order.
     assert(!stateLock().heldByMe());
@@ -115,15 +115,22 @@ bool AVyk::loadpreset(int32_t program) {
             FudgeSettingsValues();
     }
     curProgram.store(program, std::memory_order_relaxed);
-    PostUpdate_Preset();
+    PostUpdate_Preset(by);
     return true;
 }
 
 void AVyk::setProgram(int32_t program) { loadpreset(program); }
 
-void AVyk::PostUpdate_Preset() {
+void AVyk::PostUpdate_Preset(SelectedBy by) {
     UpdateTailSize();
-    CautiousVstUpdateDisplay();
+    programChanges_.fetch_add(1, std::memory_order_acq_rel);
+    // The host's own selection is not answered inside its call (a host that
+    // selects again on the news would loop); the editor tells every host
+    // once its edit is done; MIDI's waits for the user-interface thread.
+    if (by == SelectedBy::kMidi)
+        hostDisplayPending_.store(true, std::memory_order_release);
+    else if (!EditorNews::EditorIsWriting())
+        CautiousVstUpdateDisplay();
     editorNews_.post(EditorNews::kProgram);
 }
 
@@ -133,14 +140,32 @@ void AVyk::PostUpdate_PresetFile() {
 }
 
 void AVyk::CautiousVstUpdateDisplay() {
-    // Asking the host happens off the audio thread: a program change that
-    // arrives with MIDI leaves it for the next host call.
+    // Asking the host happens off the audio thread: a selection a host
+    // makes on its audio thread leaves it for the next host call.
     if (OnAudioThread()) {
         deferredHostRefresh_.store(true);
         return;
     }
     char vendor[vst::kMaxVendorStrLen + 1] = "";
     if (getHostVendorString(vendor) && strcasecmp(vendor, "Ableton") == 0) updateDisplay();
+}
+
+void AVyk::UpdateHostDisplay() {
+    if (OnAudioThread()) {
+        hostDisplayPending_.store(true, std::memory_order_release);
+        return;
+    }
+    updateDisplay();
+}
+
+void AVyk::setEditorShown(bool shown) {
+    uiThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    editorShown_.store(shown, std::memory_order_release);
+}
+
+void AVyk::FlushHostDisplayUpdate() {
+    if (OnAudioThread()) return;
+    if (hostDisplayPending_.exchange(false, std::memory_order_acq_rel)) updateDisplay();
 }
 
 // ---- Program names ------------------------------------------------------------

@@ -24,7 +24,11 @@ void VykEditor::selectProgramOfSelectedRow() {
     const int32_t row = presetList ? presetList->selectedItem : -1;
     // Without a row the current program is selected again (an engine reset).
     const int32_t program = c >= 0 && row >= 0 ? category(c).first + row : plugin->getProgram();
-    plugin->setProgram(program);
+    {
+        UserEdit edit(*this);
+        EditorNews::WriterScope own;
+        plugin->setProgram(program);
+    }
     applyPendingNews();
 }
 
@@ -108,6 +112,7 @@ bool VykEditor::offerKeyToFrame(const vst::VstKeyCode& key, bool down) {
 
 bool VykEditor::onKeyDown(vst::VstKeyCode& key) {
     if (!live()) return false;
+    UserEdit edit(*this);
     if (offerKeyToFrame(key, true)) return true;
     switch (key.virt) {
     case vst::VKEY_TAB: return ProcessKeyEvent(kKeyOtherList);
@@ -126,6 +131,7 @@ bool VykEditor::onKeyDown(vst::VstKeyCode& key) {
 
 bool VykEditor::onKeyUp(vst::VstKeyCode& key) {
     if (!live()) return false;
+    UserEdit edit(*this);
     if (offerKeyToFrame(key, false)) return true;
     if (key.virt != vst::VKEY_ALT || !markersButton || markersButton->getValue() == 0.0f) return false;
     markersButton->setValue(0.0f);

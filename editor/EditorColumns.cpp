@@ -151,7 +151,6 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
         }
         text[kDescChars] = 0;
         field->setText(text);
-        plugin->CautiousVstUpdateDisplay();
         break;
     }
     case kTextComment: {

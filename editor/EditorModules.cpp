@@ -3,6 +3,7 @@
 // then shows again what the core stored, and the slider links follow. The
 // same refreshes rebuild whole panels for a program, a page or tempo sync.
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "core/AVyk.h"
@@ -204,6 +205,36 @@ void VykEditor::SetPanelControls() {
     // Slider moves not yet applied reach their fields first.
     UpdateParameters();
     for (int32_t m = 0; m < kNumModules; ++m) SetPanelControls(m);
+}
+
+void VykEditor::showSliderFields(uint32_t sliders) {
+    // While the markers show, the linked fields show letters, which stay.
+    if (!sliders || !live() || (markersButton && markersButton->getValue() != 0.0f)) return;
+    // The moves reach their fields now rather than at the next audio block.
+    UpdateParameters();
+    int16_t marked[kNumSliders][kNumLinks];
+    {
+        std::lock_guard<StateLock> lock(plugin->stateLock());
+        std::memcpy(marked, plugin->currentSettings->panel.marked, sizeof marked);
+    }
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        if (!(sliders & EditorNews::SliderBit(s))) continue;
+        for (int32_t i = 0; i < kNumLinks && marked[s][i] != 0; ++i) {
+            const int32_t link = marked[s][i];
+            if (!IsUsableLink(link)) continue;
+            const int32_t m = LinkModule(link);
+            const int32_t field = LinkX(link);
+            // A field the user is editing keeps what is typed: the text
+            // changes underneath, which Escape then shows.
+            if (field == kFieldFreq) {
+                updateModuleFrequencyDisplay(m);  // the note and octave follow
+            } else {
+                updateModuleDisplayX(m, field);
+                if (field == kFieldTC && modules[m] && modules[m]->getParameterX(kFieldProcess) == kProcRaiseToPwr)
+                    modules[m]->addRemovePower();
+            }
+        }
+    }
 }
 
 void VykEditor::updateActivePanelControls() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
@@ -71,7 +72,12 @@ VykEditor::VykEditor(AVyk* effect)
       plugin(effect),
       modalBoxes_(std::make_unique<ModalBoxes>(this)),
       oldPresetDialog(std::make_unique<OldPresetChooser>(
-          this, [this](const char* path) { return plugin->LoadOldPresetFile(path); },
+          this,
+          [this](const char* path) {
+              UserEdit edit(*this);
+              EditorNews::WriterScope own;
+              return plugin->LoadOldPresetFile(path);
+          },
           [this]() -> MessageBoxes& { return messageBoxes(); })) {
     InstallEditorResources();
     // The window is as large as the main image, 732 x 462 without it. The
@@ -106,6 +112,7 @@ bool VykEditor::open(void* window) {
     if (!gui::AEffGUIEditor::open(window)) return false;
     // What the core raised before this open is in what the pages read now.
     plugin->editorNews().take();
+    plugin->setEditorShown(true);
     forgetCautionAnswers();
     for (int32_t i = 0; i < kNumPageBitmaps; ++i)
         if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
@@ -274,6 +281,7 @@ void VykEditor::buildIndicators() {
 }
 
 void VykEditor::close() {
+    plugin->setEditorShown(false);
     mainPageShown = false;
     // The views that are out of the frame now are the editor's to destroy;
     // the frame destroys the others.
@@ -322,6 +330,10 @@ void VykEditor::idle() {
         applyNews(plugin->editorNews().take());
         keepLearnLampsInStep();
     }
+    // A program that MIDI selected on another thread is the host's news too.
+    plugin->FlushHostDisplayUpdate();
+    // The window's input: the user's edits.
+    UserEdit edit(*this);
     gui::AEffGUIEditor::idle();
 }
 
@@ -332,6 +344,7 @@ void VykEditor::applyNews(uint32_t news) {
     } else {
         for (int32_t s = 0; s < kNumSliders; ++s)
             if (news & EditorNews::SliderBit(s)) setParameter(s, plugin->getParameter(s));
+        if (!mainPageShown) showSliderFields(news & EditorNews::kSliderBits);
     }
     if ((news & EditorNews::kProgramName) && presetList) {
         const int32_t c = categoryList ? categoryList->selectedItem : -1;
@@ -354,6 +367,26 @@ void VykEditor::applyNews(uint32_t news) {
 
 void VykEditor::applyPendingNews() {
     if (live()) applyNews(plugin->editorNews().take());
+}
+
+VykEditor::HostFacing VykEditor::hostFacing() const {
+    HostFacing facing;
+    std::lock_guard<StateLock> lock(plugin->stateLock());  // one look, not fifteen
+    facing.programChanges = plugin->programChanges();
+    for (int32_t i = 0; i < kNumSliders; ++i) {
+        plugin->getParameterName(i, facing.texts[2 * i]);
+        plugin->getParameterLabel(i, facing.texts[2 * i + 1]);
+    }
+    return facing;
+}
+
+VykEditor::UserEdit::UserEdit(VykEditor& editor) : editor_(editor), outermost_(editor.userEditDepth++ == 0) {
+    if (outermost_) before_ = editor_.hostFacing();
+}
+
+VykEditor::UserEdit::~UserEdit() {
+    --editor_.userEditDepth;
+    if (outermost_ && !(editor_.hostFacing() == before_)) editor_.plugin->UpdateHostDisplay();
 }
 
 void VykEditor::keepLearnLampsInStep() {
@@ -407,6 +440,7 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
     (void)context;
     // A box in the middle of an edit lets no other edit in.
     if (!control || modalBoxes_->isShowing()) return;
+    UserEdit edit(*this);
     const int32_t tag = control->getTag();
     const float value = control->getValue();
     if (tag >= 0 && tag < kNumSliders) {

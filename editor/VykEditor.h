@@ -203,6 +203,9 @@ private:
     // What the core raised since the last look, applied on this thread.
     void applyNews(uint32_t news);
     void applyPendingNews();
+    // The module page follows sliders moved by the host or MIDI (bit s for
+    // slider s): the fields linked to them show their new values.
+    void showSliderFields(uint32_t sliders);
     void selectProgramOfSelectedRow();
     void keepLearnLampsInStep();
     void dispatchColumn(gui::CControl* control, int32_t column);
@@ -215,6 +218,32 @@ private:
     void refreshModulePanels();
     // The answers remembered for the "Caution" question are dropped.
     void forgetCautionAnswers();
+
+    // What a host shows of the instance besides the parameter values: the
+    // program (as a count of its changes) and the parameters' names and
+    // units.
+    struct HostFacing {
+        uint32_t programChanges = 0;
+        char texts[2 * kNumSliders][vst::kParamStrLen + 1] = {};
+        bool operator==(const HostFacing&) const = default;
+    };
+    HostFacing hostFacing() const;
+    // Held around each of the user's edits (a control, a key, an import, the
+    // window's input in idle): when the outermost one ends and the edit
+    // changed the program or a parameter's name or unit, every host hears of
+    // it once, at once, on this thread.
+    class UserEdit {
+    public:
+        explicit UserEdit(VykEditor& editor);
+        ~UserEdit();
+        UserEdit(const UserEdit&) = delete;
+        UserEdit& operator=(const UserEdit&) = delete;
+
+    private:
+        VykEditor& editor_;
+        bool outermost_;
+        HostFacing before_;
+    };
 
     // The answer to the "Caution" question, kept for the field it was given
     // for while that field is edited again with no other edit between.
@@ -235,6 +264,7 @@ private:
     int32_t unitChangeDepth = 0;
     uint32_t unitChangedModules = 0;
     bool mainPageShown = false;
+    int32_t userEditDepth = 0;
     gui::CControl* focusedControl = nullptr;
     std::unique_ptr<ModalBoxes> modalBoxes_;
     MessageBoxes* boxes_ = nullptr;

@@ -35,7 +35,7 @@ void WaitForMap(Display* display, Window window) {
 }  // namespace
 
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error) {
+                     std::string* error, const std::function<void()>& eachPass) {
     if (shot) *shot = nullptr;
     if (!(plugin.effect()->flags & vst::effFlagsHasEditor)) {
         *error = plugin.path() + ": the plug-in has no editor";
@@ -104,6 +104,7 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
             if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == deleteWindow) running = false;
             if (event.type == DestroyNotify && event.xdestroywindow.window == window) running = !(destroyed = true);
         }
+        if (running && eachPass) eachPass();
         if (running && afterMs >= 0 && MsSince(start) >= afterMs) {
             XSync(display, False);
             if (shot) *shot = CaptureWindow(display, window, width, height);

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 #include "tools/HostLoader.h"
@@ -15,8 +16,9 @@ namespace vykhost {
 // or more, captures the window after that many milliseconds into *shot (the
 // caller destroys it) and ends; with -1, runs until the user closes the
 // window. False with *error when the display, the window or the editor
-// cannot be opened.
+// cannot be opened. `eachPass`, when given, runs on the window's thread
+// after every idle of the editor.
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error);
+                     std::string* error, const std::function<void()>& eachPass = {});
 
 }  // namespace vykhost

@@ -155,11 +155,13 @@ bool HostedPlugin::canProcess() const {
 }
 
 void HostedPlugin::processReplacing(float** inputs, float** outputs, int32_t frames) const {
+    audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     if (effect_ && effect_->processReplacing) effect_->processReplacing(effect_, inputs, outputs, frames);
 }
 
 void HostedPlugin::process(AudioBlock& block, int32_t frames) const {
     if (!effect_) return;
+    audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     frames = std::clamp(frames, 0, block.capacity());
     const bool replacing = (effect_->flags & vst::effFlagsCanReplacing) && effect_->processReplacing;
     if (!replacing)
@@ -313,6 +315,7 @@ std::vector<HostEvent> HostedPlugin::events() const {
 void HostedPlugin::clearEvents() {
     logCount_.store(0);
     updateDisplays_.store(0);
+    updateDisplaysOnAudio_.store(0);
     ioChanged_.store(0);
     idles_.store(0);
 }
@@ -381,7 +384,11 @@ intptr_t HostedPlugin::answer(int32_t opcode, int32_t index, intptr_t value, voi
                 if (std::strcmp(what, yes) == 0) return 1;
             return 0;
         }
-        case vst::audioMasterUpdateDisplay: updateDisplays_.fetch_add(1); return 1;
+        case vst::audioMasterUpdateDisplay:
+            updateDisplays_.fetch_add(1);
+            if (audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
+                updateDisplaysOnAudio_.fetch_add(1);
+            return 1;
         case vst::audioMasterBeginEdit: record(HostEvent::BeginEdit, index, 0.0f); return 1;
         case vst::audioMasterEndEdit: record(HostEvent::EndEdit, index, 0.0f); return 1;
         default: return 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/vst/VstAbi.h"
@@ -89,7 +90,7 @@ public:
     // Audio. processReplacing calls the effect's replacing routine as it
     // stands (for tests of odd buffers); process() runs one block of `block`,
     // through the accumulating routine on cleared outputs when the effect
-    // cannot replace.
+    // cannot replace. The thread of the last block is the audio thread.
     bool canProcess() const;
     void processReplacing(float** inputs, float** outputs, int32_t frames) const;
     void process(AudioBlock& block, int32_t frames) const;
@@ -144,6 +145,9 @@ public:
     void clearEvents();
     int64_t droppedEvents() const { return std::max<int64_t>(0, logCount_.load() - int64_t(kLogCapacity)); }
     int64_t updateDisplayCount() const { return updateDisplays_.load(); }
+    // Of those, the ones asked for on the audio thread (which a plug-in
+    // should never do).
+    int64_t updateDisplayOnAudioThreadCount() const { return updateDisplaysOnAudio_.load(); }
     int64_t ioChangedCount() const { return ioChanged_.load(); }
     int64_t idleCount() const { return idles_.load(); }
     // Whether audioMasterGetTime answers a 4/4 time record at the tempo
@@ -182,6 +186,8 @@ private:
     HostEvent log_[kLogCapacity]{};
     std::atomic<int64_t> logCount_{0};
     std::atomic<int64_t> updateDisplays_{0};
+    std::atomic<int64_t> updateDisplaysOnAudio_{0};
+    mutable std::atomic<std::thread::id> audioThread_{};
     std::atomic<int64_t> ioChanged_{0};
     std::atomic<int64_t> idles_{0};
 };

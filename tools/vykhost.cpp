@@ -21,12 +21,14 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/InternalHooks.h"
 #include "platform/text/MacRoman.h"
 #include "tools/EditorWindow.h"
+#include "tools/GuiHost.h"
 #include "tools/HostLoader.h"
 
 namespace {
@@ -52,6 +54,7 @@ const char* const kUsage =
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
+    "                          [--audio] [--control FILE]\n"
     "       vykhost picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
@@ -94,15 +97,36 @@ const char* const kHelp =
     "\n"
     "gui PLUGIN [options]\n"
     "    Opens the plug-in's editor in a window of its own on the X display and\n"
-    "    keeps it running (no audio) until the window is closed. At the end it\n"
-    "    prints the program the session ended on, its name and the parameters\n"
-    "    as info lists them.\n"
+    "    keeps it running (no audio unless --audio) until the window is closed.\n"
+    "    At the end it prints the program the session ended on, its name and\n"
+    "    the parameters as info lists them.\n"
     "    --program N|NAME  select a program first\n"
     "    --screenshot OUT  capture the window after MS milliseconds (default\n"
     "                      1000), write it to OUT as a PNG and end\n"
     "    --after MS        when to capture, 0 to 600000\n"
     "    --save-program FILE  at the end, write the current program's chunk to\n"
     "                      FILE (as chunk save --program does), edits included\n"
+    "    --audio           play while the editor is open, as a host does: an\n"
+    "                      audio thread processes gen's test signal, looped, in\n"
+    "                      blocks of 512 frames at about real-time pace\n"
+    "    --control FILE    read commands from FILE (a file or a FIFO) as they\n"
+    "                      arrive while the window is open, one per line:\n"
+    "        param I V            set parameter I to V (0 to 1) from the\n"
+    "                             window's thread\n"
+    "        automate I V         the same from the audio thread, before its\n"
+    "                             next block (needs --audio)\n"
+    "        midi cc C V [CH]     a MIDI control change (C and V 0 to 127,\n"
+    "                             channel 1 to 16, default 1) through the audio\n"
+    "                             thread's events (needs --audio)\n"
+    "        midi program N [CH]  a MIDI program change, N 0 to 127, likewise\n"
+    "        chunk program FILE   restore a program chunk from FILE (the rest\n"
+    "        chunk bank FILE      of the line) or a bank chunk, from the\n"
+    "                             window's thread\n"
+    "        report               print the display updates so far\n"
+    "                      Blank lines and lines starting with # are skipped; a\n"
+    "                      bad line is named on standard error and skipped.\n"
+    "    With --audio or --control the report at the end also counts the display\n"
+    "    updates the plug-in asked for and those asked for on the audio thread.\n"
     "\n"
     "picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
     "    Vykarion only: draws its editor without any display, as the window\n"
@@ -806,6 +830,31 @@ int cmdRender(const std::vector<std::string>& words) {
 
 // ---- chunk ----
 
+// A chunk as a file holds it: not empty, at most kMaxChunkBytes.
+bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
+    if (!checkInputFile(file, error)) return false;
+    FILE* f = fopen(file.c_str(), "rb");
+    if (!f) {
+        *error = file + ": " + strerror(errno);
+        return false;
+    }
+    data->clear();
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+        data->insert(data->end(), buf, buf + n);
+        if (data->size() > size_t(vykhost::kMaxChunkBytes)) break;
+    }
+    const bool bad = ferror(f);
+    fclose(f);
+    if (bad) *error = file + ": cannot read";
+    else if (data->empty()) *error = file + ": empty file";
+    else if (data->size() > size_t(vykhost::kMaxChunkBytes))
+        *error = file + ": larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB";
+    else return true;
+    return false;
+}
+
 int cmdChunk(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -865,6 +914,88 @@ int cmdExport(const std::vector<std::string>& words) {
 
 // ---- gui ----
 
+std::vector<float> makeTestSignal(int rate, double seconds);
+
+void printDisplayUpdates(const HostedPlugin& plugin) {
+    printf("display updates: %lld (%lld on the audio thread)\n", static_cast<long long>(plugin.updateDisplayCount()),
+           static_cast<long long>(plugin.updateDisplayOnAudioThreadCount()));
+    fflush(stdout);
+}
+
+// The rest of `text` after its first `count` words, without the blanks
+// around it.
+std::string afterWords(const std::string& text, int count) {
+    size_t at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = text.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? at : text.find_first_of(" \t", at);
+    }
+    const size_t from = at == std::string::npos ? at : text.find_first_not_of(" \t", at);
+    if (from == std::string::npos) return "";
+    return text.substr(from, text.find_last_not_of(" \t") + 1 - from);
+}
+
+// One line of --control: what a host does, at a moment its user chooses.
+// A line it cannot do is named on standard error and changes nothing.
+void runControlLine(HostedPlugin& plugin, vykhost::AudioThread* audio, std::string text, long number) {
+    auto refuse = [number](const std::string& why) {
+        fprintf(stderr, "vykhost: control line %ld: %s\n", number, printable(why).c_str());
+    };
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& verb = words[0];
+
+    if (verb == "param" || verb == "automate") {
+        long long index = -1;
+        double value = 0.0;
+        if (words.size() != 3 || !parseInteger(words[1], 0, plugin.numParams() - 1, &index) ||
+            !parseNumber(words[2], 0.0, 1.0, &value))
+            return refuse(verb + " takes a parameter number and a value from 0 to 1");
+        if (verb == "param") return plugin.setParameter(int32_t(index), float(value));
+        if (!audio) return refuse("automate needs --audio");
+        if (!audio->automate(int32_t(index), float(value))) refuse("the audio thread has too much waiting");
+        return;
+    }
+    if (verb == "midi") {
+        const bool cc = words.size() >= 2 && words[1] == "cc";
+        const bool programChange = words.size() >= 2 && words[1] == "program";
+        const size_t data = cc ? 2 : 1;  // data bytes after the kind
+        long long d[2] = {0, 0};
+        long long channel = 1;
+        bool ok = (cc || programChange) && words.size() >= 2 + data && words.size() <= 3 + data;
+        for (size_t i = 0; ok && i < data; ++i) ok = parseInteger(words[2 + i], 0, 127, &d[i]);
+        if (ok && words.size() == 3 + data) ok = parseInteger(words.back(), 1, 16, &channel);
+        if (!ok) return refuse("midi takes cc C V [CH] or program N [CH] (0 to 127, channel 1 to 16)");
+        if (!audio) return refuse("midi needs --audio");
+        const vykhost::MidiMessage message{0, uint8_t((cc ? 0xB0 : 0xC0) | (channel - 1)), uint8_t(d[0]),
+                                           uint8_t(d[1])};
+        if (!audio->sendMidi(message)) refuse("the audio thread has too much waiting");
+        return;
+    }
+    if (verb == "chunk") {
+        const bool program = words.size() >= 2 && words[1] == "program";
+        const std::string file = afterWords(text, 2);
+        if ((!program && (words.size() < 2 || words[1] != "bank")) || file.empty())
+            return refuse("chunk takes program FILE or bank FILE");
+        if (!(plugin.effect()->flags & vst::effFlagsProgramChunks))
+            return refuse("the plug-in does not save its state as chunks");
+        std::vector<uint8_t> data;
+        std::string error;
+        if (!readChunkFile(file, &data, &error)) return refuse(error);
+        const char* what = program ? "program" : "bank";
+        if (plugin.setChunk(data, program) == 0)
+            return refuse(std::string("the plug-in refused the ") + what + " chunk in " + file);
+        printf("control: %s chunk of %zu bytes from %s taken\n", what, data.size(), printable(file).c_str());
+        fflush(stdout);
+        return;
+    }
+    if (verb == "report" && words.size() == 1) return printDisplayUpdates(plugin);
+    refuse("unknown command '" + text + "'");
+}
+
 cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int length) {
     const int fd = *static_cast<int*>(closure);
     while (length > 0) {
@@ -891,20 +1022,26 @@ bool writePng(const std::string& path, cairo_surface_t* image, std::string* erro
 int cmdGui(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program"}, {}, &args, &error))
+    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program", "--control"}, {"--audio"}, &args,
+                   &error))
         return usageError(error);
     if (args.positional.size() != 1) return usageError("gui takes one plug-in file");
-    std::optional<std::string> program, screenshot, saveProgram;
+    std::optional<std::string> program, screenshot, saveProgram, control;
     long long afterMs = -1;
+    bool playing = false;
     for (const auto& [name, value] : args.options) {
         if (name == "--program") program = value;
         if (name == "--screenshot") screenshot = value;
         if (name == "--save-program") saveProgram = value;
+        if (name == "--control") control = value;
+        if (name == "--audio") playing = true;
         if (name == "--after" && !parseInteger(value, 0, 600000, &afterMs))
             return usageError("bad time '" + value + "' (0 to 600000 milliseconds)");
     }
     if (afterMs >= 0 && !screenshot) return usageError("--after needs --screenshot");
     if (screenshot && afterMs < 0) afterMs = 1000;
+    vykhost::ControlChannel channel;
+    if (control && !channel.open(*control, &error)) return fail(error);
 
     const std::string& pluginPath = args.positional[0];
     auto plugin = loadPlugin(pluginPath, &error);
@@ -916,10 +1053,29 @@ int cmdGui(const std::vector<std::string>& words) {
         if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
         plugin->setProgram(number);
     }
+    // The audio plays before the editor opens and until it has closed, as
+    // in a host whose transport runs.
+    std::unique_ptr<vykhost::AudioThread> audio;
+    if (playing) {
+        audio = std::make_unique<vykhost::AudioThread>(*plugin, makeTestSignal(44100, 4.0), kDefaultBlock);
+        audio->start();
+    }
+    long lineNumber = 0;
+    std::function<void()> eachPass;
+    if (control)
+        eachPass = [&] {
+            channel.poll([&](const std::string& line) { runControlLine(*plugin, audio.get(), line, ++lineNumber); },
+                         [&] {
+                             fprintf(stderr, "vykhost: control line %ld: longer than %zu bytes\n", ++lineNumber,
+                                     vykhost::ControlChannel::kMaxLine);
+                         });
+        };
     const std::string name = plugin->effectName();
     const std::string title = (name.empty() ? std::string("Editor") : shown(name)) + " - vykhost";
     cairo_surface_t* shot = nullptr;
-    if (!RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error)) return fail(error);
+    const bool ran = RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, eachPass);
+    if (audio) audio->stop();
+    if (!ran) return fail(error);
     if (shot) {
         const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
         const bool written = writePng(*screenshot, shot, &error);
@@ -944,6 +1100,7 @@ int cmdGui(const std::vector<std::string>& words) {
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
         printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
                int(counts.releases), int(counts.moves), int(counts.keys));
+    if (playing || control) printDisplayUpdates(*plugin);
     return 0;
 }
 

@@ -143,10 +143,11 @@ TEST(Midi, ProgramChangesSelectPrograms0To127) {
     EXPECT_EQ(p->presetIndex, 5);
 }
 
+// Whatever the host, it hears of a program MIDI selected, never on the audio
+// thread: with no editor open, from its next call other than event delivery.
 TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     Plugin p;
     EditorSpy spy(*p.fx);
-    p.host.vendor = "Ableton";
     std::thread audio([&] {
         tCurrentHost = &p.host;
         p.block();
@@ -158,8 +159,27 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     EXPECT_EQ(spy.poll().newProgram, 1);
     EXPECT_EQ(p.host.updateDisplayCalls, 0);
     vst::AEffect* e = p->getAeffect();
+    vst::VstEvents none{};
+    e->dispatcher(e, vst::effProcessEvents, 0, 0, &none, 0);  // the audio threads' call
+    EXPECT_EQ(p.host.updateDisplayCalls, 0);
     e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);  // the next host call from its own thread
     EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+
+    // Once an editor has opened and closed, only a call on its thread.
+    p->setEditorShown(true);
+    p->setEditorShown(false);
+    Send(p, {MidiEvent(0xC3, 18)});
+    std::thread worker([&] {
+        tCurrentHost = &p.host;
+        e->dispatcher(e, vst::effGetChunk, 1, 0, nullptr, 0);  // a host saving on a thread of its own
+        tCurrentHost = nullptr;
+    });
+    worker.join();
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);
+    EXPECT_EQ(p.host.updateDisplayCalls, 2);
 }
 
 TEST(Midi, MalformedEventListsAreSkipped) {

@@ -4,12 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "editor/EditorText.h"
 #include "editor/LegacyFileChooser.h"
 #include "editor/VykModule.h"
+#include "tests/core/LegacyFiles.h"
+#include "tests/core/TempDir.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace vyk::test {
@@ -101,10 +106,9 @@ TEST_F(MainPage, OpenShowsTheCoresState) {
 }
 
 // A category click only refills the program list; a row click selects its
-// program (the host of one vendor hears of it); a click on the list, even
+// program (whatever the host, it hears of it); a click on the list, even
 // below its last row, selects the current program again.
 TEST_F(MainPage, ProgramRowsSelectAndCategoriesOnlyRefill) {
-    p.host.vendor = "Ableton";
     click(Row(editor->categoryList, 2));
     EXPECT_EQ(program(), 0);
     EXPECT_EQ(editor->categoryList->selectedItem, 2);
@@ -136,6 +140,79 @@ TEST_F(MainPage, ProgramRowsSelectAndCategoriesOnlyRefill) {
     editor->idle();
     EXPECT_STREQ(editor->presetList->getItemText(3), "Renamed");
     EXPECT_STREQ(editor->presetList->getItemText(2), p->programs[chosen - 1].nameSav);
+}
+
+// A program chunk the host restores with the editor open may carry another
+// name: the row shows it at the next idle. The host made the change and is
+// not called back for it.
+TEST_F(MainPage, ARestoredProgramChunkRenamesItsRow) {
+    p->setProgram(40);
+    editor->idle();
+    const int32_t row = 40 - category(p->GetPresetCategoryIndex()).first;
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    ASSERT_EQ(size, kPresetChunkSize);
+    std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    char* name = reinterpret_cast<char*>(chunk.data()) + sizeof(ChunkHeader) + offsetof(ourSettingsRecord, nameSav);
+    std::memset(name, 0, kNameLen);
+    std::strcpy(name, "Host Preset");
+    ASSERT_EQ(p->setChunk(chunk.data(), size, true), 1);
+    editor->idle();
+    EXPECT_STREQ(editor->presetList->getItemText(row), "Host Preset");
+    EXPECT_EQ(editor->presetList->selectedItem, row);
+    EXPECT_EQ(p.host.updateDisplayCalls, 0);
+}
+
+// Whatever the host, it hears once, at once, of each of the editor's edits
+// that changes a parameter's name or unit or replaces the program, and of
+// no other.
+TEST_F(MainPage, TheHostHearsOfTheEditorsChanges) {
+    struct Case {
+        gui::CTextEdit* field;
+        const char* typed;
+        int updates;
+    };
+    oneSlider();
+    const Case cases[] = {
+        {editor->descFields[0], "Gain dB", 1},   {editor->descFields[0], "Gain dB", 0},
+        {editor->descFields[0], "Gain %", 1},    {editor->valueFields[0], "7", 0},
+        {editor->maxFields[0], "20", 0},         {editor->commentField, "A comment", 0},
+    };
+    for (const Case& c : cases) {
+        const int before = p.host.updateDisplayCalls;
+        type(c.field, c.typed);
+        EXPECT_EQ(p.host.updateDisplayCalls - before, c.updates) << c.typed;
+    }
+    const int before = p.host.updateDisplayCalls;
+    click(Centre(editor->randomizeButton));  // values, which the host hears as automation
+    EXPECT_EQ(p.host.updateDisplayCalls, before);
+
+    TempDir dir;
+    ASSERT_TRUE(TempDir::Write(dir / "Old.pref", PlausibleFile(4784)));
+    editor->oldPresetChooser().Chosen(dir / "Old.pref");
+    EXPECT_STREQ(p.program().nameSav, "Old.pref");
+    EXPECT_EQ(p.host.updateDisplayCalls, before + 1);
+}
+
+// A program that MIDI selects on the audio thread: the editor shows it and
+// the host hears of it at the editor's next idle, on the editor's thread,
+// not from the host's other calls while the editor is open.
+TEST_F(MainPage, AMidiProgramChangeReachesTheHostAtTheNextIdle) {
+    std::thread audio([&] {
+        tCurrentHost = &p.host;
+        p.block();
+        SendMidi(*p.fx, 0xC0, 17);
+        tCurrentHost = nullptr;
+    });
+    audio.join();
+    EXPECT_EQ(p.host.updateDisplayCalls, 0);
+    p->dispatcher(vst::effGetProgram, 0, 0, nullptr, 0.0f);
+    EXPECT_EQ(p.host.updateDisplayCalls, 0);
+    editor->idle();
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
+    EXPECT_EQ(editor->presetList->selectedItem, 17 - category(0).first);
+    editor->idle();
+    EXPECT_EQ(p.host.updateDisplayCalls, 1);
 }
 
 // The arrows and the scroll bar scroll a list longer than its window; the

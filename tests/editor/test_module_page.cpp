@@ -252,6 +252,64 @@ TEST_F(ModulePage, EditsReachTheCoreAndComeBack) {
     editor->valueChanged(nullptr, &stray);
 }
 
+// Sliders the host or MIDI moves show on the module page at the next idle:
+// the fields linked to them, and the note and octave of a frequency. The
+// markers' letters stay, and a field being edited keeps what is typed.
+TEST_F(ModulePage, FieldsFollowSlidersMovedByTheHostOrMidi) {
+    module(0, 1, kWaveSine, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().freq[0] = 100.0f;
+        rec().note[0] = kNoteC;
+        rec().oct[0] = 4;
+        rec().TC[0] = 44100.0f * 0.05f;
+        // 0 to twice middle C (Hz), the delay time half of it (ms).
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldFreq), 1.0f}, {LinkFromField(0, kFieldTC), 0.5f}},
+                   0.0f, 523.2509765625f, 100.0f, "Freq Hz"});
+        p->chunkHeader->midiCC[0] = 7;
+    }
+    refresh();
+    VykModule* m0 = panel(0);
+    EXPECT_EQ(Shown(0, kFieldFreq), "100.00");
+
+    p->setParameter(0, 0.5f);
+    EXPECT_EQ(Shown(0, kFieldFreq), "100.00");  // until the next idle
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "261.63");
+    EXPECT_EQ(MenuText(m0->menu(kFieldNote)), "C");
+    EXPECT_EQ(MenuText(m0->menu(kFieldOct)), "4");
+    EXPECT_EQ(Shown(0, kFieldTC), CoreText(0, kFieldTC));
+    EXPECT_EQ(Shown(0, kFieldTC), "130.8");
+
+    SendMidi(*p.fx, 0xB0, 7, 127);
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "523.25");
+    EXPECT_EQ(MenuText(m0->menu(kFieldNote)), "-");
+    EXPECT_EQ(Shown(0, kFieldTC), "261.6");
+
+    // Letters while the markers show; the values when they go.
+    click(Centre(editor->markersButton));
+    p->setParameter(0, 0.5f);
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "A");
+    EXPECT_EQ(Shown(0, kFieldTC), "A'");
+    click(Centre(editor->markersButton));
+    EXPECT_EQ(Shown(0, kFieldFreq), "261.63");
+
+    // A field being edited: the typing stays and is what Return stores.
+    doubleClick(Centre(m0->numberField(kFieldTC)));
+    ASSERT_TRUE(m0->numberField(kFieldTC)->isEditing());
+    for (char c : std::string("77")) windowKey(0, c);
+    p->setParameter(0, 1.0f);
+    editor->idle();
+    EXPECT_EQ(Shown(0, kFieldFreq), "523.25");
+    EXPECT_TRUE(m0->numberField(kFieldTC)->isEditing());
+    EXPECT_EQ(m0->numberField(kFieldTC)->editText(), U"77");
+    windowKey(vst::VKEY_RETURN);
+    EXPECT_EQ(Shown(0, kFieldTC), "77.0");
+}
+
 // The tempo-sync button of the module page switches the core both ways;
 // the panels of the modules that are on show the new units and values.
 TEST_F(ModulePage, TempoSyncShowsOnThePanels) {

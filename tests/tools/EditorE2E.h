@@ -212,6 +212,33 @@ protected:
         return report;
     }
 
+    // Options that make vykhost play and read commands from a control file
+    // of the session's own, which Command writes to.
+    std::vector<std::string> PlayingHost() {
+        EXPECT_TRUE(TempDir::Write(dir / "control.txt", {}));
+        return {"--audio", "--control", dir / "control.txt"};
+    }
+    // One line for vykhost's control file: a host action, now.
+    void Command(const std::string& line) {
+        FILE* f = std::fopen((dir / "control.txt").c_str(), "a");
+        ASSERT_TRUE(f);
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+    // Waits until vykhost's report so far holds `text`; false after fifteen
+    // seconds.
+    bool Reported(const std::string& text) {
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        while (ReadFile(dir / "report.txt").find(text) == std::string::npos) {
+            if (Clock::now() >= deadline) {
+                ADD_FAILURE() << "the report did not say " << text << ":\n" << ReadFile(dir / "report.txt");
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     // The line of parameter `index` in the report: (display, value).
     static std::pair<std::string, double> Parameter(const std::string& report, int index) {
         const std::string start = "\n  " + std::to_string(index) + "  name ";

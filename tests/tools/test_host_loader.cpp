@@ -144,6 +144,22 @@ TEST(HostLoader, AnswersTheHostRequests) {
     EXPECT_EQ(p->ioChangedCount(), 1);
 }
 
+// A display update asked for on the thread that processes audio is told
+// apart from one on any other thread.
+TEST(HostLoader, CountsDisplayUpdatesOnTheAudioThread) {
+    auto p = mustLoad(FAKE_ok_PATH);
+    ASSERT_TRUE(p);
+    vykhost::AudioBlock block(p->effect()->numInputs, p->effect()->numOutputs, 64);
+    std::thread audio([&] {
+        p->process(block, 64);
+        callHost(*p, vst::audioMasterUpdateDisplay);
+    });
+    audio.join();
+    callHost(*p, vst::audioMasterUpdateDisplay);
+    EXPECT_EQ(p->updateDisplayCount(), 2);
+    EXPECT_EQ(p->updateDisplayOnAudioThreadCount(), 1);
+}
+
 TEST(HostLoader, RecordsAutomationAndEditGestures) {
     auto p = mustLoad(FAKE_ok_PATH);
     ASSERT_TRUE(p);

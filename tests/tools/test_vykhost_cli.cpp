@@ -183,6 +183,8 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"gui"}, "one plug-in file"},
         {{"gui", ok, "--after", "100"}, "--after needs --screenshot"},
         {{"gui", ok, "--screenshot", path("s.png"), "--after", "-1"}, "bad time '-1'"},
+        {{"gui", ok, "--control"}, "--control needs a value"},
+        {{"gui", ok, "--audio=on"}, "unknown option '--audio=on'"},
         {{"picture", ok}, "picture takes PLUGIN OUT.png"},
         {{"picture", ok, path("p.png"), "--page", "side"}, "bad page 'side'"},
     };
@@ -218,6 +220,8 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"chunk", "load", ok, path("text.so")}, "refused the bank chunk"},
         {{"gui", ok, "--screenshot", path("s.png")}, "the plug-in has no editor"},
         {{"gui", ok, "--program", "Nope"}, "unknown program 'Nope'"},
+        {{"gui", ok, "--control", path("missing.txt")}, "missing.txt: No such file"},
+        {{"gui", ok, "--control", dir_}, "neither a file nor a FIFO"},
         {{"picture", ok, path("p.png")}, "not Vykarion"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
