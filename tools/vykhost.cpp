@@ -350,7 +350,8 @@ bool checkInputFile(const std::string& path, std::string* error) {
     return true;
 }
 
-// A chunk file whole, for the plug-in to take; false with *error saying why.
+// A chunk file whole (not empty, at most kMaxChunkBytes), for the plug-in
+// to take; false with *error saying why.
 bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
     auto refuse = [&](const std::string& why) {
         *error = file + ": " + why;
@@ -359,6 +360,7 @@ bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::str
     if (!checkInputFile(file, error)) return false;
     FILE* f = fopen(file.c_str(), "rb");
     if (!f) return refuse(strerror(errno));
+    data->clear();
     uint8_t buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
@@ -829,31 +831,6 @@ int cmdRender(const std::vector<std::string>& words) {
 }
 
 // ---- chunk ----
-
-// A chunk as a file holds it: not empty, at most kMaxChunkBytes.
-bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
-    if (!checkInputFile(file, error)) return false;
-    FILE* f = fopen(file.c_str(), "rb");
-    if (!f) {
-        *error = file + ": " + strerror(errno);
-        return false;
-    }
-    data->clear();
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-        data->insert(data->end(), buf, buf + n);
-        if (data->size() > size_t(vykhost::kMaxChunkBytes)) break;
-    }
-    const bool bad = ferror(f);
-    fclose(f);
-    if (bad) *error = file + ": cannot read";
-    else if (data->empty()) *error = file + ": empty file";
-    else if (data->size() > size_t(vykhost::kMaxChunkBytes))
-        *error = file + ": larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB";
-    else return true;
-    return false;
-}
 
 int cmdChunk(const std::vector<std::string>& words) {
     Args args;

@@ -1,6 +1,7 @@
 // The editor object on a real instance, headless: its rectangle from the
 // main image, the images by id through the table and the drawn images, a
 // user's own files, open, close and idle, and rendering through the hook.
+#include <unistd.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(VykEditor, IdleTakesTheCoresNewsWhileOpen) {
 TEST(VykEditor, TheHookRendersTheEditorToAPng) {
     InstallEditorResources();
     EditedPlugin p;
-    const std::string path = testing::TempDir() + "vyk-editor-hook.png";
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "-vyk-editor-hook.png";
     EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderEditor, const_cast<char*>(path.c_str()),
                                0.0f),
               1);

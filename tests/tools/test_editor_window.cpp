@@ -1,6 +1,7 @@
 // The editor in real X11 windows, on an Xvfb server of the test's own:
 // vykhost's window with a screenshot, scripted clicks and keys reaching the
 // frame, and the editor opened inside a host's window over and over.
+#include <unistd.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ protected:
         if (!plugin) return nullptr;
         plugin->open();
         plugin->setProgram(program);
-        const std::string path = testing::TempDir() + "vyk_editor_reference.png";
+        const std::string path = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_reference.png";
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
                          const_cast<char*>(path.c_str()));
         cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
@@ -50,8 +51,8 @@ protected:
 // vykhost's window shows the editor's main page at its rectangle's size,
 // pixel for pixel as the editor draws itself.
 TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
-    const std::string shot = testing::TempDir() + "vyk_editor_shot.png";
-    const std::string log = testing::TempDir() + "vyk_editor_shot.txt";
+    const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_shot.png";
+    const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_shot.txt";
     const pid_t pid = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
                              "1500"},
                             display, log);
@@ -84,8 +85,8 @@ TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
 TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     const std::string xdotool = FindProgram("xdotool");
     if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
-    const std::string shot = testing::TempDir() + "vyk_editor_input.png";
-    const std::string log = testing::TempDir() + "vyk_editor_input.txt";
+    const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_input.png";
+    const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_input.txt";
     const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--screenshot", shot, "--after", "5000"},
                              display, log);
     ASSERT_GT(host, 0);
@@ -122,8 +123,8 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
 TEST_F(EditorWindow, ClicksSelectAProgramAndShowTheModulePage) {
     const std::string xdotool = FindProgram("xdotool");
     if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
-    const std::string shot = testing::TempDir() + "vyk_editor_row.png";
-    const std::string log = testing::TempDir() + "vyk_editor_row.txt";
+    const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_row.png";
+    const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_row.txt";
     const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
                               "4000"},
                              display, log);

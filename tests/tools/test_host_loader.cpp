@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,7 +30,7 @@ intptr_t callHost(const HostedPlugin& p, int32_t opcode, int32_t index = 0, void
 }
 
 TEST(HostLoader, RefusesWhatIsNotAUsablePlugin) {
-    const std::string text = testing::TempDir() + "vyk_not_a_plugin.so";
+    const std::string text = testing::TempDir() + std::to_string(getpid()) + "-vyk_not_a_plugin.so";
     FILE* f = fopen(text.c_str(), "w");
     ASSERT_TRUE(f);
     fputs("just text\n", f);
@@ -37,7 +38,7 @@ TEST(HostLoader, RefusesWhatIsNotAUsablePlugin) {
 
     struct Case { std::string path; const char* why; };
     const Case cases[] = {
-        {testing::TempDir() + "vyk_missing.so", "No such file"},
+        {testing::TempDir() + std::to_string(getpid()) + "-vyk_missing.so", "No such file"},
         {testing::TempDir(), "not a regular file"},
         {text, "not a VST plug-in"},
         {FAKE_no_entry_PATH, "no VSTPluginMain or main entry"},

@@ -371,7 +371,7 @@ TEST_F(VykarionAsHosted, HasAnEditorThatNeedsNoDisplay) {
         for (float s : channel) ASSERT_TRUE(std::isfinite(s));
 
     // The editor draws headless for the test hook all the same.
-    const std::string png = testing::TempDir() + "vyk_plugin_editor.png";
+    const std::string png = testing::TempDir() + std::to_string(getpid()) + "-vyk_plugin_editor.png";
     EXPECT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookRenderEditor,
                                const_cast<char*>(png.c_str())),
               1);

@@ -1,6 +1,7 @@
 // The editor base: opening on a window (through a stand-in for the window
 // system), opening headless, closing, idling, parameter news from other
 // threads, edit gestures and rendering to a file.
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -177,7 +178,7 @@ TEST_F(EditorBase, GesturesReachTheHostForParametersOnly) {
 }
 
 TEST_F(EditorBase, RendersToAPngOpenOrClosed) {
-    const std::string path = testing::TempDir() + "vyk-editor-base.png";
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "-vyk-editor-base.png";
     ASSERT_TRUE(editor->renderToPng(path.c_str()));
     EXPECT_FALSE(editor->isOpen());  // opened for the occasion only
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
