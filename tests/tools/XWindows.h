@@ -45,12 +45,18 @@ inline Window FindNamedChild(Display* x, Window parent, const char* title, int d
 // none appears. A window manager that frames its windows puts it one level
 // further down.
 inline Window FindWindow(Display* x, const char* title) {
+    // Windows of other programs may go away while they are looked at.
+    XSync(x, False);
+    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window found = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const Window found = FindNamedChild(x, DefaultRootWindow(x), title, 2)) return found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!found && std::chrono::steady_clock::now() < deadline) {
+        found = FindNamedChild(x, DefaultRootWindow(x), title, 2);
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return 0;
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    return found;
 }
 
 // Sends `window` the request to close that a window manager sends when the

@@ -78,22 +78,23 @@ protected:
         if (openbox.empty()) GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it)";
         manager = Spawn({openbox, "--sm-disable"}, display, "", {"HOME=" + dir.path()});
         ASSERT_GT(manager, 0);
-        // Running once it names itself on the root window.
-        const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+        // Running once it frames a new window (it claims the screen before
+        // it is ready for windows).
+        const Window probe = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(x, probe);
+        XSync(x, False);
         const auto deadline = Clock::now() + std::chrono::seconds(15);
-        bool running = false;
-        while (!running && Clock::now() < deadline) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0, rest = 0;
-            unsigned char* data = nullptr;
-            running = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type, &format,
-                                         &count, &rest, &data) == Success &&
-                      count == 1;
-            if (data) XFree(data);
-            if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        bool framed = false;
+        while (!framed && Clock::now() < deadline) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            framed = XQueryTree(x, probe, &root, &parent, &children, &count) && parent != root;
+            if (children) XFree(children);
+            if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_TRUE(running) << "openbox did not start";
+        XDestroyWindow(x, probe);
+        XSync(x, False);
+        ASSERT_TRUE(framed) << "openbox did not start";
     }
     void TearDown() override {
         if (manager > 0) {

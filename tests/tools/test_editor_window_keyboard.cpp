@@ -138,6 +138,23 @@ TEST_F(EditorKeyboard, TypedNotesInAUtf8Locale) {
     Drive({"key", "x", "Cyrillic_ya", "eacute", "dead_acute", "e", "Return"});
     EXPECT_EQ(Notes(), "x?\x8E\x8E");
     EXPECT_EQ(FocusHolder(x), host);
+    EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C.UTF-8");  // the host's, untouched
+}
+
+// A host that names an input method server which is not running (as with
+// XMODIFIERS=@im=ibus and no ibus): the editor has no input method and
+// reads keys by their key symbols, Cyrillic included. A dead key then
+// types nothing.
+TEST_F(EditorKeyboard, TypedNotesWithoutAnInputMethod) {
+    plugin->dispatch(vst::effEditClose);
+    ASSERT_TRUE(XSetLocaleModifiers("@im=vyk-test-nowhere"));
+    Open();
+    XSetLocaleModifiers("");
+    SpareKeys keys(x, {XK_Cyrillic_ya, XK_eacute, XK_dead_acute});
+    ASSERT_EQ(keys.bound(), 3u);
+    OpenNotes();
+    Drive({"key", "x", "Cyrillic_ya", "eacute", "dead_acute", "KP_7", "Return"});
+    EXPECT_EQ(Notes(), "x?\x8E" "7");
 }
 
 // However an edit ends, the window that had the focus before it has it

@@ -230,20 +230,28 @@ public:
     void setKeyboardFocus(bool take) override {
         if (!alive_) return;
         ErrorTrap trap(display_);
-        if (take) {
-            ::Window now = None;
-            int revert = RevertToParent;
-            XGetInputFocus(display_, &now, &revert);
-            if (now == window_) return;
-            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-            if (trap.failed()) return;  // not shown (yet): typing stays where it goes
-            previousFocus_ = now;
-            previousRevert_ = revert;
-            owesFocus_ = true;
-            if (ic_) XSetICFocus(ic_);
-        } else if (owesFocus_) {
-            giveFocusBack();
+        if (ic_) {
+            if (take) {
+                XSetICFocus(ic_);
+            } else {
+                XUnsetICFocus(ic_);
+                // A compose sequence left half typed must not start the next edit.
+                if (char* pending = Xutf8ResetIC(ic_)) XFree(pending);
+            }
         }
+        if (!take) {
+            if (owesFocus_) giveFocusBack();
+            return;
+        }
+        ::Window now = None;
+        int revert = RevertToParent;
+        XGetInputFocus(display_, &now, &revert);
+        if (now == window_) return;
+        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        if (trap.failed()) return;  // not shown (yet): typing stays where it goes
+        previousFocus_ = now;
+        previousRevert_ = revert;
+        owesFocus_ = true;
     }
 
 private:
@@ -282,11 +290,6 @@ private:
     // Called inside an error trap.
     void giveFocusBack() {
         owesFocus_ = false;
-        if (ic_) {
-            XUnsetICFocus(ic_);
-            // A compose sequence left half typed must not start the next edit.
-            if (char* pending = Xutf8ResetIC(ic_)) XFree(pending);
-        }
         ::Window now = None;
         int revert = RevertToParent;
         XGetInputFocus(display_, &now, &revert);
@@ -349,20 +352,16 @@ private:
 
     // The key symbol and the text of a key press, through the input method.
     std::string typedText(XKeyEvent& key, KeySym* sym) {
-        char small[64];
+        std::string text(64, '\0');
         Status status = 0;
-        int n = Xutf8LookupString(ic_, &key, small, sizeof small, sym, &status);
-        std::string text;
+        int n = Xutf8LookupString(ic_, &key, text.data(), int(text.size()), sym, &status);
         if (status == XBufferOverflow && n > 0) {
             // A long commit of an input method: asked again with room for it.
-            text.resize(size_t(n));
+            text.assign(size_t(n), '\0');
             n = Xutf8LookupString(ic_, &key, text.data(), n, sym, &status);
-        } else if (n > 0) {
-            text.assign(small, size_t(n));
         }
-        if (status != XLookupChars && status != XLookupBoth) text.clear();
+        text.resize(status == XLookupChars || status == XLookupBoth ? size_t(std::max(n, 0)) : 0);
         if (status != XLookupKeySym && status != XLookupBoth) *sym = NoSymbol;
-        if (n >= 0 && size_t(n) < text.size()) text.resize(size_t(n));
         return text;
     }
 
@@ -399,8 +398,12 @@ private:
             const bool down = event.type == KeyPress;
             KeySym sym = NoSymbol;
             std::string text;
-            if (down && ic_) text = typedText(event.xkey, &sym);
-            else XLookupString(&event.xkey, nullptr, 0, &sym, nullptr);
+            if (down && ic_) {
+                text = typedText(event.xkey, &sym);
+            } else {
+                char latin1[8];  // not used: the key symbol's character is read in full below
+                XLookupString(&event.xkey, latin1, sizeof latin1, &sym, nullptr);
+            }
             // The state field holds the modifiers before this key.
             int32_t state = MouseStateOf(event.xkey.state);
             if (const int32_t bit = ModifierBit(sym)) {
