@@ -2,6 +2,7 @@
 // a dead key into the program's notes, and the keyboard focus handed back
 // to the window that had it whenever an edit ends, with and without a
 // window manager.
+#include "tests/core/LegacyFiles.h"
 #include "tests/tools/EditorE2E.h"
 
 #include <X11/keysym.h>  // after Xlib, as the fixture has it
@@ -65,6 +66,29 @@ TEST_F(KeyboardEndToEnd, TypedNotesAndTheFocusHandedBack) {
     EditTheNotes(before);
     Finish();
     EXPECT_EQ(SavedNotes(), "x?\x8E\x8E");
+}
+
+// The chooser's path field: a file name with a Cyrillic letter, typed in
+// part by a key of another layout, is found and imported; the program is
+// named after it in Mac OS Roman ("?" for the letter). The keyboard is the
+// editor's only while the path is typed.
+TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
+    ASSERT_TRUE(TempDir::Write(dir / "\xD1\x8F.pref", PlausibleFile(4784)));
+    Start({"--program", "3"}, {"HOME=" + dir.path()});
+    SpareKeys keys(x, {XK_Cyrillic_ya});
+    ASSERT_EQ(keys.bound(), 1u);
+    const Window before = FocusHolder(x);
+    ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
+    EXPECT_EQ(FocusHolder(x), before) << "the chooser's list alone does not take the keyboard";
+    ASSERT_TRUE(Step("path-typed",
+                     {Then({At(366, 108), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"},
+                      {"type", ".pref"}},
+                     kChooserPath));
+    EXPECT_EQ(FocusHolder(x), FirstChild(x, window));
+    ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
+    EXPECT_EQ(FocusHolder(x), before);
+    const std::string report = Finish();
+    EXPECT_NE(report.find("program name: ?.pref\n"), std::string::npos) << report;
 }
 
 // Under a window manager that frames windows and focuses them: the host's
