@@ -616,7 +616,8 @@ bool CTextEdit::onKeyDown(const vst::VstKeyCode& key) {
         // The field shows a character as it will be stored: one that Mac
         // OS Roman lacks as '?'.
         if (key.virt == vst::VKEY_SPACE) replaceSelection(U" ");
-        else if (IsTextChar(c)) replaceSelection(std::u32string(1, MacRomanChar(uint8_t(TypedCharToMacRoman(c)))));
+        else if (IsTextChar(c))
+            replaceSelection(std::u32string(1, MacRomanChar(uint8_t(TypedCharToMacRoman(c)))));
         break;
     }
     }

@@ -57,6 +57,8 @@ bool IsTextChar(char32_t c) {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
 }
 
-char TypedCharToMacRoman(char32_t c) { return char(vyk::text::StoredMacRoman(c)); }
+char TypedCharToMacRoman(char32_t c) {
+    return char(vyk::text::StoredMacRoman(c));
+}
 
 }  // namespace gui

@@ -320,9 +320,8 @@ struct Window : gui::PlatformWindow {
 TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
     InstallEditorResources();  // before the window stand-in: it installs the real windows
     const gui::PlatformWindowFactory saved = gui::GetPlatformWindowFactory();
-    gui::SetPlatformWindowFactory([](void*, int32_t, int32_t) -> std::unique_ptr<gui::PlatformWindow> {
-        return std::make_unique<Window>();
-    });
+    gui::SetPlatformWindowFactory(
+        [](void*, int32_t, int32_t) -> std::unique_ptr<gui::PlatformWindow> { return std::make_unique<Window>(); });
     {
         Chooser c;
         c.editor->setMessageBoxes(nullptr);  // the real box, answered through the window
@@ -335,7 +334,8 @@ TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
         EXPECT_FALSE(Window::typing);
         Press(*c.frame(), Key(vst::VKEY_TAB));  // back into it
         EXPECT_TRUE(Window::typing);
-        for (char32_t ch : std::u32string(U"short")) Press(*c.frame(), Char(ch));
+        for (char32_t ch : std::u32string(U"short"))
+            Press(*c.frame(), Char(ch));
         bool typingDuringTheBox = false;
         Window::script = [&](gui::CFrame& f) {
             typingDuringTheBox = Window::typing;

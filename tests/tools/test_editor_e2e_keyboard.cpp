@@ -80,10 +80,10 @@ TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
     const Window before = FocusHolder(x);
     ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
     EXPECT_EQ(FocusHolder(x), before) << "the chooser's list alone does not take the keyboard";
-    ASSERT_TRUE(Step("path-typed",
-                     {Then({At(366, 108), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"},
-                      {"type", ".pref"}},
-                     kChooserPath));
+    ASSERT_TRUE(Step(
+        "path-typed",
+        {Then({At(366, 108), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"}, {"type", ".pref"}},
+        kChooserPath));
     EXPECT_EQ(FocusHolder(x), FirstChild(x, window));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
     EXPECT_EQ(FocusHolder(x), before);

@@ -15,6 +15,7 @@
 #include "tools/HostLoader.h"
 
 #include "tests/tools/XWindows.h"  // last, for Xlib's macros
+
 #include <X11/keysym.h>
 
 namespace {
@@ -51,8 +52,10 @@ protected:
         plugin.reset();
         if (x) XCloseDisplay(x);
         setlocale(LC_CTYPE, "C");
-        if (hadDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1);
-        else unsetenv("DISPLAY");
+        if (hadDisplay)
+            setenv("DISPLAY", savedDisplay.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
     }
 
     void Open() {
@@ -93,7 +96,8 @@ protected:
         const pid_t input = Spawn(all, display, "");
         ASSERT_GT(input, 0);
         int status = 0;
-        while (waitpid(input, &status, WNOHANG) == 0) Idle(0);
+        while (waitpid(input, &status, WNOHANG) == 0)
+            Idle(0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         Idle(300);
     }
@@ -154,7 +158,7 @@ TEST_F(EditorKeyboard, TypedNotesWithoutAnInputMethod) {
     ASSERT_EQ(keys.bound(), 3u);
     OpenNotes();
     Drive({"key", "x", "Cyrillic_ya", "eacute", "dead_acute", "KP_7", "Return"});
-    EXPECT_EQ(Notes(), "x?\x8E" "7");
+    EXPECT_EQ(Notes(), std::string("x?\x8E") + "7");
 }
 
 // However an edit ends, the window that had the focus before it has it
@@ -184,7 +188,9 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
          },
          [&] { return widget; }},
         {"a click elsewhere in the editor", PointerRoot,
-         [&] { Drive({"mousemove", "--window", std::to_string(host), "150", "40", "click", "1"}); },
+         [&] {
+             Drive({"mousemove", "--window", std::to_string(host), "150", "40", "click", "1"});
+         },
          [] { return Window(PointerRoot); }},
         {"the editor closing", host,
          [&] {

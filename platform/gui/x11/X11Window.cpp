@@ -137,7 +137,9 @@ constexpr KeySymChar kKeySymChars[] = {
 #include "KeysymUnicode.inc"
 };
 
-bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 // Whether this machine stores the low byte of a number first.
 bool LittleEndian() {
@@ -148,7 +150,7 @@ bool LittleEndian() {
 }
 
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                           KeyReleaseMask | StructureNotifyMask;
+                            KeyReleaseMask | StructureNotifyMask;
 
 class X11Window final : public PlatformWindow {
 public:
@@ -323,8 +325,7 @@ private:
                     if (styles->supported_styles[i] == wanted) style = wanted;
             XFree(styles);
         }
-        if (style)
-            ic_ = XCreateIC(im_, XNInputStyle, style, XNClientWindow, window_, XNFocusWindow, window_, nullptr);
+        if (style) ic_ = XCreateIC(im_, XNInputStyle, style, XNClientWindow, window_, XNFocusWindow, window_, nullptr);
         if (!ic_) {
             XCloseIM(im_);
             im_ = nullptr;
@@ -411,7 +412,8 @@ private:
                 frame.onModifiersChanged(state);
             }
             if (down) {
-                for (const vst::VstKeyCode& key : KeysOfPress(sym, text, event.xkey.state)) frame.onKeyDown(key);
+                for (const vst::VstKeyCode& key : KeysOfPress(sym, text, event.xkey.state))
+                    frame.onKeyDown(key);
             } else if (const vst::VstKeyCode key = KeyCodeOf(sym, event.xkey.state); key.virt || key.character) {
                 frame.onKeyUp(key);
             }

@@ -63,7 +63,7 @@ TEST(X11Input, KeysAsVstSeesThem) {
         {XK_KP_Multiply, 0, 0, '*', 0},
         {XK_KP_Enter, 0, vst::VKEY_ENTER, 0, 0},
         {XK_dead_acute, 0, 0, 0, 0},  // a dead key types nothing by itself
-        {0x1110000, 0, 0, 0, 0},       // beyond Unicode
+        {0x1110000, 0, 0, 0, 0},      // beyond Unicode
     };
     for (const Case& c : cases) {
         const vst::VstKeyCode key = x11::KeyCodeOf(c.sym, c.state);
@@ -90,10 +90,8 @@ TEST(X11Input, KeysOfAPress) {
         {"the same without an input method", XK_Cyrillic_ya, "", 0, {{0, 0x44F, 0}}},
         {"composed by a dead key", XK_eacute, "\xC3\xA9", 0, {{0, 0xE9, 0}}},
         {"several characters at once", NoSymbol, "a\xE2\x82\xAC", 0, {{0, 'a', 0}, {0, 0x20AC, 0}}},
-        {"Ctrl+A: the key, not its control character", XK_a, "\x01", ControlMask,
-         {{0, 'a', vst::MODIFIER_CONTROL}}},
-        {"Ctrl+2: the key, not NUL", XK_2, std::string(1, '\0'), ControlMask,
-         {{0, '2', vst::MODIFIER_CONTROL}}},
+        {"Ctrl+A: the key, not its control character", XK_a, "\x01", ControlMask, {{0, 'a', vst::MODIFIER_CONTROL}}},
+        {"Ctrl+2: the key, not NUL", XK_2, std::string(1, '\0'), ControlMask, {{0, '2', vst::MODIFIER_CONTROL}}},
         {"an ill-formed text", NoSymbol, "\xFF", 0, {{0, 0xFFFD, 0}}},
         {"a function key", XK_F5, "", 0, {}},
         {"nothing", NoSymbol, "", 0, {}},
