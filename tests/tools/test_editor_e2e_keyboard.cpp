@@ -1,7 +1,7 @@
 // The keyboard end to end: text typed with keys of another layout and with
-// a dead key into the program's notes, and the keyboard focus handed back
-// to the window that had it whenever an edit ends, with and without a
-// window manager.
+// a dead key into the program's notes and into the chooser's path, and the
+// keyboard focus handed back to the window that had it whenever an edit
+// ends, with and without a window manager.
 #include "tests/core/LegacyFiles.h"
 #include "tests/tools/EditorE2E.h"
 
@@ -63,6 +63,7 @@ protected:
 TEST_F(KeyboardEndToEnd, TypedNotesAndTheFocusHandedBack) {
     Start({"--program", "3"});
     const Window before = FocusHolder(x);
+    EXPECT_EQ(before, Window(PointerRoot));
     EditTheNotes(before);
     Finish();
     EXPECT_EQ(SavedNotes(), "x?\x8E\x8E");
