@@ -175,7 +175,7 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
         const char* how;
         Window before;                  // has the focus before the edit
         std::function<void()> end;      // ends the edit
-        std::function<Window()> after;  // has the focus after it
+        Window after;                   // has the focus after it
     } const cases[] = {
         {"Escape, after a keyboard grab meanwhile", widget,
          [&] {
@@ -186,31 +186,31 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
              XSync(x, False);
              Drive({"key", "Escape"});
          },
-         [&] { return widget; }},
+         widget},
         {"a click elsewhere in the editor", PointerRoot,
          [&] {
              Drive({"mousemove", "--window", std::to_string(host), "150", "40", "click", "1"});
          },
-         [] { return Window(PointerRoot); }},
+         PointerRoot},
         {"the editor closing", host,
          [&] {
              plugin->dispatch(vst::effEditClose);
              XSync(x, False);
          },
-         [&] { return host; }},
+         host},
         {"Return after the focused widget went away", widget,
          [&] {
              XUnmapWindow(x, widget);
              XSync(x, False);
              Drive({"key", "Return"});
          },
-         [&] { return host; }},
+         host},
         {"a click elsewhere after the user chose another window", host,
          [&] {
              FocusOn(other);
              Drive({"mousemove", "--window", std::to_string(host), "150", "40", "click", "1"});
          },
-         [&] { return other; }},
+         other},
     };
     for (const Case& c : cases) {
         if (!EditorIn()) Open();
@@ -219,7 +219,7 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
         OpenNotes();
         EXPECT_EQ(FocusHolder(x), editor) << c.how;
         c.end();
-        EXPECT_EQ(FocusHolder(x), c.after()) << c.how;
+        EXPECT_EQ(FocusHolder(x), c.after) << c.how;
     }
 }
 
