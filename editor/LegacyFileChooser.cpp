@@ -451,6 +451,9 @@ void LegacyChooserView::beginEditing() {
     allSelected_ = true;
     editOriginX_ = path_.left + 6;
     invalidate(path_);
+    // Typing reaches the editor's window while the field edits, wherever
+    // the pointer is.
+    if (gui::CFrame* frame = getFrame()) frame->setKeyboardFocusWanted(true);
 }
 
 void LegacyChooserView::endEditing() {
@@ -459,6 +462,7 @@ void LegacyChooserView::endEditing() {
     caret_ = 0;
     allSelected_ = false;
     invalidate(path_);
+    if (gui::CFrame* frame = getFrame()) frame->setKeyboardFocusWanted(false);
 }
 
 bool LegacyChooserView::editKey(const vst::VstKeyCode& key) {
@@ -502,7 +506,7 @@ bool LegacyChooserView::editKey(const vst::VstKeyCode& key) {
             if (c == U'a' || c == U'A') allSelected_ = true;
             break;
         }
-        if (c < 0x20 || c == 0x7F || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
+        if (!gui::IsTextChar(c)) return true;
         if (allSelected_) clearAll();
         const std::string piece = gui::Utf8Of(c);
         if (edit_.size() + piece.size() > kMaxPathBytes) return true;
@@ -768,7 +772,6 @@ int32_t OldPresetChooser::Open() {
             frame->removeView(view_, false);
             frame->addView(view_);
             if (wasModal || !frame->getModalView()) frame->setModalView(view_);
-            frame->setKeyboardFocusWanted(true);
         }
         return kChooserAlreadyOpen;
     }
@@ -797,7 +800,6 @@ int32_t OldPresetChooser::Open() {
     view->remember();  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
-    frame->setKeyboardFocusWanted(true);
     view_ = view;
     return kChooserOpened;
 }
@@ -837,6 +839,10 @@ void OldPresetChooser::Chosen(const std::string& path) {
     std::string message, explanation;
     ImportErrorTexts(code, name, &message, &explanation);
     if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str());
+    // The box kept the keyboard while it showed; the chooser keeps it only
+    // while its path field edits.
+    gui::CFrame* frame = editor_ ? editor_->getFrame() : nullptr;
+    if (view_ && frame && view_->getFrame() == frame) frame->setKeyboardFocusWanted(view_->isEditingPath());
 }
 
 // ---- the remembered folder ----

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev
   libcairo2-dev libx11-dev libstb-dev fonts-dejavu-core
-  xvfb xdotool
+  xvfb xdotool openbox
   clang libclang-rt-14-dev clang-tidy
 )
 

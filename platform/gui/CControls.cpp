@@ -540,10 +540,8 @@ void CTextEdit::looseFocus(CDrawContext* context) {
     if (!cancelled) {
         char next[kMaxLength + 1] = {};
         size_t n = 0;
-        for (char32_t c : edit_) {
-            char byte;
-            if (n < size_t(kMaxLength) && TypedCharToMacRoman(c, &byte) && byte != 0) next[n++] = byte;
-        }
+        for (char32_t c : edit_)
+            if (n < size_t(kMaxLength) && c != 0) next[n++] = TypedCharToMacRoman(c);
         std::memcpy(text_, next, sizeof text_);
     }
     edit_.clear();
@@ -622,9 +620,11 @@ bool CTextEdit::onKeyDown(const vst::VstKeyCode& key) {
             }
             break;
         }
-        char byte;
+        // The field shows a character as it will be stored: one that Mac
+        // OS Roman lacks as '?'.
         if (key.virt == vst::VKEY_SPACE) replaceSelection(U" ");
-        else if (c >= 0x20 && c != 0x7F && TypedCharToMacRoman(c, &byte)) replaceSelection(std::u32string(1, c));
+        else if (IsTextChar(c))
+            replaceSelection(std::u32string(1, MacRomanChar(uint8_t(TypedCharToMacRoman(c)))));
         break;
     }
     }

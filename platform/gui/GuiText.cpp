@@ -44,7 +44,7 @@ std::string DisplayBytes(const char* bytes, size_t length) {
     out.reserve(length);
     for (size_t at = 0; at < length;) {
         const vyk::text::Utf8Char c = vyk::text::NextUtf8(bytes + at, length - at);
-        if (c.valid && c.code >= 0x20 && c.code != 0x7F && !(c.code >= 0x80 && c.code < 0xA0))
+        if (c.valid && IsTextChar(c.code))
             out.append(bytes + at, c.length);
         else
             out += Utf8Of(U'\uFFFD');
@@ -53,11 +53,12 @@ std::string DisplayBytes(const char* bytes, size_t length) {
     return out;
 }
 
-bool TypedCharToMacRoman(char32_t c, char* out) {
-    uint8_t byte = 0;
-    if (!vyk::text::UnicodeToMacRoman(c, &byte)) return false;
-    *out = char(byte);
-    return true;
+bool IsTextChar(char32_t c) {
+    return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
+}
+
+char TypedCharToMacRoman(char32_t c) {
+    return char(vyk::text::StoredMacRoman(c));
 }
 
 }  // namespace gui

@@ -20,8 +20,13 @@ char32_t MacRomanChar(unsigned char byte);
 // character becomes U+FFFD.
 std::string DisplayBytes(const char* bytes, size_t length);
 
-// The Mac OS Roman byte of a typed Unicode character; false when it has none.
-bool TypedCharToMacRoman(char32_t c, char* out);
+// Whether a character is text to type or show: not a control character, a
+// surrogate or beyond Unicode.
+bool IsTextChar(char32_t c);
+
+// The Mac OS Roman byte a typed Unicode character is stored as: its own, or
+// '?' when the set lacks it, as for every text from outside.
+char TypedCharToMacRoman(char32_t c);
 
 // One Unicode character as UTF-8.
 std::string Utf8Of(char32_t c);

@@ -63,6 +63,11 @@ bool UnicodeToMacRoman(char32_t c, uint8_t* byte) {
     return false;
 }
 
+uint8_t StoredMacRoman(char32_t c) {
+    uint8_t byte = '?';
+    return UnicodeToMacRoman(c, &byte) ? byte : uint8_t('?');
+}
+
 Utf8Char NextUtf8(const char* s, size_t n) {
     const uint8_t lead = uint8_t(s[0]);
     if (lead < 0x80) return {lead, 1, true};
@@ -127,9 +132,7 @@ size_t Utf8ToMacRoman(const char* src, size_t srcLen, char* dst, size_t dstSize)
     // the terminator.
     for (size_t i = 0; i < srcLen && src[i] != 0 && used < dstSize - 1;) {
         const Utf8Char c = NextUtf8(src + i, srcLen - i);
-        uint8_t byte = '?';
-        if (c.valid && !UnicodeToMacRoman(c.code, &byte)) byte = '?';
-        dst[used++] = char(byte);
+        dst[used++] = char(c.valid ? StoredMacRoman(c.code) : uint8_t('?'));
         i += c.length;
     }
     dst[used] = 0;

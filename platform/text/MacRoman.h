@@ -20,6 +20,10 @@ char32_t MacRomanToUnicode(uint8_t byte);
 // The Mac OS Roman byte of a Unicode character; false when it has none.
 bool UnicodeToMacRoman(char32_t c, uint8_t* byte);
 
+// The byte a Unicode character from outside is stored as: its Mac OS Roman
+// byte, or '?' when it has none.
+uint8_t StoredMacRoman(char32_t c);
+
 // One step through UTF-8 text. A well-formed character gives its code and
 // length (1 to 4). Anything else (a stray continuation byte, a lead byte
 // that cannot start a character, a sequence cut short, an overlong form, a

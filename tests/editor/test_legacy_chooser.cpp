@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -386,6 +388,60 @@ TEST(LegacyChooser, AHugeFolderSaysWhatItDoesNotShow) {
     Press(*c.frame(), Key(vst::VKEY_RETURN));
     EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
     EXPECT_STREQ(c.program().nameSav, "zz-legacy.pref");
+}
+
+// A window that notes whether typing should reach it, and runs a script
+// (once) on its next input.
+struct Window : gui::PlatformWindow {
+    void present(cairo_surface_t*, const cairo_region_t*) override {}
+    void pumpEvents(gui::CFrame& frame) override {
+        if (!script) return;
+        const std::function<void(gui::CFrame&)> run = script;
+        script = nullptr;
+        run(frame);
+    }
+    void setKeyboardFocus(bool take) override { typing = take; }
+    static inline bool typing = false;
+    static inline std::function<void(gui::CFrame&)> script;
+};
+
+// On a window, the chooser asks for the keyboard only while its path field
+// edits: its list takes keys as the host sends them, and a box over it
+// gives the keyboard back when answered.
+TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
+    InstallEditorResources();  // before the window stand-in: it installs the real windows
+    const gui::PlatformWindowFactory saved = gui::GetPlatformWindowFactory();
+    gui::SetPlatformWindowFactory(
+        [](void*, int32_t, int32_t) -> std::unique_ptr<gui::PlatformWindow> { return std::make_unique<Window>(); });
+    {
+        Chooser c;
+        c.editor->setMessageBoxes(nullptr);  // the real box, answered through the window
+        ASSERT_TRUE(c.editor->open(reinterpret_cast<void*>(uintptr_t(0x400001))));
+        ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+        EXPECT_FALSE(Window::typing);
+        Click(*c.frame(), Centre(c.view()->pathRect()), 1000);
+        EXPECT_TRUE(Window::typing);
+        Press(*c.frame(), Key(vst::VKEY_ESCAPE));  // leaves the field
+        EXPECT_FALSE(Window::typing);
+        Press(*c.frame(), Key(vst::VKEY_TAB));  // back into it
+        EXPECT_TRUE(Window::typing);
+        for (char32_t ch : std::u32string(U"short"))
+            Press(*c.frame(), Char(ch));
+        bool typingDuringTheBox = false;
+        Window::script = [&](gui::CFrame& f) {
+            typingDuringTheBox = Window::typing;
+            Press(f, Key(vst::VKEY_RETURN));
+        };
+        Press(*c.frame(), Key(vst::VKEY_RETURN));  // refused: the box says so
+        EXPECT_TRUE(typingDuringTheBox);
+        EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
+        EXPECT_FALSE(Window::typing);
+        Click(*c.frame(), Centre(c.view()->pathRect()), 5000);
+        EXPECT_TRUE(Window::typing);
+        c.editor->OldPresetFileOpenDialogFinished();  // closed while the field edits
+        EXPECT_FALSE(Window::typing);
+    }
+    gui::SetPlatformWindowFactory(saved);
 }
 
 // A legacy file chosen in the chooser is imported as any import does it;

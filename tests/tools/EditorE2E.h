@@ -108,7 +108,7 @@ protected:
         host = Spawn(args, display, dir / "report.txt", env);
         ASSERT_GT(host, 0);
         window = FindWindow(x, "Vykarion - vykhost");
-        ASSERT_NE(window, 0u) << "vykhost's window did not appear";
+        ASSERT_NE(window, 0u) << "vykhost's window did not appear; vykhost said:\n" << ReadFile(dir / "report.txt");
         id = std::to_string(window);
         // Drawn: the window's black is covered.
         ASSERT_TRUE(Settle("open", [](cairo_surface_t* shot) {

@@ -5,8 +5,10 @@
 #include <X11/keysym.h>
 #include <cairo-xlib.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstring>
+
+#include "platform/text/MacRoman.h"
 
 namespace gui::x11 {
 namespace {
@@ -126,12 +128,17 @@ int32_t VirtualKey(KeySym sym) {
     }
 }
 
-// The Unicode character of a key symbol, 0 for keys without one.
-char32_t KeyCharacter(KeySym sym) {
-    if ((sym >= 0x20 && sym <= 0x7E) || (sym >= 0xA0 && sym <= 0xFF)) return char32_t(sym);
-    if ((sym & 0xFF000000) == 0x01000000) return char32_t(sym & 0x00FFFFFF);
-    if (sym == XK_EuroSign) return U'\u20AC';
-    return 0;
+// Key symbols and their characters, where no rule gives them: X's own list.
+struct KeySymChar {
+    uint32_t sym;
+    uint32_t code;
+};
+constexpr KeySymChar kKeySymChars[] = {
+#include "KeysymUnicode.inc"
+};
+
+bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || c == 0x7F;
 }
 
 // Whether this machine stores the low byte of a number first.
@@ -142,10 +149,13 @@ bool LittleEndian() {
     return first == 1;
 }
 
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                            KeyReleaseMask | StructureNotifyMask;
+
 class X11Window final : public PlatformWindow {
 public:
-    X11Window(Display* display, ::Window window, Visual* visual, int depth, int width, int height)
-        : display_(display), window_(window), visual_(visual), depth_(depth) {
+    X11Window(Display* display, ::Window window, ::Window parent, Visual* visual, int depth, int width, int height)
+        : display_(display), window_(window), parent_(parent), visual_(visual), depth_(depth) {
         surface_ = cairo_xlib_surface_create(display, window, visual, width, height);
         // The usual true-colour visual takes the frame's pixels as they are;
         // any other goes through cairo.
@@ -155,12 +165,15 @@ public:
             gc_ = XCreateGC(display, window, 0, nullptr);
             if (trap.failed()) alive_ = false;
         }
+        openInputMethod();
     }
 
     ~X11Window() override {
         {
             ErrorTrap trap(display_);
-            if (haveFocus_) giveFocusBack();
+            if (owesFocus_) giveFocusBack();
+            if (ic_) XDestroyIC(ic_);
+            if (im_) XCloseIM(im_);
             if (gc_) XFreeGC(display_, gc_);
             cairo_surface_destroy(surface_);
             if (alive_) XDestroyWindow(display_, window_);
@@ -199,6 +212,9 @@ public:
             while (alive_ && XPending(display_) > 0) {
                 XEvent event;
                 XNextEvent(display_, &event);
+                // The input method takes what it needs (a dead key, a
+                // compose sequence) and hands the result back as a press.
+                if (XFilterEvent(&event, None)) continue;
                 handle(frame, event, exposed);
             }
             if (trap.failed()) alive_ = false;
@@ -209,17 +225,35 @@ public:
 
     bool isAlive() const override { return alive_; }
 
+    // Typing goes to this window while a text field edits; then the focus
+    // goes back to the window that had it, unless it has moved on since.
+    // The server's own answer decides both: focus events arrive late (at the
+    // next idle) and are of many kinds (the pointer's, grabs').
     void setKeyboardFocus(bool take) override {
-        if (!alive_ || take == haveFocus_) return;
+        if (!alive_) return;
         ErrorTrap trap(display_);
-        if (take) {
-            int revert = 0;
-            XGetInputFocus(display_, &previousFocus_, &revert);
-            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-            haveFocus_ = true;
-        } else {
-            giveFocusBack();
+        if (ic_) {
+            if (take) {
+                XSetICFocus(ic_);
+            } else {
+                XUnsetICFocus(ic_);
+                // A compose sequence left half typed must not start the next edit.
+                if (char* pending = Xutf8ResetIC(ic_)) XFree(pending);
+            }
         }
+        if (!take) {
+            if (owesFocus_) giveFocusBack();
+            return;
+        }
+        ::Window now = None;
+        int revert = RevertToParent;
+        XGetInputFocus(display_, &now, &revert);
+        if (now == window_) return;
+        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        if (trap.failed()) return;  // not shown (yet): typing stays where it goes
+        previousFocus_ = now;
+        previousRevert_ = revert;
+        owesFocus_ = true;
     }
 
 private:
@@ -255,12 +289,81 @@ private:
         return fits;
     }
 
+    // Called inside an error trap.
     void giveFocusBack() {
-        haveFocus_ = false;
-        if (previousFocus_ != None && previousFocus_ != PointerRoot && previousFocus_ != window_)
-            XSetInputFocus(display_, previousFocus_, RevertToParent, CurrentTime);
-        else
-            XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
+        owesFocus_ = false;
+        ::Window now = None;
+        int revert = RevertToParent;
+        XGetInputFocus(display_, &now, &revert);
+        if (now != window_) return;  // the user put it elsewhere meanwhile
+        {
+            ErrorTrap back(display_);
+            XSetInputFocus(display_, previousFocus_, previousRevert_, CurrentTime);
+            if (!back.failed()) return;
+        }
+        // That window is gone or hidden: the host's window holding the
+        // editor, else the pointer's window.
+        ErrorTrap host(display_);
+        XSetInputFocus(display_, parent_, RevertToParent, CurrentTime);
+        if (host.failed()) XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    }
+
+    // An input context on the window when the display has an input method
+    // that can do without drawing anything of its own; without one, keys are
+    // read by their key symbols. Neither the locale nor the locale modifiers
+    // are touched: they are the host's.
+    void openInputMethod() {
+        ErrorTrap trap(display_);
+        im_ = XOpenIM(display_, nullptr, nullptr, nullptr);
+        if (!im_) return;
+        XIMStyles* styles = nullptr;
+        XIMStyle style = 0;
+        if (!XGetIMValues(im_, XNQueryInputStyle, &styles, nullptr) && styles) {
+            for (const XIMStyle wanted : {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNothing | XIMStatusNone,
+                                          XIMPreeditNone | XIMStatusNothing, XIMPreeditNone | XIMStatusNone})
+                for (unsigned i = 0; !style && i < styles->count_styles; ++i)
+                    if (styles->supported_styles[i] == wanted) style = wanted;
+            XFree(styles);
+        }
+        if (style) ic_ = XCreateIC(im_, XNInputStyle, style, XNClientWindow, window_, XNFocusWindow, window_, nullptr);
+        if (!ic_) {
+            XCloseIM(im_);
+            im_ = nullptr;
+            return;
+        }
+        // An input method server that goes away takes its contexts along.
+        XIMCallback gone{reinterpret_cast<XPointer>(this), &X11Window::inputMethodGone};
+        XSetIMValues(im_, XNDestroyCallback, &gone, nullptr);
+        long filtered = 0;
+        if (!XGetICValues(ic_, XNFilterEvents, &filtered, nullptr) && (filtered & ~kEventMask))
+            XSelectInput(display_, window_, kEventMask | filtered);
+        if (trap.failed() && ic_) {  // an input method that fails us is none
+            XDestroyIC(ic_);
+            XCloseIM(im_);
+            ic_ = nullptr;
+            im_ = nullptr;
+        }
+    }
+
+    static void inputMethodGone(XIM, XPointer self, XPointer) {
+        auto* window = reinterpret_cast<X11Window*>(self);
+        window->ic_ = nullptr;
+        window->im_ = nullptr;
+    }
+
+    // The key symbol and the text of a key press, through the input method.
+    std::string typedText(XKeyEvent& key, KeySym* sym) {
+        std::string text(64, '\0');
+        Status status = 0;
+        int n = Xutf8LookupString(ic_, &key, text.data(), int(text.size()), sym, &status);
+        if (status == XBufferOverflow && n > 0) {
+            // A long commit of an input method: asked again with room for it.
+            text.assign(size_t(n), '\0');
+            n = Xutf8LookupString(ic_, &key, text.data(), n, sym, &status);
+        }
+        text.resize(status == XLookupChars || status == XLookupBoth ? size_t(std::max(n, 0)) : 0);
+        if (status != XLookupKeySym && status != XLookupBoth) *sym = NoSymbol;
+        return text;
     }
 
     void handle(CFrame& frame, XEvent& event, cairo_region_t* exposed) {
@@ -293,25 +396,32 @@ private:
         }
         case KeyPress:
         case KeyRelease: {
-            char text[16];
-            KeySym sym = NoSymbol;
-            XLookupString(&event.xkey, text, sizeof text, &sym, nullptr);
             const bool down = event.type == KeyPress;
+            KeySym sym = NoSymbol;
+            std::string text;
+            if (down && ic_) {
+                text = typedText(event.xkey, &sym);
+            } else {
+                char latin1[8];  // not used: the key symbol's character is read in full below
+                XLookupString(&event.xkey, latin1, sizeof latin1, &sym, nullptr);
+            }
             // The state field holds the modifiers before this key.
             int32_t state = MouseStateOf(event.xkey.state);
             if (const int32_t bit = ModifierBit(sym)) {
                 state = down ? (state | bit) : (state & ~bit);
                 frame.onModifiersChanged(state);
             }
-            const vst::VstKeyCode key = KeyCodeOf(sym, event.xkey.state);
-            if (key.virt || key.character) {
-                if (down) frame.onKeyDown(key);
-                else frame.onKeyUp(key);
+            if (down) {
+                for (const vst::VstKeyCode& key : KeysOfPress(sym, text, event.xkey.state))
+                    frame.onKeyDown(key);
+            } else if (const vst::VstKeyCode key = KeyCodeOf(sym, event.xkey.state); key.virt || key.character) {
+                frame.onKeyUp(key);
             }
             break;
         }
-        case FocusOut:
-            if (event.xfocus.window == window_ && event.xfocus.mode == NotifyNormal) haveFocus_ = false;
+        case MappingNotify:
+            // The keyboard was remapped (another layout, a key bound anew).
+            if (event.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&event.xmapping);
             break;
         case DestroyNotify:
             if (event.xdestroywindow.window == window_) alive_ = false;
@@ -322,13 +432,18 @@ private:
 
     Display* display_;
     ::Window window_;
+    ::Window parent_;
     Visual* visual_;
     int depth_;
     GC gc_ = nullptr;
     cairo_surface_t* surface_ = nullptr;
+    XIM im_ = nullptr;
+    XIC ic_ = nullptr;
     bool alive_ = true;
-    bool haveFocus_ = false;
+    // Took the keyboard focus from previousFocus_ and owes it back.
+    bool owesFocus_ = false;
     ::Window previousFocus_ = None;
+    int previousRevert_ = RevertToParent;
 };
 
 }  // namespace
@@ -347,8 +462,7 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
         XWindowAttributes parentAttributes;
         if (XGetWindowAttributes(display, parentId, &parentAttributes) && !trap.failed()) {
             XSetWindowAttributes attributes{};
-            attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                                    KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
+            attributes.event_mask = kEventMask;
             attributes.background_pixmap = None;
             window = XCreateWindow(display, parentId, 0, 0, unsigned(width), unsigned(height), 0, CopyFromParent,
                                    InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &attributes);
@@ -366,7 +480,7 @@ std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, i
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::make_unique<X11Window>(display, window, visual, depth, width, height);
+    return std::make_unique<X11Window>(display, window, parentId, visual, depth, width, height);
 }
 
 void UseX11Windows() { SetPlatformWindowFactory(&CreateChildWindow); }
@@ -382,12 +496,46 @@ int32_t MouseStateOf(unsigned state) {
     return b;
 }
 
+char32_t KeySymCharacter(unsigned long keySym) {
+    if ((keySym >= 0x20 && keySym <= 0x7E) || (keySym >= 0xA0 && keySym <= 0xFF)) return char32_t(keySym);
+    if ((keySym & 0xFF000000) == 0x01000000) {
+        const char32_t code = char32_t(keySym & 0x00FFFFFF);
+        return code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) ? code : 0;
+    }
+    // The keypad's characters.
+    if (keySym == XK_KP_Space) return U' ';
+    if (keySym == XK_KP_Equal) return U'=';
+    if (keySym >= XK_KP_Multiply && keySym <= XK_KP_9) return char32_t(keySym - XK_KP_Space);
+    const auto* end = std::end(kKeySymChars);
+    const auto* at = std::lower_bound(std::begin(kKeySymChars), end, keySym,
+                                      [](const KeySymChar& entry, unsigned long sym) { return entry.sym < sym; });
+    return at != end && at->sym == keySym ? char32_t(at->code) : 0;
+}
+
 vst::VstKeyCode KeyCodeOf(unsigned long keySym, unsigned xState) {
     vst::VstKeyCode key;
     key.virt = VirtualKey(keySym);
-    key.character = key.virt && key.virt != vst::VKEY_SPACE ? 0 : int32_t(KeyCharacter(keySym));
+    key.character = key.virt && key.virt != vst::VKEY_SPACE ? 0 : int32_t(KeySymCharacter(keySym));
     key.modifier = KeyModifiers(xState);
     return key;
+}
+
+std::vector<vst::VstKeyCode> KeysOfPress(unsigned long keySym, const std::string& text, unsigned xState) {
+    const vst::VstKeyCode own = KeyCodeOf(keySym, xState);
+    if (own.virt) return {own};
+    std::vector<vst::VstKeyCode> keys;
+    for (size_t at = 0; at < text.size();) {
+        const vyk::text::Utf8Char c = vyk::text::NextUtf8(text.data() + at, text.size() - at);
+        vst::VstKeyCode key = own;
+        key.character = int32_t(c.valid ? c.code : U'\uFFFD');
+        keys.push_back(key);
+        at += c.length;
+    }
+    // With Ctrl held the text is a control character; the key symbol says
+    // which key it was.
+    if (keys.size() == 1 && IsControlCharacter(char32_t(keys[0].character))) keys.clear();
+    if (keys.empty() && own.character) keys.push_back(own);
+    return keys;
 }
 
 }  // namespace gui::x11

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/gui/CFrame.h"
 
@@ -22,7 +24,18 @@ void UseX11Windows();
 // 2, right 4, Shift 8, Ctrl 16, Alt 32.
 int32_t MouseStateOf(unsigned xState);
 
-// A key as VST and the kit see it, from an X key symbol and state field.
+// A key as VST and the kit see it, from an X key symbol and state field
+// alone: its character is the key symbol's own.
 vst::VstKeyCode KeyCodeOf(unsigned long keySym, unsigned xState);
+
+// The Unicode character of an X key symbol, 0 for a key without one.
+char32_t KeySymCharacter(unsigned long keySym);
+
+// The keys one key press stands for, given the text the input method read
+// for it (UTF-8, any number of characters): a key the editor acts on
+// (Return, Tab, arrows, Alt ...) gives itself; otherwise every typed
+// character is a key of its own; a press without text, or whose text is one
+// control character (Ctrl held), gives its key symbol's character.
+std::vector<vst::VstKeyCode> KeysOfPress(unsigned long keySym, const std::string& text, unsigned xState);
 
 }  // namespace gui::x11

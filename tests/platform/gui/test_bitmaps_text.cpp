@@ -61,16 +61,14 @@ TEST(GuiText, MacRomanRoundTripsThroughUtf8) {
         size_t length = 0;
         const char32_t c = DecodeUtf8(utf8, &length);
         ASSERT_EQ(length, utf8.size()) << b;  // exactly one well-formed character
-        char back = 0;
-        ASSERT_TRUE(TypedCharToMacRoman(c, &back)) << b;
-        EXPECT_EQ(static_cast<unsigned char>(back), b);
+        EXPECT_EQ(static_cast<unsigned char>(TypedCharToMacRoman(c)), b);
     }
     EXPECT_EQ(DisplayText("\xA1 InitPhase"), "\u00B0 InitPhase");
     EXPECT_EQ(DisplayText(nullptr), "");
-    char out = 0;
-    EXPECT_FALSE(TypedCharToMacRoman(U'\u4E2D', &out));
-    EXPECT_TRUE(TypedCharToMacRoman(U'\u20AC', &out));
-    EXPECT_EQ(static_cast<unsigned char>(out), 0xDB);
+    // Typed characters the set lacks are stored as '?', as texts from hosts are.
+    EXPECT_EQ(TypedCharToMacRoman(U'\u4E2D'), '?');
+    EXPECT_EQ(TypedCharToMacRoman(U'\u044F'), '?');
+    EXPECT_EQ(static_cast<unsigned char>(TypedCharToMacRoman(U'\u20AC')), 0xDB);
 }
 
 // Bytes of any kind, such as file names, show as well-formed UTF-8: their

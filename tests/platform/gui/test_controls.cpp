@@ -226,8 +226,8 @@ TEST_F(Controls, TextEditOpensOnADoubleClickAndTakesTypedText) {
     EXPECT_STREQ(field->getText(), "12.5");
     EXPECT_EQ(rec.values.size(), 1u);
 
-    // Caret keys, selection and deletion; characters outside Mac OS Roman
-    // are refused; the degree sign is stored as 0xA1.
+    // Caret keys, selection and deletion; a character outside Mac OS Roman
+    // shows and is stored as '?'; the degree sign is stored as 0xA1.
     click({20, 15}, 2000);
     click({20, 15}, 2100);
     type(U"abc");
@@ -235,7 +235,7 @@ TEST_F(Controls, TextEditOpensOnADoubleClickAndTakesTypedText) {
     key(vst::VKEY_LEFT);
     key(vst::VKEY_RIGHT, 0, vst::MODIFIER_SHIFT);
     type(U"X\u4E2D");
-    EXPECT_EQ(field->editText(), U"aXc");
+    EXPECT_EQ(field->editText(), U"aX?c");
     key(vst::VKEY_HOME);
     key(vst::VKEY_DELETE);
     key(vst::VKEY_END);
@@ -244,7 +244,7 @@ TEST_F(Controls, TextEditOpensOnADoubleClickAndTakesTypedText) {
     // A click elsewhere ends editing and keeps the text.
     click({300, 300}, 3000);
     EXPECT_FALSE(field->isEditing());
-    EXPECT_STREQ(field->getText(), "X\xA1");
+    EXPECT_STREQ(field->getText(), "X?\xA1");
     EXPECT_EQ(rec.values.size(), 2u);
 }
 

@@ -140,6 +140,12 @@ TEST_F(EditorBase, IdlePumpsInputAndShowsTheDamage) {
     editor->getFrame()->onMouseDown(CPoint(150, 120), kLButton, 2000);
     editor->getFrame()->onMouseUp(CPoint(150, 120), 0);
     EXPECT_FALSE(FakeWindow::focus);
+    // So does a field that leaves the frame while it edits.
+    editor->getFrame()->onMouseDown(CPoint(60, 55), kLButton, 3000);
+    editor->getFrame()->onMouseUp(CPoint(60, 55), 0);
+    EXPECT_TRUE(FakeWindow::focus);
+    editor->getFrame()->removeView(field, true);
+    EXPECT_FALSE(FakeWindow::focus);
 }
 
 // Parameter news from another thread wait for the next idle on the
