@@ -27,10 +27,14 @@ public:
     // is the writer on this thread is its own echo and dropped.
     void post(uint32_t bits) {
         if (tEditorWriting) bits &= ~uint32_t(kSliderBits);
+        if (bits & kProgram) arrivals_.fetch_add(1, std::memory_order_acq_rel);
         if (bits) news_.fetch_or(bits, std::memory_order_release);
     }
     // Everything raised since the last take; the editor's idle calls it.
     uint32_t take() { return news_.exchange(0, std::memory_order_acquire); }
+    // How often kProgram was raised: the editor compares two readings to
+    // tell whether another program arrived in between, whoever took the news.
+    uint32_t programArrivals() const { return arrivals_.load(std::memory_order_acquire); }
 
     // Held by the editor around its own writes into the core.
     class WriterScope {
@@ -47,6 +51,7 @@ public:
 private:
     static inline thread_local bool tEditorWriting = false;
     std::atomic<uint32_t> news_{0};
+    std::atomic<uint32_t> arrivals_{0};
 };
 
 }  // namespace vyk

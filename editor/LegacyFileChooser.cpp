@@ -716,7 +716,7 @@ void OldPresetChooser::Chosen(const std::string& path) {
     if (!platform::MacRomanBaseName(chosen.c_str(), name, sizeof name)) std::strcpy(name, "?");
     std::string message, explanation;
     ImportErrorTexts(code, name, &message, &explanation);
-    if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str());
+    if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str(), nullptr);
 }
 
 }  // namespace vyk

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
@@ -111,7 +112,6 @@ bool VykEditor::open(void* window) {
         if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
 
     gui::CBitmap* background = pageBitmap(128);
-    if (Width(background) == 0 || Height(background) == 0) NotEnoughMemoryWarning();
     frame = new gui::CFrame(CRect(0, 0, Width(background), Height(background)), window, this);
     frame->setBackground(background);
     gui::CBitmap* pageBack = pageBitmap(146);
@@ -130,6 +130,9 @@ bool VykEditor::open(void* window) {
 
     SetFocusedItem(nullptr);
     mainPageShown = true;
+    // Open goes on without the main image; the warning shows over whatever
+    // was built, once there is a frame to show it in.
+    if (Width(background) == 0 || Height(background) == 0) NotEnoughMemoryWarning();
     return true;
 }
 
@@ -272,6 +275,9 @@ void VykEditor::buildIndicators() {
 }
 
 void VykEditor::close() {
+    // A question still up goes unanswered: nothing it was asked for happens.
+    modalBoxes_->dropAll();
+    if (boxes_) boxes_->dropAll();
     mainPageShown = false;
     // The views that are out of the frame now are the editor's to destroy;
     // the frame destroys the others.
@@ -398,7 +404,7 @@ void VykEditor::showMainPage(float buttonValue) {
 void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control) {
     (void)context;
     // A box in the middle of an edit lets no other edit in.
-    if (!control || modalBoxes_->isShowing()) return;
+    if (!control || messageBoxes().isShowing()) return;
     const int32_t tag = control->getTag();
     const float value = control->getValue();
     if (tag >= 0 && tag < kNumSliders) {
@@ -467,19 +473,21 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
 
 MessageBoxes& VykEditor::messageBoxes() { return boxes_ ? *boxes_ : *modalBoxes_; }
 
-int16_t VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation) {
-    return messageBoxes().Show(BoxKind::kOk, title, message, explanation);
+void VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation, BoxAnswer answered) {
+    messageBoxes().Show(BoxKind::kOk, title, message, explanation, std::move(answered));
 }
 
-int16_t VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation) {
-    return messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation);
+void VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation, BoxAnswer answered) {
+    messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation, std::move(answered));
 }
 
 void VykEditor::NotEnoughMemoryWarning() {
-    // Without a frame of some size no box can show; the line on standard
-    // error then stands for it.
-    if (messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation) != kBoxOk)
-        std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
+    // A box with one button answers Cancel only when it could not show
+    // (no frame of some size): the line on standard error then stands for it.
+    messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation,
+                        [](int16_t answer) {
+                            if (answer != kBoxOk) std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
+                        });
 }
 
 int32_t VykEditor::CreateOldPresetFileChooser() { return oldPresetDialog->Open(); }

@@ -373,16 +373,15 @@ TEST(LegacyChooser, TheRealBoxOverTheChooser) {
     c.view()->select(c.line("legacy4.pref"));
     c.frame()->idle();
     EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser.png").c_str()));
-    bool chooserStepped = false;
-    c.editor->modalBoxes().setHeadlessInput(Steps({[&](gui::CFrame& f) {
-        chooserStepped = f.getModalView() == c.editor->modalBoxes().view();
-        f.idle();
-        EXPECT_TRUE(f.writePng(ReviewImage("chooser-refused.png").c_str()));
-        Press(f, Key(vst::VKEY_RETURN));
-    }}));
+    c.editor->modalBoxes().setHeadlessAnswers(true);
     c.view()->select(c.line("short"));
     Press(*c.frame(), Key(vst::VKEY_RETURN));
-    EXPECT_TRUE(chooserStepped);
+    ASSERT_NE(c.editor->modalBoxes().view(), nullptr);
+    EXPECT_EQ(c.frame()->getModalView(), c.editor->modalBoxes().view());
+    c.frame()->idle();
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-refused.png").c_str()));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_FALSE(c.editor->modalBoxes().isShowing());
     EXPECT_EQ(c.frame()->getModalView(), c.view());
     // Typing in the path field, for review.
     Click(*c.frame(), Centre(c.view()->pathRect()));
