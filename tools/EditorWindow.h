@@ -5,18 +5,26 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "tools/HostLoader.h"
 
 namespace vykhost {
 
+// How the window's idle calls went: a host's whole window waits while the
+// editor's idle runs.
+struct IdleStats {
+    int64_t calls = 0;
+    int64_t longestMs = 0;
+};
+
 // Runs the editor of `plugin` in a window titled `title`. With afterMs of 0
 // or more, captures the window after that many milliseconds into *shot (the
 // caller destroys it) and ends; with -1, runs until the user closes the
 // window. False with *error when the display, the window or the editor
-// cannot be opened.
+// cannot be opened. The idle calls are counted into *idles when given.
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error);
+                     std::string* error, IdleStats* idles = nullptr);
 
 }  // namespace vykhost

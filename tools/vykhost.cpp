@@ -89,7 +89,8 @@ const char* const kHelp =
     "    Opens the plug-in's editor in a window of its own on the X display and\n"
     "    keeps it running (no audio) until the window is closed. At the end it\n"
     "    prints the program the session ended on, its name and the parameters\n"
-    "    as info lists them.\n"
+    "    as info lists them, and how many idle calls the editor had (the\n"
+    "    longest one in milliseconds).\n"
     "    --program N|NAME  select a program first\n"
     "    --screenshot OUT  capture the window after MS milliseconds (default\n"
     "                      1000), write it to OUT as a PNG and end\n"
@@ -884,7 +885,9 @@ int cmdGui(const std::vector<std::string>& words) {
     const std::string name = plugin->effectName();
     const std::string title = (name.empty() ? std::string("Editor") : shown(name)) + " - vykhost";
     cairo_surface_t* shot = nullptr;
-    if (!RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error)) return fail(error);
+    vykhost::IdleStats idles;
+    if (!RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, &idles))
+        return fail(error);
     if (shot) {
         const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
         const bool written = writePng(*screenshot, shot, &error);
@@ -909,6 +912,8 @@ int cmdGui(const std::vector<std::string>& words) {
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
         printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
                int(counts.releases), int(counts.moves), int(counts.keys));
+    printf("editor idle: %lld calls, longest %lld ms\n", static_cast<long long>(idles.calls),
+           static_cast<long long>(idles.longestMs));
     return 0;
 }
 
