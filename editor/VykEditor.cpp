@@ -130,8 +130,9 @@ bool VykEditor::open(void* window) {
 
     SetFocusedItem(nullptr);
     mainPageShown = true;
-    // Open goes on without the main image; the warning shows over whatever
-    // was built, once there is a frame to show it in.
+    // Open goes on without the main image; the warning comes once there is
+    // a frame to show it over (one too small for a box gets a line on
+    // standard error instead).
     if (Width(background) == 0 || Height(background) == 0) NotEnoughMemoryWarning();
     return true;
 }
