@@ -143,6 +143,9 @@ struct Chooser : EditorOnInstance {
         editor->oldPresetChooser().setLastFolder(tree.dir.path());
         EXPECT_TRUE(editor->openHeadless());
     }
+    // The answerer goes before the instance, whose editor's close drops the
+    // boxes it holds.
+    ~Chooser() { editor->setMessageBoxes(nullptr); }
     LegacyChooserView* view() { return editor->oldPresetChooser().view(); }
     int32_t line(const std::string& name) {
         const auto& e = view()->entries();
