@@ -555,6 +555,7 @@ TEST_F(Markers, ADoubleClickIsOneMarkerClick) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (alt ? ", Alt held" : ", the markers button"));
             const auto [once, onceBoxes] = clicks(alt, c.module, c.field, false);
+            // One click changed the program, or showed a box instead.
             EXPECT_NE(std::memcmp(&once, &start, sizeof start) == 0, onceBoxes.empty());
             const auto [twice, twiceBoxes] = clicks(alt, c.module, c.field, true);
             EXPECT_EQ(std::memcmp(&twice, &once, sizeof once), 0);

@@ -96,7 +96,7 @@ TEST_F(MarkersEndToEnd, ADoubleClickWithMarkersShownIsOneClick) {
             EXPECT_TRUE(Step(how, {Click(kModule1Freq, times)}, kModulePanels));
         }
         out.picture = cairo_surface_reference(last);
-        const std::string report = Finish();
+        Finish();
         out.record = SavedRecord(dir / "saved.fxp");
         return out;
     };
