@@ -219,9 +219,6 @@ public:
     void PostUpdate_Preset(SelectedBy by = SelectedBy::kHost);
     void PostUpdate_PresetFile();
     void CautiousVstUpdateDisplay();
-    // How often the current program was selected or replaced as a whole.
-    uint32_t programChanges() const { return programChanges_.load(std::memory_order_acquire); }
-
     // Asks the host, whichever it is, to show the program and the
     // parameters' names anew. From the user-interface thread; a call on the
     // audio thread waits for FlushHostDisplayUpdate like MIDI's.
@@ -403,7 +400,6 @@ private:
     std::atomic<bool> hostDisplayPending_{false};
     std::atomic<bool> editorShown_{false};
     std::atomic<std::thread::id> uiThread_{};  // where the editor last opened
-    std::atomic<uint32_t> programChanges_{0};
     std::atomic<int32_t> clipLightCalls_{0};
     std::atomic<uint32_t> dryBlocks_{0};
     std::atomic<std::thread::id> hookLockHolder_{};

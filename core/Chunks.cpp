@@ -210,7 +210,6 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
 
     if (!isPreset && h.currentProgram >= 0 && h.currentProgram < kNumPrograms) loadpreset(h.currentProgram);
     UpdateTailSize();
-    programChanges_.fetch_add(1, std::memory_order_acq_rel);
     // The restored program may carry another name: the same news as a rename.
     editorNews_.post(EditorNews::kProgram | EditorNews::kProgramName);
     return true;

@@ -30,10 +30,15 @@ public:
         // Only slider news asks whose thread this is: the audio thread's
         // news (clip, tempo) never touches thread-local storage.
         if ((bits & kSliderBits) && tEditorWriting) bits &= ~uint32_t(kSliderBits);
+        if (bits & kProgram) arrivals_.fetch_add(1, std::memory_order_acq_rel);
         if (bits) news_.fetch_or(bits, std::memory_order_release);
     }
     // Everything raised since the last take; the editor's idle calls it.
     uint32_t take() { return news_.exchange(0, std::memory_order_acquire); }
+    // How often kProgram was raised (a program selected, restored or
+    // imported): the editor compares two readings to tell whether another
+    // program arrived in between, whoever took the news.
+    uint32_t programArrivals() const { return arrivals_.load(std::memory_order_acquire); }
 
     // True while the editor holds a WriterScope on this thread: the change
     // being made is the editor's own.
@@ -54,6 +59,7 @@ public:
 private:
     static inline thread_local bool tEditorWriting = false;
     std::atomic<uint32_t> news_{0};
+    std::atomic<uint32_t> arrivals_{0};
 };
 
 }  // namespace vyk

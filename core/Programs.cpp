@@ -123,7 +123,6 @@ void AVyk::setProgram(int32_t program) { loadpreset(program); }
 
 void AVyk::PostUpdate_Preset(SelectedBy by) {
     UpdateTailSize();
-    programChanges_.fetch_add(1, std::memory_order_acq_rel);
     // The host's own selection is not answered inside its call (a host that
     // selects again on the news would loop); the editor tells every host
     // once its edit is done; MIDI's waits for the user-interface thread.

@@ -17,7 +17,8 @@ public:
     virtual void MouseHit(gui::CControl* control) = 0;
     // A press on a module panel's number field, with the mouse state read at
     // the press: the modifier keys link or unlink the field to a slider.
-    virtual void MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) = 0;
+    // True when the press was a marker click, which opens no editing.
+    virtual bool MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) = 0;
     // A list's scroll offset changed; `sender` is the control that moved it
     // (the scroll bar), null otherwise.
     virtual void UpdatePresetsScrollbar(int32_t offset, int32_t maxOffset, void* sender) = 0;

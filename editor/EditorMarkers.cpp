@@ -69,12 +69,29 @@ void VykEditor::forgetCautionAnswers() {
     popupCaution = CautionMemory();
 }
 
-bool VykEditor::cautionAnswer(CautionMemory& memory, int32_t link) {
-    if (link != memory.link) {
-        memory.agreed = ShowMessageBox(kBoxTitle, kCaution, kCautionText) == kBoxOk;
-        memory.link = link;
+BoxAnswer VykEditor::forThisProgram(std::function<void(int16_t answer)> act) {
+    // The box does not hold the host: while it waits for the user, the host,
+    // MIDI or a chunk may bring another program, or the editor may close. An
+    // answer that comes after another program arrived is dropped unheard (it
+    // was about a program that is no longer there), and one for a closed
+    // editor never comes (closing drops the boxes).
+    const uint32_t asked = plugin->editorNews().programArrivals();
+    return [this, asked, act = std::move(act)](int16_t answer) {
+        if (live() && plugin->editorNews().programArrivals() == asked) act(answer);
+    };
+}
+
+void VykEditor::askCaution(CautionMemory& memory, int32_t link, std::function<void(bool agreed)> then) {
+    if (link == memory.link) {
+        then(memory.agreed);
+        return;
     }
-    return memory.agreed;
+    ShowMessageBox(kBoxTitle, kCaution, kCautionText,
+                   forThisProgram([&memory, link, then = std::move(then)](int16_t answer) {
+                       memory.agreed = answer == kBoxOk;
+                       memory.link = link;
+                       then(memory.agreed);
+                   }));
 }
 
 // ---- the letters --------------------------------------------------------------------
@@ -97,18 +114,27 @@ void VykEditor::SetSliderMarkers() {
 
 // ---- clicks on number fields ----------------------------------------------------------
 
-void VykEditor::MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) {
+bool VykEditor::MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) {
     auto* field = dynamic_cast<VykTextEdit*>(control);
-    if (!field || !(buttons & gui::kLButton)) return;
-    MarkerHit(field->fieldIndex, field->module, false, buttons & gui::kShift, buttons & gui::kAlt,
-              buttons & gui::kControl, tag);
+    if (!field || !(buttons & gui::kLButton)) return false;
+    const bool alt = buttons & gui::kAlt;
+    if (!markersShown(alt)) return false;
+    // With markers shown a click is a marker click and nothing more: the
+    // second press of a double click neither undoes the first (a master's
+    // slider gone and made anew, without its slaves) nor opens editing.
+    if (frame && frame->isDoubleClick()) return true;
+    MarkerHit(field->fieldIndex, field->module, false, buttons & gui::kShift, alt, buttons & gui::kControl, tag);
+    return true;
+}
+
+bool VykEditor::markersShown(bool alt) const {
+    return !mainPageShown && ((markersButton && markersButton->getValue() != 0.0f) || alt);
 }
 
 void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, bool shift, bool alt, bool control,
                           int32_t tag) {
     (void)tag;
-    if (mainPageShown || module < 0 || module >= kNumModules) return;
-    if ((!markersButton || markersButton->getValue() == 0.0f) && !alt) return;
+    if (!markersShown(alt) || module < 0 || module >= kNumModules) return;
     const int32_t field = VykModule::tagToLinkX(fieldIndex);
     const int32_t link = plugin->getFieldFromOsc(module, field);
 
@@ -184,6 +210,26 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
 
 // ---- slaves following their master ------------------------------------------------------
 
+namespace {
+
+// The slider whose master is `link`, or kNumSliders.
+int32_t MasterOf(const Links& links, int32_t link) {
+    int32_t s = 0;
+    while (s < kNumSliders && !(links.count(s) > 0 && links.marked[s][0] == link))
+        ++s;
+    return s;
+}
+
+// Slider s has a slave that names a field.
+bool HasSlaves(const Links& links, int32_t s) {
+    const int32_t n = s < kNumSliders ? links.count(s) : 0;
+    for (int32_t i = 1; i < n; ++i)
+        if (IsUsableLink(links.marked[s][i])) return true;
+    return false;
+}
+
+}  // namespace
+
 void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
     if (mainPageShown) return;
     const int32_t link = plugin->getFieldFromOsc(module, field);
@@ -214,53 +260,79 @@ void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
         if (v < panel.sliderMin[s]) panel.sliderMin[s] = v;
         panel.sliderCurrent[s] = v;
     }
+    if (!HasSlaves(links, s)) {
+        scaleCaution.link = link;
+        return;
+    }
+    // The edit finishes when the answer comes; the master's value and range
+    // are stored already.
+    askCaution(scaleCaution, link, [this, module, field, link](bool agreed) {
+        followMaster(module, field, agreed);
+        scaleCaution.link = link;
+    });
+}
+
+void VykEditor::followMaster(int32_t module, int32_t field, bool agreed) {
+    // Read again now: the host may have moved the slider while the question
+    // waited, and the slaves follow the master as it stands.
+    const int32_t link = plugin->getFieldFromOsc(module, field);
+    const float v = plugin->getParameterX(module, field);
+    const Links links = ReadLinks(*plugin);
+    const int32_t s = MasterOf(links, link);
+    if (s == kNumSliders || !std::isfinite(v)) return;
     const int32_t n = links.count(s);
-    bool slaves = false;
-    for (int32_t i = 1; i < n; ++i) slaves = slaves || IsUsableLink(links.marked[s][i]);
-    if (slaves) {
-        const bool agreed = cautionAnswer(scaleCaution, link);
-        for (int32_t i = 1; i < n; ++i) {
-            const int32_t slave = links.marked[s][i];
-            if (!IsUsableLink(slave)) continue;
-            if (agreed) {
-                plugin->setParameterX(LinkModule(slave), LinkX(slave), v * links.scaling[s][i]);
-                updateModuleDisplayX(LinkModule(slave), LinkX(slave));
-            } else if (v != 0.0f) {
-                StoreRatio(*plugin, s, i, getValueFromLink(slave) / v);
-            }
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t slave = links.marked[s][i];
+        if (!IsUsableLink(slave)) continue;
+        if (agreed) {
+            plugin->setParameterX(LinkModule(slave), LinkX(slave), v * links.scaling[s][i]);
+            updateModuleDisplayX(LinkModule(slave), LinkX(slave));
+        } else if (v != 0.0f) {
+            StoreRatio(*plugin, s, i, getValueFromLink(slave) / v);
         }
     }
-    scaleCaution.link = link;
 }
 
 void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t value, int32_t oldValue) {
     if ((field != kFieldHzRpts && field != kFieldTcBtn) || mainPageShown) return;
     if (module < 0 || module >= kNumModules) return;
-    // One user edit changes each module's unit at most once, however the
-    // links between masters and slaves lead round.
-    if (unitChangeDepth == 0) unitChangedModules = 1u << module;
-    ++unitChangeDepth;
     const int32_t link = plugin->getFieldFromOsc(module, field == kFieldHzRpts ? kFieldFreq : kFieldTC);
-    const Links links = ReadLinks(*plugin);
-    int32_t s = 0;
-    while (s < kNumSliders && !(links.count(s) > 0 && links.marked[s][0] == link)) ++s;
-    bool slaves = false;
-    const int32_t n = s < kNumSliders ? links.count(s) : 0;
-    for (int32_t i = 1; i < n; ++i) slaves = slaves || IsUsableLink(links.marked[s][i]);
-    if (slaves && cautionAnswer(popupCaution, link)) {
-        for (int32_t i = 1; i < n; ++i) {
-            const int32_t slave = links.marked[s][i];
-            if (!IsUsableLink(slave)) continue;
-            // A time in the tempo unit is the inverse of one in ms.
-            if (field == kFieldTcBtn && value != oldValue && links.scaling[s][i] != 0.0f)
-                StoreRatio(*plugin, s, i, 1.0f / links.scaling[s][i]);
-            const int32_t slaveModule = LinkModule(slave);
-            if (unitChangedModules & (1u << slaveModule)) continue;
-            unitChangedModules |= 1u << slaveModule;
-            SetModuleParameter(slaveModule, field, value);
-        }
+    // One user edit changes each module's unit at most once, however the
+    // links between masters and slaves lead round. A slave that is itself a
+    // master asks its own question; the questions come one at a time, and
+    // after the last the remembered answer is for the field the user edited.
+    if (unitChangeDepth == 0) {
+        unitChangedModules = 1u << module;
+        unitChainOrigin = link;
     }
-    popupCaution.link = link;
+    const Links links = ReadLinks(*plugin);
+    if (!HasSlaves(links, MasterOf(links, link))) {
+        popupCaution.link = unitChainOrigin;
+        return;
+    }
+    askCaution(popupCaution, link, [this, link, field, value, oldValue](bool agreed) {
+        if (agreed) carryUnitChange(link, field, value, oldValue);
+        popupCaution.link = unitChainOrigin;
+    });
+}
+
+void VykEditor::carryUnitChange(int32_t link, int32_t field, int32_t value, int32_t oldValue) {
+    const Links links = ReadLinks(*plugin);
+    const int32_t s = MasterOf(links, link);
+    if (s == kNumSliders) return;
+    ++unitChangeDepth;
+    const int32_t n = links.count(s);
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t slave = links.marked[s][i];
+        if (!IsUsableLink(slave)) continue;
+        // A time in the tempo unit is the inverse of one in ms.
+        if (field == kFieldTcBtn && value != oldValue && links.scaling[s][i] != 0.0f)
+            StoreRatio(*plugin, s, i, 1.0f / links.scaling[s][i]);
+        const int32_t slaveModule = LinkModule(slave);
+        if (unitChangedModules & (1u << slaveModule)) continue;
+        unitChangedModules |= 1u << slaveModule;
+        SetModuleParameter(slaveModule, field, value);
+    }
     --unitChangeDepth;
 }
 

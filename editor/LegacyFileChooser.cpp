@@ -814,8 +814,7 @@ void OldPresetChooser::Close() {
         if (frame->getModalView() == view) frame->setModalView(nullptr);
         frame->removeView(view, true);
         // Only the frame the editor shows has a window to give typing back to.
-        if (editor_ && frame == editor_->getFrame())
-            frame->setKeyboardFocusWanted(frame->getModalView() != nullptr || frame->getFocusView() != nullptr);
+        if (editor_ && frame == editor_->getFrame()) frame->updateKeyboardFocusWanted();
     }
     view->forget();
 }
@@ -838,11 +837,7 @@ void OldPresetChooser::Chosen(const std::string& path) {
     if (!platform::MacRomanBaseName(chosen.c_str(), name, sizeof name)) std::strcpy(name, "?");
     std::string message, explanation;
     ImportErrorTexts(code, name, &message, &explanation);
-    if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str());
-    // The box kept the keyboard while it showed; the chooser keeps it only
-    // while its path field edits.
-    gui::CFrame* frame = editor_ ? editor_->getFrame() : nullptr;
-    if (view_ && frame && view_->getFrame() == frame) frame->setKeyboardFocusWanted(view_->isEditingPath());
+    if (boxes_) boxes_().Show(BoxKind::kOk, kTitle, message.c_str(), explanation.c_str(), nullptr);
 }
 
 // ---- the remembered folder ----

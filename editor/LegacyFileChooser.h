@@ -112,6 +112,7 @@ public:
     // What the path field holds (bytes) and whether the user is typing in it.
     std::string pathText() const;
     bool isEditingPath() const { return editing_; }
+    bool wantsKeyboard() const override { return editing_; }
     const std::string& status() const { return status_; }
     void forgetOwner() { owner_ = nullptr; }
 

@@ -1,8 +1,8 @@
 #include "editor/ModalBoxes.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <iterator>
+#include <utility>
 
 #include "editor/DialogLook.h"
 #include "platform/gui/CDrawContext.h"
@@ -36,8 +36,6 @@ constexpr CCoord kBottomPad = 14;
 // The frame draws its modal view twice, once among its children and once on
 // top; twice this veil dims the editor by about 45 per cent.
 constexpr double kVeilAlpha = 0.26;
-// How long the box's loop waits for the window's input between turns.
-constexpr auto kTurn = std::chrono::milliseconds(10);
 
 std::string Utf8(const char* macRoman) { return macRoman ? gui::DisplayText(macRoman) : std::string(); }
 
@@ -46,8 +44,8 @@ std::string Utf8(const char* macRoman) { return macRoman ? gui::DisplayText(macR
 // ---- MessageBoxView ----
 
 MessageBoxView::MessageBoxView(const CRect& frameSize, gui::CDrawContext* measure, BoxKind kind, const char* title,
-                               const char* message, const char* explanation)
-    : gui::CView(frameSize), kind_(kind), title_(Utf8(title)) {
+                               const char* message, const char* explanation, ModalBoxes* owner)
+    : gui::CView(frameSize), owner_(owner), kind_(kind), title_(Utf8(title)) {
     const CCoord width = std::clamp<CCoord>(frameSize.width() - 2 * kMargin, 0, kMaxWidth);
     const double textWidth = width - kTextLeft - kPad;
     look::UseFont(measure, kMessageFont, gui::kBoldFace);
@@ -144,23 +142,29 @@ void MessageBoxView::mouseUp(gui::CDrawContext* context, CPoint& where, int32_t 
     (void)context;
     (void)buttons;
     if (!pressed_) return;
-    if (buttonAt(where) == pressed_ && !answer_) answer_ = pressed_;
+    const int16_t released = buttonAt(where) == pressed_ ? pressed_ : 0;
     invalidate(pressed_ == kBoxOk ? ok_ : cancel_);
     pressed_ = 0;
     inside_ = false;
+    if (released) answer(released);
 }
 
 bool MessageBoxView::onKeyDown(const vst::VstKeyCode& key) {
-    if (answer_) return true;
     switch (key.virt) {
     case vst::VKEY_RETURN:
-    case vst::VKEY_ENTER: answer_ = kBoxOk; break;
+    case vst::VKEY_ENTER: answer(kBoxOk); break;
     // A box with one button has nothing to cancel: Escape closes it as OK.
-    case vst::VKEY_ESCAPE: answer_ = kind_ == BoxKind::kOkCancel ? kBoxCancel : kBoxOk; break;
+    case vst::VKEY_ESCAPE: answer(kind_ == BoxKind::kOkCancel ? kBoxCancel : kBoxOk); break;
     default: break;
     }
     // Every other key stops here: nothing behind the box hears of it.
     return true;
+}
+
+void MessageBoxView::answer(int16_t button) {
+    if (answer_) return;
+    answer_ = button;
+    if (owner_) owner_->boxAnswered(this);
 }
 
 bool MessageBoxView::onKeyUp(const vst::VstKeyCode& key) {
@@ -170,60 +174,99 @@ bool MessageBoxView::onKeyUp(const vst::VstKeyCode& key) {
 
 // ---- ModalBoxes ----
 
-int16_t ModalBoxes::Show(BoxKind kind, const char* title, const char* message, const char* explanation) {
-    if (view_ || !editor_ || !editor_->isOpen()) return kBoxCancel;
+bool ModalBoxes::canShow() const {
+    if (!editor_ || !editor_->isOpen()) return false;
     gui::CFrame* frame = editor_->getFrame();
-    gui::PlatformWindow* window = editor_->platformWindow();
-    if (!frame || !frame->isOpen() || (!window && !headlessInput_)) return kBoxCancel;
+    if (!frame || !frame->isOpen() || (!editor_->platformWindow() && !headlessAnswers_)) return false;
     const CRect& area = frame->getViewSize();
-    if (area.width() < kMinWidth + 2 * kMargin || area.height() < kMinHeight + 2 * kMargin) return kBoxCancel;
+    return area.width() >= kMinWidth + 2 * kMargin && area.height() >= kMinHeight + 2 * kMargin;
+}
 
+void ModalBoxes::Show(BoxKind kind, const char* title, const char* message, const char* explanation,
+                      BoxAnswer answered) {
+    Request request{kind,
+                    title != nullptr,
+                    title ? title : "",
+                    message ? message : "",
+                    explanation ? explanation : "",
+                    std::move(answered)};
+    if (answering_) {
+        asked_.push_back(std::move(request));
+        return;
+    }
+    if (view_) {
+        waiting_.push_back(std::move(request));
+        return;
+    }
+    if (!present(request) && request.answered) request.answered(kBoxCancel);
+}
+
+bool ModalBoxes::present(const Request& request) {
+    if (!canShow()) return false;
+    gui::CFrame* frame = editor_->getFrame();
     // A view that is modal already (the file chooser, a menu) steps back
     // while the box shows, and comes back after it.
-    gui::CView* before = frame->getModalView();
-    if (before) {
-        before->remember();
+    before_ = frame->getModalView();
+    if (before_) {
+        before_->remember();
         frame->setModalView(nullptr);
     }
-    auto* view = new MessageBoxView(area, frame->getContext(), kind, title, message, explanation);
+    auto* view = new MessageBoxView(frame->getViewSize(), frame->getContext(), request.kind,
+                                    request.hasTitle ? request.title.c_str() : nullptr, request.message.c_str(),
+                                    request.explanation.c_str(), this);
     view->remember();  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
+    frame->setKeyboardFocusWanted(true);
     view_ = view;
-    frame->remember();
-    const int16_t answer = run(frame, window);
-    view_ = nullptr;
+    pending_ = request.answered;
+    return true;
+}
 
-    // Only a frame the editor still shows has a window to talk to.
-    if (editor_->getFrame() == frame) {
+void ModalBoxes::takeDown() {
+    MessageBoxView* view = view_;
+    gui::CView* before = before_;
+    view_ = nullptr;
+    before_ = nullptr;
+    view->forgetOwner();
+    if (gui::CFrame* frame = view->getFrame()) {
         if (frame->getModalView() == view) frame->setModalView(nullptr);
         frame->removeView(view, true);
         if (before && before->getFrame() == frame && !frame->getModalView()) frame->setModalView(before);
-        frame->setKeyboardFocusWanted(frame->getModalView() != nullptr || frame->getFocusView() != nullptr);
-        frame->idle();
+        // Only the frame the editor shows has a window to give typing back to.
+        if (frame == editor_->getFrame()) frame->updateKeyboardFocusWanted();
     }
     view->forget();
     if (before) before->forget();
-    frame->forget();
-    return answer;
 }
 
-int16_t ModalBoxes::run(gui::CFrame* frame, gui::PlatformWindow* window) {
-    if (window) frame->setKeyboardFocusWanted(true);
-    for (;;) {
-        // The editor closed, or the box was taken off the frame.
-        if (editor_->getFrame() != frame || editor_->platformWindow() != window || view_->getFrame() != frame)
-            return kBoxCancel;
-        frame->idle();
-        if (view_->answer()) return view_->answer();
-        if (window) {
-            if (!window->isAlive()) return kBoxCancel;
-            window->pumpEvents(*frame);
-            if (!view_->answer()) std::this_thread::sleep_for(kTurn);
-        } else if (!headlessInput_(*frame)) {
-            return view_->answer() ? view_->answer() : kBoxCancel;
-        }
+void ModalBoxes::showNext() {
+    while (!view_ && !waiting_.empty()) {
+        Request next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!present(next) && next.answered) next.answered(kBoxCancel);
     }
+}
+
+void ModalBoxes::boxAnswered(MessageBoxView* view) {
+    if (!view || view != view_) return;
+    const int16_t answer = view->answer();
+    BoxAnswer then = std::move(pending_);
+    pending_ = nullptr;
+    takeDown();
+    answering_ = true;
+    if (then) then(answer);
+    answering_ = false;
+    waiting_.insert(waiting_.begin(), std::make_move_iterator(asked_.begin()), std::make_move_iterator(asked_.end()));
+    asked_.clear();
+    showNext();
+}
+
+void ModalBoxes::dropAll() {
+    waiting_.clear();
+    asked_.clear();
+    pending_ = nullptr;
+    if (view_) takeDown();
 }
 
 }  // namespace vyk

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
@@ -118,7 +119,6 @@ bool VykEditor::open(void* window) {
         if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
 
     gui::CBitmap* background = pageBitmap(128);
-    if (Width(background) == 0 || Height(background) == 0) NotEnoughMemoryWarning();
     frame = new gui::CFrame(CRect(0, 0, Width(background), Height(background)), window, this);
     frame->setBackground(background);
     gui::CBitmap* pageBack = pageBitmap(146);
@@ -137,6 +137,10 @@ bool VykEditor::open(void* window) {
 
     SetFocusedItem(nullptr);
     mainPageShown = true;
+    // Open goes on without the main image; the warning comes once there is
+    // a frame to show it over (one too small for a box gets a line on
+    // standard error instead).
+    if (Width(background) == 0 || Height(background) == 0) NotEnoughMemoryWarning();
     return true;
 }
 
@@ -282,6 +286,9 @@ void VykEditor::buildIndicators() {
 
 void VykEditor::close() {
     plugin->setEditorShown(false);
+    // A question still up goes unanswered: nothing it was asked for happens.
+    modalBoxes_->dropAll();
+    if (boxes_) boxes_->dropAll();
     mainPageShown = false;
     // The views that are out of the frame now are the editor's to destroy;
     // the frame destroys the others.
@@ -372,7 +379,7 @@ void VykEditor::applyPendingNews() {
 VykEditor::HostFacing VykEditor::hostFacing() const {
     HostFacing facing;
     std::lock_guard<StateLock> lock(plugin->stateLock());  // one look, not fifteen
-    facing.programChanges = plugin->programChanges();
+    facing.programChanges = plugin->editorNews().programArrivals();
     for (int32_t i = 0; i < kNumSliders; ++i) {
         plugin->getParameterName(i, facing.texts[2 * i]);
         plugin->getParameterLabel(i, facing.texts[2 * i + 1]);
@@ -439,7 +446,7 @@ void VykEditor::showMainPage(float buttonValue) {
 void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control) {
     (void)context;
     // A box in the middle of an edit lets no other edit in.
-    if (!control || modalBoxes_->isShowing()) return;
+    if (!control || messageBoxes().isShowing()) return;
     UserEdit edit(*this);
     const int32_t tag = control->getTag();
     const float value = control->getValue();
@@ -509,19 +516,21 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
 
 MessageBoxes& VykEditor::messageBoxes() { return boxes_ ? *boxes_ : *modalBoxes_; }
 
-int16_t VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation) {
-    return messageBoxes().Show(BoxKind::kOk, title, message, explanation);
+void VykEditor::ShowOkMessageBox(const char* title, const char* message, const char* explanation, BoxAnswer answered) {
+    messageBoxes().Show(BoxKind::kOk, title, message, explanation, std::move(answered));
 }
 
-int16_t VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation) {
-    return messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation);
+void VykEditor::ShowMessageBox(const char* title, const char* message, const char* explanation, BoxAnswer answered) {
+    messageBoxes().Show(BoxKind::kOkCancel, title, message, explanation, std::move(answered));
 }
 
 void VykEditor::NotEnoughMemoryWarning() {
-    // Without a frame of some size no box can show; the line on standard
-    // error then stands for it.
-    if (messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation) != kBoxOk)
-        std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
+    // A box with one button answers Cancel only when it could not show
+    // (no frame of some size): the line on standard error then stands for it.
+    messageBoxes().Show(BoxKind::kCaution, nullptr, kMemoryWarningMessage, kMemoryWarningExplanation,
+                        [](int16_t answer) {
+                            if (answer != kBoxOk) std::fprintf(stderr, "Vykarion: %s\n", kMemoryWarningMessage);
+                        });
 }
 
 int32_t VykEditor::CreateOldPresetFileChooser() { return oldPresetDialog->Open(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "editor/EditorHooks.h"
@@ -128,16 +129,18 @@ public:
 
     // ---- What the controls ask of the editor (EditorHooks) ---------------
     void MouseHit(gui::CControl* control) override;
-    void MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) override;
+    bool MouseModHit(gui::CControl* control, int32_t buttons, int32_t tag) override;
     void UpdatePresetsScrollbar(int32_t offset, int32_t maxOffset, void* sender) override;
     void controlMidiSelect(int32_t column) override;
     void midiUnassign() override;
 
     // ---- Message boxes and the legacy chooser ---------------------------
-    // Boxes over the editor, answered before they return: OK only (answers
-    // 1), OK and Cancel (1 for OK, 2 for Cancel); 2 when no box can be shown.
-    int16_t ShowOkMessageBox(const char* title, const char* message, const char* explanation);
-    int16_t ShowMessageBox(const char* title, const char* message, const char* explanation);
+    // Boxes over the editor. Each returns at once; `answered` runs when the
+    // user answers: OK only (1), OK and Cancel (1 for OK, 2 for Cancel); it
+    // runs at once with 2 when no box can be shown.
+    void ShowOkMessageBox(const char* title, const char* message, const char* explanation,
+                          BoxAnswer answered = nullptr);
+    void ShowMessageBox(const char* title, const char* message, const char* explanation, BoxAnswer answered);
     // The caution shown when the main image has no size.
     void NotEnoughMemoryWarning();
     // Opens the legacy file chooser, or brings the open one to the front
@@ -251,8 +254,20 @@ private:
         int32_t link = -1;
         bool agreed = false;
     };
-    // Asks the question unless `memory` holds the answer for `link`.
-    bool cautionAnswer(CautionMemory& memory, int32_t link);
+    // Markers are shown (the button is on, or `alt` is held) on the module
+    // page: a click on a number field is a marker click.
+    bool markersShown(bool alt) const;
+    // Asks the question unless `memory` holds the answer for `link`; `then`
+    // runs with the answer, at once or when the user gives it.
+    void askCaution(CautionMemory& memory, int32_t link, std::function<void(bool agreed)> then);
+    // `act` as a box's callback that acts only on the program the box was
+    // asked about.
+    BoxAnswer forThisProgram(std::function<void(int16_t answer)> act);
+    // The slaves of the slider whose master is field `field` of `module`
+    // follow its value (agreed) or keep theirs (their ratios follow).
+    void followMaster(int32_t module, int32_t field, bool agreed);
+    // The unit change of the master `link` carried to its slaves' modules.
+    void carryUnitChange(int32_t link, int32_t field, int32_t value, int32_t oldValue);
     void buildIndicators();
 
     gui::CBitmap* pageBitmaps[kNumPageBitmaps] = {};
@@ -260,9 +275,12 @@ private:
     gui::CBitmap* panelBitmaps[19] = {};
     CautionMemory scaleCaution;
     CautionMemory popupCaution;
-    // A unit change carried to slaves changes each module once per edit.
+    // A unit change carried to slaves changes each module once per user
+    // edit; the question's answer is remembered for the field the user
+    // edited (the chain's origin).
     int32_t unitChangeDepth = 0;
     uint32_t unitChangedModules = 0;
+    int32_t unitChainOrigin = -1;
     bool mainPageShown = false;
     int32_t userEditDepth = 0;
     gui::CControl* focusedControl = nullptr;

@@ -42,7 +42,8 @@ void VykTextEdit::mouse(gui::CDrawContext* context, CPoint& where, int32_t butto
     EditorHooks* editor = HooksOf(listener);
     if (editor) editor->MouseHit(this);
     if (!active) return;
-    if (editor) editor->MouseModHit(this, MouseState(context), tag);
+    // A marker click links or unlinks the field and does nothing else.
+    if (editor && editor->MouseModHit(this, MouseState(context), tag)) return;
     gui::CTextEdit::mouse(context, where, buttons);
 }
 

@@ -35,7 +35,7 @@ void WaitForMap(Display* display, Window window) {
 }  // namespace
 
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error, const std::function<void()>& eachPass) {
+                     std::string* error, IdleStats* idles, const std::function<void()>& eachPass) {
     if (shot) *shot = nullptr;
     if (!(plugin.effect()->flags & vst::effFlagsHasEditor)) {
         *error = plugin.path() + ": the plug-in has no editor";
@@ -97,7 +97,12 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
     bool running = true;
     bool destroyed = false;
     while (running) {
+        const Clock::time_point idleStart = Clock::now();
         plugin.dispatch(vst::effEditIdle);
+        if (idles) {
+            ++idles->calls;
+            idles->longestMs = std::max<int64_t>(idles->longestMs, MsSince(idleStart));
+        }
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,13 +13,21 @@
 
 namespace vykhost {
 
+// How the window's idle calls went: a host's whole window waits while the
+// editor's idle runs.
+struct IdleStats {
+    int64_t calls = 0;
+    int64_t longestMs = 0;
+};
+
 // Runs the editor of `plugin` in a window titled `title`. With afterMs of 0
 // or more, captures the window after that many milliseconds into *shot (the
 // caller destroys it) and ends; with -1, runs until the user closes the
 // window. False with *error when the display, the window or the editor
-// cannot be opened. `eachPass`, when given, runs on the window's thread
-// after every idle of the editor.
+// cannot be opened. The idle calls are counted into *idles when given;
+// `eachPass`, when given, runs on the window's thread after every idle of
+// the editor.
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error, const std::function<void()>& eachPass = {});
+                     std::string* error, IdleStats* idles = nullptr, const std::function<void()>& eachPass = {});
 
 }  // namespace vykhost

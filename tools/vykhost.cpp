@@ -99,7 +99,8 @@ const char* const kHelp =
     "    Opens the plug-in's editor in a window of its own on the X display and\n"
     "    keeps it running (no audio unless --audio) until the window is closed.\n"
     "    At the end it prints the program the session ended on, its name and\n"
-    "    the parameters as info lists them.\n"
+    "    the parameters as info lists them, and how many idle calls the editor\n"
+    "    had (the longest one in milliseconds).\n"
     "    --program N|NAME  select a program first\n"
     "    --screenshot OUT  capture the window after MS milliseconds (default\n"
     "                      1000), write it to OUT as a PNG and end\n"
@@ -1050,7 +1051,9 @@ int cmdGui(const std::vector<std::string>& words) {
     const std::string name = plugin->effectName();
     const std::string title = (name.empty() ? std::string("Editor") : shown(name)) + " - vykhost";
     cairo_surface_t* shot = nullptr;
-    const bool ran = RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, eachPass);
+    vykhost::IdleStats idles;
+    const bool ran =
+        RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, &idles, eachPass);
     if (audio) audio->stop();
     if (!ran) return fail(error);
     if (shot) {
@@ -1077,6 +1080,8 @@ int cmdGui(const std::vector<std::string>& words) {
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
         printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
                int(counts.releases), int(counts.moves), int(counts.keys));
+    printf("editor idle: %lld calls, longest %lld ms\n", static_cast<long long>(idles.calls),
+           static_cast<long long>(idles.longestMs));
     if (playing || control) printDisplayUpdates(*plugin);
     return 0;
 }

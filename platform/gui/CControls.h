@@ -271,6 +271,7 @@ public:
     void abandonFocus() override;
 
     bool isEditing() const { return editing_; }
+    bool wantsKeyboard() const override { return editing_; }
     // While editing: the typed text (UTF-32), the caret and the selection.
     const std::u32string& editText() const { return edit_; }
     size_t caret() const { return caret_; }

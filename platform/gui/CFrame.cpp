@@ -199,6 +199,10 @@ void CFrame::setKeyboardFocusWanted(bool wanted) {
     if (window_) window_->setKeyboardFocus(wanted);
 }
 
+void CFrame::updateKeyboardFocusWanted() {
+    setKeyboardFocusWanted((modal_ && modal_->wantsKeyboard()) || (focus_ && focus_->wantsKeyboard()));
+}
+
 bool CFrame::beginEdit(int32_t tag) {
     openEdits_.push_back(tag);
     if (editor_) editor_->beginEdit(tag);

@@ -78,6 +78,9 @@ public:
     CView* getFocusView() const { return focus_; }
     // Whether typing should reach this frame's window (a text field edits).
     void setKeyboardFocusWanted(bool wanted);
+    // The keyboard as the modal and focus views now want it: after one of
+    // them went away.
+    void updateKeyboardFocusWanted();
 
     // The next idle pass redraws at least this rectangle (frame coordinates).
     void setUpdateRect(const CRect& rect) { invalidRect(rect); }

@@ -44,6 +44,9 @@ public:
     // The view left the frame while it had the focus: drop what it was doing
     // without reporting it.
     virtual void abandonFocus() {}
+    // Whether typing should reach the window while this view is the modal
+    // or the focus view (it edits text, or answers keys).
+    virtual bool wantsKeyboard() const { return false; }
 
     virtual void setDirty(bool dirty = true) { dirty_ = dirty; }
     virtual bool isDirty() const { return dirty_; }

@@ -37,8 +37,9 @@ public:
         hits.push_back(control);
         calls.push_back("hit");
     }
-    void MouseModHit(CControl*, int32_t buttons, int32_t tag) override {
+    bool MouseModHit(CControl*, int32_t buttons, int32_t tag) override {
         calls.push_back("modhit " + std::to_string(buttons) + " " + std::to_string(tag));
+        return markerClicks;
     }
     void UpdatePresetsScrollbar(int32_t offset, int32_t maxOffset, void* sender) override {
         calls.push_back("scroll " + std::to_string(offset) + " " + std::to_string(maxOffset) +
@@ -62,6 +63,7 @@ public:
     std::vector<float> values;
     std::vector<CControl*> hits;
     int32_t modifierAnswer = 0;
+    bool markerClicks = false;  // what MouseModHit answers
 };
 
 using Calls = std::vector<std::string>;

@@ -1,13 +1,11 @@
 // Shared pieces of the tests of the message boxes and the legacy file
-// chooser: an instance with its editor open headless, scripted input for the
-// real boxes, keys and clicks, and where review images go.
+// chooser: an instance with its editor open headless, keys and clicks, and
+// where review images go.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,18 +47,6 @@ inline void Click(gui::CFrame& frame, const gui::CPoint& where, uint32_t timeMs 
 inline void Press(gui::CFrame& frame, const vst::VstKeyCode& key) {
     frame.onKeyDown(key);
     frame.onKeyUp(key);
-}
-
-// Input for a real box in a headless frame: one step for each turn of the
-// box's loop; the box gives up (Cancel) when the steps run out.
-using Step = std::function<void(gui::CFrame&)>;
-inline ModalBoxes::HeadlessInput Steps(std::vector<Step> steps) {
-    auto next = std::make_shared<size_t>(0);
-    return [steps = std::move(steps), next](gui::CFrame& frame) {
-        if (*next >= steps.size()) return false;
-        steps[(*next)++](frame);
-        return true;
-    };
 }
 
 // Where review images of the dialogs go (the build folder).

@@ -17,34 +17,12 @@
 #include "editor/VykSlider.h"
 #include "editor/VykTextEdit.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/editor/ScriptedBoxes.h"
 #include "tests/platform/gui/GuiFixture.h"
 
 namespace vyk::test {
 
 using gui::CPoint;
-
-// Answers the editor's boxes from a list (Cancel once it runs out) and
-// keeps what each box said as "message: explanation".
-class ScriptedBoxes : public MessageBoxes {
-public:
-    int16_t Show(BoxKind kind, const char* title, const char* message, const char* explanation) override {
-        (void)title;
-        shown.push_back(std::string(message ? message : "") + ": " + (explanation ? explanation : ""));
-        kinds.push_back(kind);
-        if (next < answers.size()) return answers[next++];
-        return kBoxCancel;
-    }
-    void script(std::vector<int16_t> list) {
-        answers = std::move(list);
-        next = 0;
-        shown.clear();
-        kinds.clear();
-    }
-    std::vector<std::string> shown;
-    std::vector<BoxKind> kinds;
-    std::vector<int16_t> answers;
-    size_t next = 0;
-};
 
 class EditorTest : public testing::Test {
 protected:

@@ -191,6 +191,9 @@ struct Chooser : EditorOnInstance {
         editor->oldPresetChooser().setLastFolder(tree.dir.path());
         EXPECT_TRUE(editor->openHeadless());
     }
+    // The answerer goes before the instance, whose editor's close drops the
+    // boxes it holds.
+    ~Chooser() { editor->setMessageBoxes(nullptr); }
     LegacyChooserView* view() { return editor->oldPresetChooser().view(); }
     int32_t line(const std::string& name) {
         const auto& e = view()->entries();
@@ -427,13 +430,10 @@ TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
         EXPECT_TRUE(Window::typing);
         for (char32_t ch : std::u32string(U"short"))
             Press(*c.frame(), Char(ch));
-        bool typingDuringTheBox = false;
-        Window::script = [&](gui::CFrame& f) {
-            typingDuringTheBox = Window::typing;
-            Press(f, Key(vst::VKEY_RETURN));
-        };
-        Press(*c.frame(), Key(vst::VKEY_RETURN));  // refused: the box says so
-        EXPECT_TRUE(typingDuringTheBox);
+        Press(*c.frame(), Key(vst::VKEY_RETURN));  // refused: a box over the chooser says so
+        EXPECT_TRUE(Window::typing);               // Return and Escape answer the box
+        Window::script = [](gui::CFrame& f) { Press(f, Key(vst::VKEY_RETURN)); };
+        c.editor->idle();  // the host's idle hands over the window's keys: the box is answered
         EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
         EXPECT_FALSE(Window::typing);
         Click(*c.frame(), Centre(c.view()->pathRect()), 5000);
@@ -520,16 +520,15 @@ TEST(LegacyChooser, TheRealBoxOverTheChooser) {
     c.view()->select(c.line("legacy4.pref"));
     c.frame()->idle();
     EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser.png").c_str()));
-    bool chooserStepped = false;
-    c.editor->modalBoxes().setHeadlessInput(Steps({[&](gui::CFrame& f) {
-        chooserStepped = f.getModalView() == c.editor->modalBoxes().view();
-        f.idle();
-        EXPECT_TRUE(f.writePng(ReviewImage("chooser-refused.png").c_str()));
-        Press(f, Key(vst::VKEY_RETURN));
-    }}));
+    c.editor->modalBoxes().setHeadlessAnswers(true);
     c.view()->select(c.line("short"));
     Press(*c.frame(), Key(vst::VKEY_RETURN));
-    EXPECT_TRUE(chooserStepped);
+    ASSERT_NE(c.editor->modalBoxes().view(), nullptr);
+    EXPECT_EQ(c.frame()->getModalView(), c.editor->modalBoxes().view());
+    c.frame()->idle();
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-refused.png").c_str()));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    EXPECT_FALSE(c.editor->modalBoxes().isShowing());
     EXPECT_EQ(c.frame()->getModalView(), c.view());
     // Typing in the path field, for review.
     Click(*c.frame(), Centre(c.view()->pathRect()));

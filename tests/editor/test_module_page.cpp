@@ -425,9 +425,9 @@ TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
     hit(2, kFieldFreq, gui::kShift);  // a value of 0 is no slave
     hit(2, kFieldFreq);               // nor a master: it shows "0.00"
     hit(0, kFieldPhase);              // "0.0"
-    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"Edit Param: You can't link to a field whose value is zero",
-                                                     "Edit Param: You can't link from a field whose value is zero",
-                                                     "Edit Param: You can't link from a field whose value is zero"}));
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"Edit Param: You can't link to a field whose value is zero",
+                                                       "Edit Param: You can't link from a field whose value is zero",
+                                                       "Edit Param: You can't link from a field whose value is zero"}));
     EXPECT_EQ(link(0, 2), 0);
     EXPECT_EQ(link(1, 0), 0);
 
@@ -444,7 +444,7 @@ TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
     EXPECT_EQ(Shown(2, kFieldOutAmpR), "G");
     boxes.script({});
     hit(3, kFieldFreq);
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: There was no available marker"});
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Edit Param: There was no available marker"});
 
     // A master's click takes its slider; the later ones move up.
     hit(0, kFieldFreq);
@@ -471,7 +471,7 @@ TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
     }
     boxes.script({});
     hit(1, kFieldFreq, gui::kShift);
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
     EXPECT_EQ(link(0, 1), 0);
 
     // Markers hidden again: the values come back; Alt acts without them.
@@ -513,9 +513,10 @@ TEST_F(Markers, SlavesFollowTheirMaster) {
     boxes.script({kBoxOk});
     type(at(0, kFieldTC), "300");
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.kinds[0], BoxKind::kOkCancel);
-    EXPECT_EQ(boxes.shown[0], "Caution: This (master) field is linked to other (slave) fields.\nDo you want changes in "
-                              "this field to affect the slave fields?");
+    EXPECT_EQ(boxes.shown[0].kind, BoxKind::kOkCancel);
+    EXPECT_EQ(boxes.texts()[0],
+              "Caution: This (master) field is linked to other (slave) fields.\nDo you want changes in "
+              "this field to affect the slave fields?");
     EXPECT_FLOAT_EQ(rec().panel.sliderMax[0], 300.0f);
     EXPECT_FLOAT_EQ(rec().panel.sliderCurrent[0], 300.0f);
     EXPECT_EQ(Shown(1, kFieldTC), "600.0");
@@ -606,6 +607,196 @@ TEST_F(Markers, UnitChangesCarryToSlaves) {
     EXPECT_EQ(rec().tcBtn[0], kTimeUnitTempo);
 }
 
+// With markers shown (the button, or Alt held) a click on a number field is
+// a marker click only: a double click leaves the program as one click does
+// and opens no editing.
+TEST_F(Markers, ADoubleClickIsOneMarkerClick) {
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldFreq), 1.0f}, {LinkFromField(1, kFieldFreq), 0.5f}},
+                   0.0f,
+                   1000.0f,
+                   500.0f,
+                   "Freq Hz"});
+    }
+    refresh();
+    const ourSettingsRecord start = rec();
+    // Clicks of the case's kind on a field, the second press 100 ms after
+    // the first when `twice`.
+    auto clicks = [&](bool alt, int32_t m, int32_t field, bool twice) {
+        {
+            std::lock_guard<StateLock> lock(p->stateLock());
+            rec() = start;
+        }
+        refresh();
+        if (!alt) showMarkers();
+        boxes.script({});
+        const int32_t buttons = gui::kLButton | (alt ? gui::kAlt : 0);
+        press(Centre(at(m, field)), buttons);
+        release(Centre(at(m, field)));
+        if (twice) {
+            time += 100;
+            frame->onMouseDown(Centre(at(m, field)), buttons, time);
+            release(Centre(at(m, field)));
+        }
+        EXPECT_FALSE(panel(m)->numberField(field)->isEditing());
+        return std::make_pair(rec(), boxes.texts());
+    };
+    struct Case {
+        const char* what;
+        int32_t module, field;
+    };
+    const Case cases[] = {
+        {"the linked master: its slider goes, slaves and all", 0, kFieldFreq},
+        {"a slave: its link goes", 1, kFieldFreq},
+        {"an unlinked field: a new slider", 3, kFieldFreq},
+        {"a field of 0: one box", 2, kFieldFreq},
+    };
+    for (bool alt : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (alt ? ", Alt held" : ", the markers button"));
+            const auto [once, onceBoxes] = clicks(alt, c.module, c.field, false);
+            // One click changed the program, or showed a box instead.
+            EXPECT_NE(std::memcmp(&once, &start, sizeof start) == 0, onceBoxes.empty());
+            const auto [twice, twiceBoxes] = clicks(alt, c.module, c.field, true);
+            EXPECT_EQ(std::memcmp(&twice, &once, sizeof once), 0);
+            EXPECT_EQ(twiceBoxes, onceBoxes);
+        }
+    }
+    // Markers hidden and no Alt: a double click opens editing as before.
+    ASSERT_EQ(editor->markersButton->getValue(), 0.0f);
+    doubleClick(Centre(at(3, kFieldFreq)));
+    EXPECT_TRUE(panel(3)->numberField(kFieldFreq)->isEditing());
+}
+
+// The "Caution" question does not hold the edit up: the master's value and
+// range are stored at once, the slaves follow when the answer comes. An
+// answer that comes after another program arrived changes nothing, and
+// closing the editor drops the question.
+TEST_F(Markers, TheCautionAnswerFinishesTheEditWhenItComes) {
+    for (int32_t m = 0; m < 3; ++m)
+        module(m, 1, kWaveLeftIn, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        const float ms[3] = {100.0f, 200.0f, 50.0f};
+        for (int32_t m = 0; m < 3; ++m) {
+            rec().TC[m] = ms[m] * 44.1f;
+            rec().tcBtn[m] = kTimeUnitMs;
+        }
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldTC), 1.0f},
+                    {LinkFromField(1, kFieldTC), 2.0f},
+                    {LinkFromField(2, kFieldTC), 0.5f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
+    }
+    refresh();
+    boxes.hold = true;
+    type(at(0, kFieldTC), "300");
+    ASSERT_EQ(boxes.held.size(), 1u);
+    EXPECT_FLOAT_EQ(rec().panel.sliderMax[0], 300.0f);
+    EXPECT_FLOAT_EQ(rec().panel.sliderCurrent[0], 300.0f);
+    EXPECT_EQ(Shown(1, kFieldTC), "200.0");
+    // No other edit gets in while the question is up.
+    const float third = rec().TC[2];
+    type(at(2, kFieldTC), "75");
+    EXPECT_EQ(rec().TC[2], third);
+    ASSERT_TRUE(boxes.reply(kBoxOk));
+    EXPECT_EQ(Shown(1, kFieldTC), "600.0");
+    EXPECT_EQ(Shown(2, kFieldTC), "150.0");
+    type(at(0, kFieldTC), "250");  // the same master again: the answer is remembered
+    EXPECT_TRUE(boxes.held.empty());
+    EXPECT_EQ(Shown(1, kFieldTC), "500.0");
+
+    // Another program arrives while the question is up: the host restores
+    // the program as it was before the edit, and the editor has not even
+    // idled since. The answer writes nothing into it, and is not remembered
+    // for it: the master's next edit asks again.
+    type(at(1, kFieldTC), "400");  // a slave's edit: the next master edit asks
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    ASSERT_GT(size, 0);
+    std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    type(at(0, kFieldTC), "100");
+    ASSERT_EQ(boxes.held.size(), 1u);
+    ASSERT_EQ(p->setChunk(chunk.data(), size, true), 1);
+    const ourSettingsRecord restored = rec();
+    ASSERT_TRUE(boxes.reply(kBoxOk));
+    EXPECT_EQ(std::memcmp(&rec(), &restored, sizeof restored), 0);
+    editor->idle();
+    type(at(0, kFieldTC), "110");
+    EXPECT_EQ(boxes.held.size(), 1u);
+    ASSERT_TRUE(boxes.reply(kBoxOk));
+
+    // Closing the editor drops the question unanswered.
+    type(at(1, kFieldTC), "300");
+    type(at(0, kFieldTC), "120");
+    ASSERT_EQ(boxes.held.size(), 1u);
+    const ourSettingsRecord before = rec();
+    editor->close();
+    EXPECT_EQ(boxes.dropped, 1);
+    EXPECT_FALSE(boxes.reply(kBoxOk));
+    EXPECT_EQ(std::memcmp(&rec(), &before, sizeof before), 0);
+}
+
+// A unit change carried along masters that are each other's slaves asks
+// one question at a time, each when the last was answered, and ends.
+TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
+    for (int32_t m = 0; m < 3; ++m)
+        module(m, 1, kWaveLeftIn, kProcDelay);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        for (int32_t m = 0; m < 3; ++m) {
+            rec().TC[m] = 4410.0f;
+            rec().tcBtn[m] = kTimeUnitMs;
+        }
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
+        SetSlider(
+            rec(), 1,
+            {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(2, kFieldQ), 1.0f}, {LinkFromField(0, kFieldQ), 1.0f}},
+             0.0f,
+             200.0f,
+             100.0f,
+             "Delay Time ms."});
+        SetSlider(rec(), 2,
+                  {{{LinkFromField(2, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
+    }
+    refresh();
+    boxes.hold = true;
+    boxes.script({});
+    choose(panel(0)->menu(kFieldTcBtn), 2);
+    const int16_t units[3][3] = {{kTimeUnitTempo, kTimeUnitMs, kTimeUnitMs},
+                                 {kTimeUnitTempo, kTimeUnitTempo, kTimeUnitMs},
+                                 {kTimeUnitTempo, kTimeUnitTempo, kTimeUnitTempo}};
+    for (size_t step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(boxes.shown.size(), step + 1);
+        EXPECT_EQ(boxes.held.size(), 1u);
+        for (int32_t m = 0; m < 3; ++m)
+            EXPECT_EQ(rec().tcBtn[m], units[step][m]) << m;
+        ASSERT_TRUE(boxes.reply(kBoxOk));
+    }
+    EXPECT_TRUE(boxes.held.empty());
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    // The remembered answer is for the field the user edited, not for the
+    // last one asked about: module 2's master asks again.
+    choose(panel(2)->menu(kFieldTcBtn), 1);
+    EXPECT_EQ(boxes.held.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 4u);
+}
+
 // Link codes no editor makes, restored from a chunk: every marker
 // operation passes them by and changes nothing through them.
 TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
@@ -646,7 +837,7 @@ TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(rec().tcBtn[1], kTimeUnitMs);
     hit(1, kFieldOutAmpL, gui::kShift | gui::kAlt);  // slider 1's master names no field: no ratio
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Edit Param: You can't link from a field whose value is zero"});
     EXPECT_EQ(std::memcmp(rec().panel.marked, before.panel.marked, sizeof before.panel.marked), 0);
     for (int k = 1; k < 7; ++k) EXPECT_EQ(rec().panel.linkScaling[0][k], 3.0f);
     EXPECT_EQ(rec().TC[1], before.TC[1]);

@@ -102,6 +102,14 @@ TEST_F(TextFields, OneLineFieldReportsEveryPressWithTheMouseState) {
     EXPECT_EQ(field->getStyle(), kDoubleClickStyle);
     click(CPoint(110, 105));
     EXPECT_FALSE(field->isEditing());  // again only a double click edits
+
+    // A press the editor takes as a marker click goes no further: not even
+    // a double click opens editing.
+    fake.markerClicks = true;
+    fake.clear();
+    doubleClick(CPoint(110, 105));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(fake.calls, (Calls{"hit", "modhit 1 5", "hit", "modhit 1 5"}));
 }
 
 TEST_F(TextFields, InactiveFieldsOnlyReportTheHitAndDrawNothing) {

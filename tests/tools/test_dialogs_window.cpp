@@ -1,8 +1,9 @@
 // The legacy file chooser and a message box in a real X11 window of the
 // built plug-in, on an Xvfb of the suite's own: keys typed with xdotool pick
-// files, a refused file's box is answered in its own loop, a good file is
-// imported, and a box whose window goes away gives up. Screenshots of the
-// chooser and of the box go to the build folder.
+// files, a refused file's box is answered while the host goes on idling the
+// editor, a good file is imported, and a box whose window goes away holds
+// nothing up. Screenshots of the chooser and of the box go to the build
+// folder.
 #include <cairo.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -96,6 +97,7 @@ protected:
             const auto idleStart = std::chrono::steady_clock::now();
             plugin->dispatch(vst::effEditIdle);
             longestIdle = std::max(longestIdle, std::chrono::steady_clock::now() - idleStart);
+            ++idles;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         for (int i = 0; i < 5; ++i) plugin->dispatch(vst::effEditIdle);
@@ -109,8 +111,9 @@ protected:
     }
 
     TempDir dir;
-    // A box holds the idle call that showed it until it is answered.
+    // The longest idle call, and how many ran: a box must hold none of them.
     std::chrono::steady_clock::duration longestIdle{};
+    int idles = 0;
     std::unique_ptr<HostedPlugin> plugin;
     Display* x = nullptr;
     Window host = 0;
@@ -127,12 +130,16 @@ TEST_F(DialogsWindow, PickARefusedFileThenAGoodOne) {
     auto shot = [&](const char* name) {
         return haveImport ? "import -window " + window + " '" + shots + "/" + name + "'; " : std::string();
     };
-    // The lines: "..", "broken.pref", "Old Echo.pref".
+    // The lines: "..", "broken.pref", "Old Echo.pref". The refused file's
+    // box stays up for two seconds before Return answers it.
     const std::string script = "set -e; sleep 1; " + shot("window-chooser.png") +
-                               "xdotool key Down Down Return; sleep 1; " + shot("window-box.png") +
+                               "xdotool key Down Down Return; sleep 2; " + shot("window-box.png") +
                                "xdotool key Return; sleep 0.5; xdotool key Down Return; sleep 0.5";
     ASSERT_EQ(IdleWhile(script, 30), 0);
-    EXPECT_GT(longestIdle, std::chrono::milliseconds(500));  // the box's own loop ran
+    // The host idled all along, each call far shorter than the box's two
+    // seconds on show.
+    EXPECT_GT(idles, 60);
+    EXPECT_LT(longestIdle, std::chrono::seconds(1));
     EXPECT_NE(programName(), before);
     EXPECT_EQ(programName(), "Old Echo.pref");
     // The chooser closed after the import: another can open.
@@ -147,7 +154,8 @@ TEST_F(DialogsWindow, PickARefusedFileThenAGoodOne) {
     cairo_surface_destroy(box);
 }
 
-TEST_F(DialogsWindow, ABoxWhoseWindowGoesAwayGivesUp) {
+TEST_F(DialogsWindow, ABoxWhoseWindowGoesAwayHoldsNothing) {
+    const std::string before = programName();
     ASSERT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookOpenChooser), 1);
     // The box for the refused file shows, then the host destroys its window.
     const auto start = std::chrono::steady_clock::now();
@@ -161,10 +169,12 @@ TEST_F(DialogsWindow, ABoxWhoseWindowGoesAwayGivesUp) {
     });
     EXPECT_EQ(IdleWhile(script, 30), 0);
     destroyer.join();
-    // The box showed, and gave up soon after the window went.
-    EXPECT_GT(longestIdle, std::chrono::milliseconds(500));
+    // The host went on idling the editor before and after the window went.
+    EXPECT_LT(longestIdle, std::chrono::seconds(1));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // Closing takes the unanswered box with it; nothing was imported.
     plugin->dispatch(vst::effEditClose);
+    EXPECT_EQ(programName(), before);
     // And the editor opens again on another window.
     const Window again = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 732, 462, 0, 0, 0);
     XMapWindow(x, again);
