@@ -1,8 +1,10 @@
 // Tempo sync: slow oscillators and long delay and hold times of the current
 // program locked to power-of-two multiples of the beat, shown in multiples of
 // the tempo; switching it off gives back the units, slider ranges and
-// descriptions from before. The record keeps the module saves (they travel
-// in chunks); the slider saves belong to the instance.
+// descriptions from before. The module saves sit in the record, so saved
+// chunks carry them, but every load (a selection, a restored chunk, an
+// import) clears them before it syncs the program anew: what a chunk
+// brings is never undone to. The slider saves belong to the instance.
 #include <cmath>
 #include <cstring>
 
