@@ -9,7 +9,7 @@ packages=(
   libsndfile1-dev
   libcairo2-dev libx11-dev libstb-dev fonts-dejavu-core
   xvfb xdotool openbox
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy clang-format
 )
 
 missing=()
