@@ -90,9 +90,9 @@ constexpr Rect kCategoryList{24, 87, 141, 443};
 constexpr Rect kProgramList{160, 87, 306, 439};
 constexpr int32_t kListRowHeight = 14;
 constexpr Point kListTextInset{4, 3};
-// The middle of a list's row `row` (from the first row shown).
-constexpr int32_t ListRowMiddle(const Rect& list, int32_t row) {
-    return list.top + kListRowHeight * row + kListRowHeight / 2;
+// Row `row` of a list (from the first row shown).
+constexpr Rect ListRow(const Rect& list, int32_t row) {
+    return {list.left, list.top + kListRowHeight * row, list.right, list.top + kListRowHeight * (row + 1)};
 }
 
 // The program list's arrows: idle and pressed images stacked.
