@@ -505,8 +505,10 @@ TEST(BuiltinImages, MainPageMockup) {
     // The about image shown over the page, as a click on the title shows it.
     cr = cairo_create(page.get());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.0);
-    const Plan& about = PlanOf(139);
-    Blit(cr, put.Get(139), about, 0, (732 - about.w) / 2 + 30, (462 - about.h) / 2);
+    const Plan& about = PlanOf(vyk::kImageAboutBox);
+    const Plan& window = PlanOf(vyk::kImageMainBackground);
+    const vyk::layout::Rect shown = vyk::layout::AboutImage({window.w, window.h}, {about.w, about.h});
+    Blit(cr, put.Get(vyk::kImageAboutBox), about, 0, shown.left, shown.top);
     cairo_destroy(cr);
     WritePng(page.get(), "main-page-about-mockup.png");
 }
