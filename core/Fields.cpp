@@ -134,17 +134,15 @@ void AVyk::getParameterDisplayX(int32_t module, int32_t field, char* text) {
     text[0] = 0;
     if (!IsValidModule(module)) return;
     std::lock_guard<StateLock> g(stateLock());
-    switch (field) {
-    case kFieldFreq: std::snprintf(text, kFieldTextSize, "%.2f", double(getFreq(module))); break;
-    case kFieldPhase:
-    case kFieldTC:
-    case kFieldQ:
-    case kFieldModAmpA:
-    case kFieldModAmpB:
-    case kFieldOutAmpL:
-    case kFieldOutAmpR:
+    if (field == kFieldFreq) {
+        std::snprintf(text, kFieldTextSize, "%.2f", double(getFreq(module)));
+        return;
+    }
+    if (IsNumberField(field)) {
         std::snprintf(text, kFieldTextSize, "%.1f", double(getParameterX(module, field)));
-        break;
+        return;
+    }
+    switch (field) {
     case kFieldDestA:
     case kFieldDestB:
     case kFieldOutBtnL:
@@ -170,15 +168,6 @@ void AVyk::setParameterX(int32_t module, int32_t field, float value) {
         if (DelayLineSet(p) != delaySet) CheckMaxDelayLimit();
         return;
     }
-    case kFieldWave:
-    case kFieldProcess:
-    case kFieldNote:
-    case kFieldOct:
-    case kFieldModA:
-    case kFieldModB:
-    case kFieldDestA:
-    case kFieldDestB:
-    case kFieldTcBtn: MyChgInPopUp(m, field, v); return;
     case kFieldFreqBtn:
         p.fBtn[m] = p.panel.kHzRptsS[m] = ClampToInt16(v);
         return;
@@ -189,7 +178,12 @@ void AVyk::setParameterX(int32_t module, int32_t field, float value) {
         return;
     case kFieldOutBtnL:
     case kFieldOutBtnR: p.chanOutBtn[m][field - kFieldOutBtnL] = ClampToInt16(v); break;
-    default: break;
+    default:
+        if (IsMenuField(field)) {
+            MyChgInPopUp(m, field, v);
+            return;
+        }
+        break;
     }
     MyChgInField(m, field, field, value);
     if (field == kFieldFreq || field == kFieldTC) {

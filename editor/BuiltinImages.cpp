@@ -1,5 +1,7 @@
 #include "editor/BuiltinImages.h"
 
+#include "editor/Layout.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -379,9 +381,11 @@ void TopBar(cairo_t* cr, int page) {
         const char* text;
     };
     static const Caption kCaptions[] = {
-        {119, 42, kModulePage, "MARKERS"},          {277, 42, kMainPage | kModulePage, "SYNC"},
-        {322, 42, kMainPage, "RANDOM"},             {368, 44, kMainPage | kModulePage, "MODULES"},
-        {415, 42, kMainPage, "LEARN"},
+        {layout::kMarkersAt.x, 42, kModulePage, "MARKERS"},
+        {layout::kTempoSyncAt.x, 42, kMainPage | kModulePage, "SYNC"},
+        {layout::kRandomizeAt.x, 42, kMainPage, "RANDOM"},
+        {layout::kPageButtonAt.x, 44, kMainPage | kModulePage, "MODULES"},
+        {layout::kLearnIndicatorAt.x, 42, kMainPage, "LEARN"},
     };
     for (const Caption& c : kCaptions)
         if (c.pages & page) Text(cr, c.text, c.x - 8, 52, c.w + 16, Align::kCentre, kCaptionFont, kCaption);
@@ -413,8 +417,8 @@ cairo_surface_t* MainBackground() {
         Panel(cr, 12, 73, 316, 379);
         Text(cr, "CATEGORY", 26, 83, 100, Align::kLeft, kCaptionFont, kCaption);
         Text(cr, "PROGRAM", 162, 83, 100, Align::kLeft, kCaptionFont, kCaption);
-        ListPane(cr, 24, 87, 117, 356);
-        ListPane(cr, 160, 87, 146, 352);
+        for (const layout::Rect& list : {layout::kCategoryList, layout::kProgramList})
+            ListPane(cr, list.left, list.top, list.width(), list.height());
         Box(cr, 308, 86, 13, 355, 3, kWell, kWellEdge);
 
         // Slider columns A-G and the comment.
@@ -426,20 +430,21 @@ cairo_surface_t* MainBackground() {
         static const Row kRows[] = {{"MAX", 95}, {"VALUE", 126}, {"LEARN", 161},
                                     {"MIN", 345}, {"NAME", 383}, {"NOTES", 426}};
         for (const Row& r : kRows) Text(cr, r.text, 334, r.baseline, 34, Align::kRight, kCaptionFont, kCaption);
-        for (int i = 0; i < 7; ++i) {
-            int x = 372 + 50 * i;
+        for (int i = 0; i < kNumSliders; ++i) {
+            int x = layout::kColumnFieldX + layout::ColumnShift(i);
             char letter[2] = {static_cast<char>('A' + i), 0};
             Text(cr, letter, x, 82, 46, Align::kCentre, {8.5, true, 0}, kAccent);
-            IdleSlot(cr, x, 84, 46, 16);
-            IdleSlot(cr, x, 115, 46, 16);
-            IdleSlot(cr, x, 334, 46, 16);
-            IdleSlot(cr, x, 365, 46, 30);
+            IdleSlot(cr, x, layout::kMaxFieldY, 46, 16);
+            IdleSlot(cr, x, layout::kValueFieldY, 46, 16);
+            IdleSlot(cr, x, layout::kMinFieldY, 46, 16);
+            IdleSlot(cr, x, layout::kDescFieldY, 46, 30);
             cairo_save(cr);
-            cairo_translate(cr, x + 12, 151);
+            cairo_translate(cr, layout::kSliderAt.x + layout::ColumnShift(i), layout::kSliderAt.y);
             Tube(cr, -1);
             cairo_restore(cr);
         }
-        Field(cr, 376, 408, 340, 30);
+        const layout::Rect& notes = layout::kComment;
+        Field(cr, notes.left, notes.top, notes.width(), notes.height());
     });
 }
 
@@ -450,8 +455,8 @@ cairo_surface_t* ModuleBackground() {
         Colour(cr, kWindow);
         cairo_paint(cr);
         TopBar(cr, kModulePage);
-        for (int m = 0; m < 8; ++m) {
-            int x = 9 + 179 * (m % 4), y = m < 4 ? 77 : 269;
+        for (int m = 0; m < kNumModules; ++m) {
+            const int x = layout::PanelOrigin(m).x, y = layout::PanelOrigin(m).y;
             Panel(cr, x + 1, y + 1, 177, 188);
             for (int d : {71, 103, 154}) HLine(cr, x + 6, x + 173, y + d, kDivider);
         }
@@ -486,30 +491,30 @@ struct Label {
 // field beside a unit (fields draw their text with its baseline 12 below
 // their top).
 constexpr Label kLabels[] = {
-    {150, 100, 10, 8, kCaptionStyle, "CUTOFF", "SLOPE", 50},
-    {151, 100, 11, 9, kCaptionStyle, "HOLD TIME", nullptr, 0},
-    {152, 100, 10, 8, kCaptionStyle, "LO FREQ", "HI FREQ", 50},
-    {153, 100, 10, 8, kCaptionStyle, "SEMITONES", nullptr, 0},
-    {154, 100, 10, 8, kCaptionStyle, "DELAY TIME", nullptr, 0},
-    {155, 100, 10, 8, kCaptionStyle, "TIME", "THRESH", 50},
-    {156, 16, 12, 9, kUnitStyle, "Hz", nullptr, 0},
-    {157, 16, 12, 9, kUnitStyle, "ms", nullptr, 0},
-    {158, 12, 12, 10, kUnitStyle, "%", nullptr, 0},
-    {159, 12, 12, 9, kUnitStyle, "Q", nullptr, 0},
-    {160, 16, 16, 12, kUnitStyle, "st", nullptr, 0},
-    {161, 16, 16, 12, kUnitStyle, "nd", nullptr, 0},
-    {162, 16, 16, 12, kUnitStyle, "rd", nullptr, 0},
-    {163, 16, 16, 12, kUnitStyle, "th", nullptr, 0},
-    {164, 100, 11, 9, kCaptionStyle, "FREQUENCY", nullptr, 0},
-    {165, 36, 14, 10, kSmallUnitStyle, "\u00b0 Phase", nullptr, 0},
-    {166, 36, 14, 10, kSmallUnitStyle, "% Depth", nullptr, 0},
-    {167, 36, 16, 12, kSmallUnitStyle, "ms Int.", nullptr, 0},
-    {168, 100, 11, 9, kCaptionStyle, "DEST", "AMOUNT", 48},
-    {169, 28, 18, 14, kHeaderStyle, "OUT", nullptr, 0},
-    {170, 12, 16, 13, kUnitStyle, "%", nullptr, 0},
-    {171, 66, 9, 8, kHeaderStyle, "SOURCE", nullptr, 0},
-    {172, 66, 9, 8, kHeaderStyle, "PROCESS", nullptr, 0},
-    {173, 66, 9, 8, kHeaderStyle, "MODULATION", nullptr, 0},
+    {kImageProcLabelCutoffSlope, 100, 10, 8, kCaptionStyle, "CUTOFF", "SLOPE", 50},
+    {kImageProcLabelHoldTime, 100, 11, 9, kCaptionStyle, "HOLD TIME", nullptr, 0},
+    {kImageProcLabelLoFreqHiFreq, 100, 10, 8, kCaptionStyle, "LO FREQ", "HI FREQ", 50},
+    {kImageProcLabelSemitones, 100, 10, 8, kCaptionStyle, "SEMITONES", nullptr, 0},
+    {kImageProcLabelTime, 100, 10, 8, kCaptionStyle, "DELAY TIME", nullptr, 0},
+    {kImageProcLabelTimeConThresh, 100, 10, 8, kCaptionStyle, "TIME", "THRESH", 50},
+    {kImageProcTextHz, 16, 12, 9, kUnitStyle, "Hz", nullptr, 0},
+    {kImageProcTextMs, 16, 12, 9, kUnitStyle, "ms", nullptr, 0},
+    {kImageProcTextPercent, 12, 12, 10, kUnitStyle, "%", nullptr, 0},
+    {kImageProcTextQ, 12, 12, 9, kUnitStyle, "Q", nullptr, 0},
+    {kImageProcTextSt, 16, 16, 12, kUnitStyle, "st", nullptr, 0},
+    {kImageProcTextNd, 16, 16, 12, kUnitStyle, "nd", nullptr, 0},
+    {kImageProcTextRd, 16, 16, 12, kUnitStyle, "rd", nullptr, 0},
+    {kImageProcTextTh, 16, 16, 12, kUnitStyle, "th", nullptr, 0},
+    {kImageNoteLabelFrequency, 100, 11, 9, kCaptionStyle, "FREQUENCY", nullptr, 0},
+    {kImagePhaseOscPhaseLabel, 36, 14, 10, kSmallUnitStyle, "\u00b0 Phase", nullptr, 0},
+    {kImagePhaseLfoModLabel, 36, 14, 10, kSmallUnitStyle, "% Depth", nullptr, 0},
+    {kImagePhaseIntervalLabel, 36, 16, 12, kSmallUnitStyle, "ms Int.", nullptr, 0},
+    {kImageDestModAmp, 100, 11, 9, kCaptionStyle, "DEST", "AMOUNT", 48},
+    {kImageOutputLabel, 28, 18, 14, kHeaderStyle, "OUT", nullptr, 0},
+    {kImageOutputTextPercent, 12, 16, 13, kUnitStyle, "%", nullptr, 0},
+    {kImageMainLabelSource, 66, 9, 8, kHeaderStyle, "SOURCE", nullptr, 0},
+    {kImageMainLabelProcess, 66, 9, 8, kHeaderStyle, "PROCESS", nullptr, 0},
+    {kImageMainLabelMod, 66, 9, 8, kHeaderStyle, "MODULATION", nullptr, 0},
 };
 
 cairo_surface_t* LabelImage(const Label& l) {
@@ -668,39 +673,39 @@ cairo_surface_t* DrawBuiltinImage(int32_t id) {
     for (const Label& l : kLabels)
         if (l.id == id) return LabelImage(l);
     switch (id) {
-        case 128:
-        case 146: return MainBackground();
-        case 129: return SliderStrip();
-        case 130: return SliderHandle();
-        case 131:
-        case 132:
-        case 133: return FieldBack(46, 16);
-        case 134: return FieldBack(46, 30);
-        case 135: return LampKey(42, 18, 3);
-        case 136: return Arrow(true);
-        case 137: return Arrow(false);
-        case 138: return ScrollHandle();
-        case 139: return AboutImage();
-        case 140: return ClipLight();
-        case 141: return TextKey(46, 18, "IMPORT");
-        case 142:
-        case 143: return MenuBack(72, 17, id == 143);
-        case 144:
-        case 145: return MenuBack(47, 17, id == 145);
-        case 147: return FieldBack(44, 16);
-        case 148: return LampKey(44, 16, 2);
-        case 149: return ModuleBackground();
-        case 174: return FieldBack(38, 16);
-        case 175: return FieldBack(30, 16);
-        case 184: return OutputKey("L");
-        case 185: return OutputKey("R");
-        case 186:
-        case 187: return MenuBack(72, 17, id == 187);
-        case 188: return LampKey(42, 18, 2);
-        case 189: return LearnLamp();
-        default: break;
+    case kImageMainBackground:
+    case kImageMainPageBackground: return MainBackground();
+    case kImageTube: return SliderStrip();
+    case kImageSliderHandle: return SliderHandle();
+    case kImageValueBack:
+    case kImageMinBack:
+    case kImageMaxBack: return FieldBack(46, 16);
+    case kImageUnitsBack: return FieldBack(46, 30);
+    case kImageMidiButton: return LampKey(42, 18, 3);
+    case kImageArrowUp: return Arrow(true);
+    case kImageArrowDown: return Arrow(false);
+    case kImageScrollHandle: return ScrollHandle();
+    case kImageAboutBox: return AboutImage();
+    case kImageClipButton: return ClipLight();
+    case kImageOldPresetButton: return TextKey(46, 18, "IMPORT");
+    case kImageMenuBack:
+    case kImageMenuBackDown: return MenuBack(72, 17, id == kImageMenuBackDown);
+    case kImageMenu:
+    case kImageMenuDown: return MenuBack(47, 17, id == kImageMenuDown);
+    case kImageEdit: return FieldBack(44, 16);
+    case kImagePageButton: return LampKey(44, 16, 2);
+    case kImageModulePageBackground: return ModuleBackground();
+    case kImageEditMedium: return FieldBack(38, 16);
+    case kImageEditSmall: return FieldBack(30, 16);
+    case kImageOutL: return OutputKey("L");
+    case kImageOutR: return OutputKey("R");
+    case kImageMenuWide:
+    case kImageMenuWideDown: return MenuBack(72, 17, id == kImageMenuWideDown);
+    case kImageSmallButton: return LampKey(42, 18, 2);
+    case kImageLearnLamp: return LearnLamp();
+    default: break;
     }
-    if (id >= 176 && id <= 183) return ModuleKey(id - 176);
+    if (id >= kImageModuleOn1 && id <= kImageModuleOn8) return ModuleKey(id - kImageModuleOn1);
     return nullptr;
 }
 

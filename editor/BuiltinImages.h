@@ -5,9 +5,12 @@
 #include <cairo.h>
 #include <cstdint>
 
+#include "editor/ImageIds.h"
+
 namespace vyk {
 
-// Draws image `id` (128-189) in the editor's own look; nullptr for any other id.
+// Draws image `id` (kFirstImageId to kLastImageId) in the editor's own look;
+// nullptr for any other id.
 // The caller owns the returned ARGB32 image surface (cairo_surface_destroy).
 cairo_surface_t* DrawBuiltinImage(int32_t id);
 

@@ -1,16 +1,17 @@
-// The editor's images by id (128 to 189) and its two colour constants.
+// The editor's images by id (ImageIds.h) and its two colour constants.
 #pragma once
 
 #include <cstdint>
 
 #include "editor/DialogLook.h"
+#include "editor/ImageIds.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/GuiTypes.h"
 
 namespace vyk {
 
-constexpr int32_t kFirstBitmapId = 128;
-constexpr int32_t kNumBitmaps = 62;  // ids 128 to 189
+constexpr int32_t kFirstBitmapId = kFirstImageId;
+constexpr int32_t kNumBitmaps = kNumImageIds;
 
 // One entry per id in id order: the base name of the image's file.
 extern const gui::BitmapName gBitmapNames[kNumBitmaps];

@@ -15,31 +15,11 @@
 
 namespace vyk {
 
-namespace {
-
-// The menu fields, whose controls count their items from 0.
-bool IsMenuField(int32_t field) {
-    switch (field) {
-    case kFieldWave:
-    case kFieldProcess:
-    case kFieldNote:
-    case kFieldOct:
-    case kFieldHzRpts:
-    case kFieldModA:
-    case kFieldModB:
-    case kFieldDestA:
-    case kFieldDestB:
-    case kFieldTcBtn: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 void VykEditor::dispatchModule(gui::CControl* control, int32_t tag) {
     const int32_t module = (tag - kTagModuleBase) / 100;
     const int32_t field = (tag - kTagModuleBase) % 100;
     int32_t value = TruncToInt32(control->getValue());
+    // A menu control counts its items from 0.
     if (IsMenuField(field)) value += 1;
     // The explanatory last item of a modulation menu is no type.
     if ((field == kFieldModA || field == kFieldModB) && value == kModDestHint) {
@@ -70,7 +50,8 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
     case kFieldWave:
         plugin->setParameterX(m, kFieldWave, float(value));
         // A Sine LFO switches the process to Delay.
-        if (TruncToInt32(plugin->getParameterX(m, kFieldWave)) == kWaveSineLFO) panel->setParameterX(kFieldProcess, 11.0f);
+        if (TruncToInt32(plugin->getParameterX(m, kFieldWave)) == kWaveSineLFO)
+            panel->setParameterX(kFieldProcess, float(kProcDelay));
         updateModuleDisplayX(m, kFieldPhase);
         updateModuleDisplayX(m, kFieldTC);
         panel->setParameterX(kFieldWave, float(value));
@@ -103,17 +84,6 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
         updateModuleParameterX(m, kFieldHzRpts);
         changeSlavePopups(m, kFieldHzRpts, value, 0);
         break;
-    case kFieldPhase:
-    case kFieldTC:
-    case kFieldQ:
-    case kFieldModAmpA:
-    case kFieldModAmpB:
-    case kFieldOutAmpL:
-    case kFieldOutAmpR:
-        processModuleText(m, field);
-        scaleMarkedSlaves(m, field);
-        if (field == kFieldTC && panel->getParameterX(kFieldProcess) == kProcRaiseToPwr) panel->addRemovePower();
-        break;
     case kFieldModA:
     case kFieldModB:
         plugin->setParameterX(m, field, float(value));
@@ -141,7 +111,14 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
         changeSlavePopups(m, kFieldTcBtn, value, oldUnit);
         break;
     }
-    default: break;
+    default:
+        // The number fields but the frequency.
+        if (IsNumberField(field)) {
+            processModuleText(m, field);
+            scaleMarkedSlaves(m, field);
+            if (field == kFieldTC && panel->getParameterX(kFieldProcess) == kProcRaiseToPwr) panel->addRemovePower();
+        }
+        break;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "editor/EditorBitmaps.h"
 #include "editor/EditorText.h"
 #include "editor/LaunchWebPage.h"
+#include "editor/LayoutKit.h"
 #include "editor/LegacyFileChooser.h"
 #include "editor/ModalBoxes.h"
 #include "editor/VykButtons.h"
@@ -33,8 +34,6 @@ using gui::CRect;
 
 namespace {
 
-constexpr int16_t kFallbackWidth = 732;
-constexpr int16_t kFallbackHeight = 462;
 constexpr gui::CColor kProgramListBack{238, 238, 238, 255};
 
 CCoord Width(const gui::CBitmap* b) { return b ? b->getWidth() : 0; }
@@ -55,8 +54,8 @@ void SetUpList(VykListBox* list) {
     list->setFontColor(gui::kBlackCColor);
     list->setSelectionBackColor(kUnfocusedSelectionCColor);
     list->setSelectionFontColor(kSelectedTextCColor);
-    list->setItemHeight(14);
-    list->setTextInset(CPoint(4, 3));
+    list->setItemHeight(layout::kListRowHeight);
+    list->setTextInset(ToCPoint(layout::kListTextInset));
 }
 
 // Releases a view the editor holds while it is not in any container.
@@ -85,12 +84,12 @@ VykEditor::VykEditor(AVyk* effect)
     // drawn image's size is known without drawing it: drawing here would start
     // the font machinery in every process that only scans or renders.
     gui::CBitmap* background = new gui::CBitmap();
-    const bool own = background->loadFromUserFile(128);
+    const bool own = background->loadFromUserFile(kImageMainBackground);
     rect.top = rect.left = 0;
     rect.right = int16_t(std::min<CCoord>(own ? background->getWidth() : kBuiltinPageWidth, INT16_MAX));
     rect.bottom = int16_t(std::min<CCoord>(own ? background->getHeight() : kBuiltinPageHeight, INT16_MAX));
-    if (rect.right < 1) rect.right = kFallbackWidth;
-    if (rect.bottom < 1) rect.bottom = kFallbackHeight;
+    if (rect.right < 1) rect.right = int16_t(layout::kFallbackWindow.w);
+    if (rect.bottom < 1) rect.bottom = int16_t(layout::kFallbackWindow.h);
     background->forget();
     SetFocusedItem(nullptr);
 }
@@ -118,19 +117,19 @@ bool VykEditor::open(void* window) {
     for (int32_t i = 0; i < kNumPageBitmaps; ++i)
         if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
 
-    gui::CBitmap* background = pageBitmap(128);
+    gui::CBitmap* background = pageBitmap(kImageMainBackground);
     frame = new gui::CFrame(CRect(0, 0, Width(background), Height(background)), window, this);
     frame->setBackground(background);
-    gui::CBitmap* pageBack = pageBitmap(146);
+    gui::CBitmap* pageBack = pageBitmap(kImageMainPageBackground);
     mainPage = new gui::CViewContainer(CRect(0, 0, Width(pageBack), Height(pageBack)), frame, pageBack);
     buildMainPage();
 
     for (int32_t i = 0; i < kNumModuleLabels; ++i) labelBitmaps[i] = new gui::CBitmap(gModuleLabelTable[i].bitmapId);
     for (int32_t i = 0; i < kNumPanelBitmaps; ++i) panelBitmaps[i] = new gui::CBitmap(gModuleBitmapTable[i]);
     for (int32_t m = 0; m < kNumModules; ++m) {
-        const CPoint at(9 + 179 * (m % 4), m < 4 ? 77 : 269);
-        modules[m] = new VykModule(CRect(at, 179, 205), this, kTagModuleBase + 100 * m, m, frame, at, labelBitmaps,
-                                   panelBitmaps);
+        const CPoint at = ToCPoint(layout::PanelOrigin(m));
+        modules[m] = new VykModule(ToCRect(layout::PanelRect(m)), this, kTagModuleBase + kModuleTagStride * m, m, frame,
+                                   at, labelBitmaps, panelBitmaps);
     }
     buildIndicators();
     frame->addView(mainPage);
@@ -145,46 +144,44 @@ bool VykEditor::open(void* window) {
 }
 
 void VykEditor::buildMainPage() {
-    gui::CBitmap* const back = pageBitmap(128);
-    gui::CBitmap* const tube = pageBitmap(129);
+    using namespace layout;
+    gui::CBitmap* const back = pageBitmap(kImageMainBackground);
+    gui::CBitmap* const tube = pageBitmap(kImageTube);
     for (int32_t i = 0; i < kNumSliders; ++i) {
-        const CCoord dx = 50 * i;
         const bool active = plugin->IsSliderActive(i);
 
-        const CCoord top = 151, bottom = 151 + Height(tube);
-        auto* slider = new VykVerticalSliderLearnable(CRect(384 + dx, top, 384 + dx + Width(tube) / 42, bottom), this,
-                                                      i, top, bottom, nullptr, tube, 42, CPoint(0, 0),
-                                                      gui::CVerticalSlider::kBottom);
+        const CRect sliderRect = ToCRect(ColumnSlider(i, SizeOf(tube)));
+        auto* slider = new VykVerticalSliderLearnable(sliderRect, this, i, sliderRect.top, sliderRect.bottom, nullptr,
+                                                      tube, kSliderFrames, CPoint(0, 0), gui::CVerticalSlider::kBottom);
         slider->setValue(plugin->getParameter(i));
         slider->setBackdrop(back);
         slider->setActive(active);
         mainPage->addView(sliders[i] = slider);
 
-        gui::CBitmap* lampImage = pageBitmap(189);
-        learnLeds[i] = new VykLabel(CRect(383 + dx, 146, 383 + dx + Width(lampImage), 146 + Height(lampImage) / 2),
-                                    lampImage, 2);
+        gui::CBitmap* lampImage = pageBitmap(kImageLearnLamp);
+        learnLeds[i] = new VykLabel(ToCRect(ColumnLamp(i, SizeOf(lampImage))), lampImage, kLampFrames);
         learnLeds[i]->setValue(1.0f);
         mainPage->addView(learnLeds[i]);
 
-        auto numberField = [&](int32_t id, CCoord y) {
+        auto numberField = [&](ImageId id, int32_t top) {
             gui::CBitmap* image = pageBitmap(id);
-            auto* field = new VykTextEdit(CRect(372 + dx, y, 372 + dx + Width(image), y + Height(image)), this, i,
-                                          image, nullptr, gui::kDoubleClickStyle);
+            auto* field = new VykTextEdit(ToCRect(ColumnField(i, top, SizeOf(image))), this, i, image, nullptr,
+                                          gui::kDoubleClickStyle);
             SetUpField(field, gui::kNormalFontSmall, gui::kCenterText);
             field->setActive(active);
             mainPage->addView(field);
             return field;
         };
-        valueFields[i] = numberField(131, 115);
+        valueFields[i] = numberField(kImageValueBack, kValueFieldY);
         updateDisplayText(kTextValue, i);
-        minFields[i] = numberField(132, 334);
+        minFields[i] = numberField(kImageMinBack, kMinFieldY);
         updateDisplayText(kTextMin, i);
-        maxFields[i] = numberField(133, 84);
+        maxFields[i] = numberField(kImageMaxBack, kMaxFieldY);
         updateDisplayText(kTextMax, i);
 
-        gui::CBitmap* descImage = pageBitmap(134);
-        auto* desc = new VykTextEditWrap(CRect(372 + dx, 365, 372 + dx + Width(descImage), 365 + Height(descImage)),
-                                         this, i, 2, descImage, nullptr, gui::kDoubleClickStyle);
+        gui::CBitmap* descImage = pageBitmap(kImageUnitsBack);
+        auto* desc = new VykTextEditWrap(ToCRect(ColumnField(i, kDescFieldY, SizeOf(descImage))), this, i, kDescLines,
+                                         descImage, nullptr, gui::kDoubleClickStyle);
         SetUpField(desc, gui::kNormalFontSmaller, gui::kCenterText);
         desc->setMaxLength(int32_t(kDescChars));
         desc->setActive(active);
@@ -192,90 +189,93 @@ void VykEditor::buildMainPage() {
         updateDisplayText(kTextDesc, i);
     }
 
-    categoryList = new VykListBox(CRect(24, 87, 141, 443), this, kTagCategoryList, kNumCategories, back);
-    categoryList->setBackOffset(CPoint(24, 87));
+    categoryList = new VykListBox(ToCRect(kCategoryList), this, kTagCategoryList, kNumCategories, back);
+    categoryList->setBackOffset(ToCPoint(kCategoryList.topLeft()));
     SetUpList(categoryList);
     for (int32_t c = 0; c < kNumCategories; ++c) categoryList->setItemText(c, category(c).categoryName);
     categoryList->setItem(plugin->GetPresetCategoryIndex());
     mainPage->addView(categoryList);
 
-    presetList = new VykListBox(CRect(160, 87, 306, 439), this, kTagProgramList, 0, back);
-    presetList->setBackOffset(CPoint(160, 87));
+    presetList = new VykListBox(ToCRect(kProgramList), this, kTagProgramList, 0, back);
+    presetList->setBackOffset(ToCPoint(kProgramList.topLeft()));
     SetUpList(presetList);
     presetList->setBackColor(kProgramListBack);
     mainPage->addView(presetList);
 
-    gui::CBitmap* up = pageBitmap(136);
-    scrollUpButton = new VykKickButton(CRect(308, 86, 308 + Width(up), 86 + Height(up) / 2), this, kTagScrollUp,
-                                       Height(up) / 2, up, CPoint(0, 0));
+    gui::CBitmap* up = pageBitmap(kImageArrowUp);
+    const CCoord upH = SizeOf(up).h / kArrowFrames;
+    scrollUpButton = new VykKickButton(ToCRect(Stacked(kScrollUpAt, SizeOf(up), kArrowFrames)), this, kTagScrollUp, upH,
+                                       up, CPoint(0, 0));
     mainPage->addView(scrollUpButton);
-    gui::CBitmap* down = pageBitmap(137);
-    scrollDownButton = new VykKickButton(CRect(308, 433, 308 + Width(down), 433 + Height(down) / 2), this,
-                                         kTagScrollDown, Height(down) / 2, down, CPoint(0, 0));
+    gui::CBitmap* down = pageBitmap(kImageArrowDown);
+    const CCoord downH = SizeOf(down).h / kArrowFrames;
+    scrollDownButton = new VykKickButton(ToCRect(Stacked(kScrollDownAt, SizeOf(down), kArrowFrames)), this,
+                                         kTagScrollDown, downH, down, CPoint(0, 0));
     mainPage->addView(scrollDownButton);
-    gui::CBitmap* handle = pageBitmap(138);
-    presetScrollbar = new VykVerticalSliderLearnable(CRect(310, 94, 319, 432), this, kTagScrollBar, 94,
-                                                     432 - Height(handle), handle, nullptr, 1, CPoint(0, 0),
-                                                     gui::CVerticalSlider::kTop);
+    gui::CBitmap* handle = pageBitmap(kImageScrollHandle);
+    presetScrollbar = new VykVerticalSliderLearnable(ToCRect(kScrollBar), this, kTagScrollBar, kScrollBar.top,
+                                                     kScrollBar.bottom - Height(handle), handle, nullptr, 1,
+                                                     CPoint(0, 0), gui::CVerticalSlider::kTop);
     presetScrollbar->setBackdrop(back);
     presetScrollbar->setPageJump(true);
     mainPage->addView(presetScrollbar);
     updatePresetList();
 
-    commentField = new VykTextEditWrap(CRect(376, 408, 716, 438), this, kTagComment, 2, back, nullptr,
-                                       gui::kDoubleClickStyle);
-    commentField->setBackOffset(CPoint(376, 408));
+    commentField =
+        new VykTextEditWrap(ToCRect(kComment), this, kTagComment, kCommentLines, back, nullptr, gui::kDoubleClickStyle);
+    commentField->setBackOffset(ToCPoint(kComment.topLeft()));
     SetUpField(commentField, gui::kNormalFontSmall, gui::kCenterText);
     commentField->setMaxLength(int32_t(kCommentChars));
     mainPage->addView(commentField);
     updateDisplayText(kTextComment, 0);
 
-    gui::CBitmap* small = pageBitmap(188);
-    const CCoord smallH = Height(small) / 2;
-    randomizeButton = new VykRandomizeKickButton(CRect(322, 23, 322 + Width(small), 23 + smallH), this,
+    gui::CBitmap* small = pageBitmap(kImageSmallButton);
+    const CCoord smallH = SizeOf(small).h / kButtonFrames;
+    randomizeButton = new VykRandomizeKickButton(ToCRect(Stacked(kRandomizeAt, SizeOf(small), kButtonFrames)), this,
                                                  kTagRandomize, smallH, small, CPoint(0, 0));
     mainPage->addView(randomizeButton);
     // Both tempo-sync buttons show the core's switch from the start.
     const float synced = plugin->getTempoSync() ? 1.0f : 0.0f;
-    const CRect syncRect(277, 23, 277 + Width(small), 23 + smallH);
+    const CRect syncRect = ToCRect(Stacked(kTempoSyncAt, SizeOf(small), kButtonFrames));
     tempoSyncButton = new gui::COnOffButton(syncRect, this, kTagTempoSync, small, 0);
     tempoSyncButton->setValue(synced);
     mainPage->addView(tempoSyncButton);
     tempoSyncMirror = new gui::COnOffButton(syncRect, this, kTagTempoSync, small, 0);
     tempoSyncMirror->setValue(synced);
 
-    gui::CBitmap* pageKey = pageBitmap(148);
-    const CRect pageRect(368, 25, 368 + Width(pageKey), 25 + Height(pageKey) / 2);
+    gui::CBitmap* pageKey = pageBitmap(kImagePageButton);
+    const CRect pageRect = ToCRect(Stacked(kPageButtonAt, SizeOf(pageKey), kButtonFrames));
     mainPageButton = new gui::COnOffButton(pageRect, this, kTagShowModulePage, pageKey, 0);
     mainPage->addView(mainPageButton);
     // Under the main page until the main page leaves the frame.
     modulePageButton = new gui::COnOffButton(pageRect, this, kTagShowMainPage, pageKey, 0);
     frame->addView(modulePageButton);
-    markersButton = new gui::COnOffButton(CRect(119, 23, 119 + Width(small), 23 + smallH), this, kTagMarkers, small, 0);
+    markersButton =
+        new gui::COnOffButton(ToCRect(Stacked(kMarkersAt, SizeOf(small), kButtonFrames)), this, kTagMarkers, small, 0);
 
-    gui::CBitmap* about = pageBitmap(139);
-    const CCoord aboutLeft = (Width(pageBitmap(128)) - Width(about)) / 2 + 30;
-    const CCoord aboutTop = (Height(pageBitmap(128)) - Height(about)) / 2;
-    aboutBox = new VykSplashScreen(CRect(530, 22, 640, 69), this, kTagAboutBox, about,
-                                   CRect(aboutLeft, aboutTop, aboutLeft + Width(about), aboutTop + Height(about)),
-                                   CPoint(0, 0), CRect(13, 76, 218, 89), kHomePageUrl);
+    gui::CBitmap* about = pageBitmap(kImageAboutBox);
+    aboutBox = new VykSplashScreen(ToCRect(kAboutBox), this, kTagAboutBox, about,
+                                   ToCRect(AboutImage(SizeOf(back), SizeOf(about))), CPoint(0, 0), ToCRect(kAboutLink),
+                                   kHomePageUrl);
     mainPage->addView(aboutBox);
 
     // The legacy chooser's button sits in the free corner of the top bar.
-    gui::CBitmap* import = pageBitmap(141);
-    oldPresetButton = new VykKickButton(CRect(24, 23, 24 + Width(import), 23 + Height(import) / 2), this,
-                                        kTagOldPresetChooser, Height(import) / 2, import, CPoint(0, 0));
+    gui::CBitmap* import = pageBitmap(kImageOldPresetButton);
+    const CCoord importH = SizeOf(import).h / kButtonFrames;
+    oldPresetButton = new VykKickButton(ToCRect(Stacked(kImportAt, SizeOf(import), kButtonFrames)), this,
+                                        kTagOldPresetChooser, importH, import, CPoint(0, 0));
     mainPage->addView(oldPresetButton);
 }
 
 void VykEditor::buildIndicators() {
-    gui::CBitmap* midi = pageBitmap(135);
-    learnIndicator = new VykOnOffButtonSemiHidden(CRect(415, 23, 415 + Width(midi), 23 + Height(midi) / 3), this,
-                                                  kTagLearnIndicator, midi);
+    using namespace layout;
+    gui::CBitmap* midi = pageBitmap(kImageMidiButton);
+    learnIndicator = new VykOnOffButtonSemiHidden(
+        ToCRect(Stacked(kLearnIndicatorAt, SizeOf(midi), kLearnIndicatorFrames)), this, kTagLearnIndicator, midi);
     mainPage->addView(learnIndicator);
     // Both clip indicators show the core's light from the start.
-    gui::CBitmap* clip = pageBitmap(140);
-    const CRect clipRect(705, 61, 705 + Width(clip), 61 + Height(clip) / 2);
+    gui::CBitmap* clip = pageBitmap(kImageClipButton);
+    const CRect clipRect = ToCRect(Stacked(kClipAt, SizeOf(clip), kButtonFrames));
     const float lit = plugin->clipLightOn() ? 1.0f : 0.0f;
     clipIndicator = new VykOffButton(clipRect, this, kTagClipIndicator, clip);
     clipIndicator->setValue(lit);
@@ -421,7 +421,7 @@ void VykEditor::showModulePage(float buttonValue) {
     frame->addView(tempoSyncMirror);
     frame->addView(clipIndicatorMirror);
     frame->removeView(mainPage, false);
-    gui::CBitmap* moduleBack = pageBitmap(149);
+    gui::CBitmap* moduleBack = pageBitmap(kImageModulePageBackground);
     frame->setBackground(moduleBack);
     frame->setUpdateRect(CRect(0, 0, Width(moduleBack), Height(moduleBack)));
     mainPageShown = false;
@@ -436,7 +436,7 @@ void VykEditor::showMainPage(float buttonValue) {
     frame->removeView(clipIndicatorMirror, false);
     frame->addView(mainPage);
     arrangeSliders();
-    gui::CBitmap* back = pageBitmap(128);
+    gui::CBitmap* back = pageBitmap(kImageMainBackground);
     frame->setUpdateRect(CRect(0, mainPage->getViewSize().height(), Width(back), Height(back)));
     mainPageShown = true;
 }
@@ -505,7 +505,8 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
             }
             break;
         default:
-            if (tag >= kTagModuleBase && tag < kTagModuleBase + 100 * kNumModules) dispatchModule(control, tag);
+            if (tag >= kTagModuleBase && tag < kTagModuleBase + kModuleTagStride * kNumModules)
+                dispatchModule(control, tag);
             break;
         }
     }

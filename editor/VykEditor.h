@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "editor/EditorHooks.h"
+#include "editor/ImageIds.h"
+#include "editor/Layout.h"
 #include "editor/MessageBoxes.h"
 #include "platform/gui/Gui.h"
 #include "record/SettingsRecord.h"
@@ -56,6 +58,8 @@ enum EditorTag : int32_t {
     kTagClipIndicator = 33349,
     kTagModuleBase = 10000,
 };
+// Module m's controls: kTagModuleBase + kModuleTagStride x m + field code.
+constexpr int32_t kModuleTagStride = 100;
 
 // The kinds of column text: value, minimum, maximum, description, comment.
 enum ColumnText : int32_t { kTextValue = 0, kTextMin, kTextMax, kTextDesc, kTextComment };
@@ -192,8 +196,24 @@ public:
 
 private:
     // The page images in the order open loads them.
-    static constexpr int32_t kPageBitmapIds[] = {129, 131, 132, 133, 149, 146, 148, 134, 135,
-                                                 140, 141, 188, 189, 136, 137, 138, 139, 128};
+    static constexpr ImageId kPageBitmapIds[] = {kImageTube,
+                                                 kImageValueBack,
+                                                 kImageMinBack,
+                                                 kImageMaxBack,
+                                                 kImageModulePageBackground,
+                                                 kImageMainPageBackground,
+                                                 kImagePageButton,
+                                                 kImageUnitsBack,
+                                                 kImageMidiButton,
+                                                 kImageClipButton,
+                                                 kImageOldPresetButton,
+                                                 kImageSmallButton,
+                                                 kImageLearnLamp,
+                                                 kImageArrowUp,
+                                                 kImageArrowDown,
+                                                 kImageScrollHandle,
+                                                 kImageAboutBox,
+                                                 kImageMainBackground};
     static constexpr int32_t kNumPageBitmaps = int32_t(sizeof kPageBitmapIds / sizeof kPageBitmapIds[0]);
 
     // The frame exists and shows in a window (or headless).
@@ -271,8 +291,8 @@ private:
     void buildIndicators();
 
     gui::CBitmap* pageBitmaps[kNumPageBitmaps] = {};
-    gui::CBitmap* labelBitmaps[30] = {};
-    gui::CBitmap* panelBitmaps[19] = {};
+    gui::CBitmap* labelBitmaps[kNumModuleLabels] = {};
+    gui::CBitmap* panelBitmaps[kNumPanelBitmaps] = {};
     CautionMemory scaleCaution;
     CautionMemory popupCaution;
     // A unit change carried to slaves changes each module once per user

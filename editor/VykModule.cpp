@@ -5,6 +5,7 @@
 
 #include "core/AVyk.h"
 #include "core/Numeric.h"
+#include "editor/LayoutKit.h"
 #include "editor/VykEditor.h"
 #include "editor/VykLabels.h"
 #include "editor/VykTextEdit.h"
@@ -17,87 +18,29 @@ using gui::CRect;
 
 namespace {
 
-const char* const kSourceItems[] = {"No Osc", "-",        "Left In", "Right In", "L+R In", "Stereo In", "-",
-                                    "Sine",   "Triangle", "Square",  "Saw",      "Noise",  "-",         "Sine LFO"};
-const char* const kProcessItems[] = {"No Process", "-",     "Env. Follow",  "PitchTrack", "Quantize Frq", "-",
-                                     "DC Offset",  "PhaseShape", "Raise to Pwr", "-",       "Delay",        "Samp/Hold",
-                                     "-",          "LowPass",    "HighPass",     "BandPass"};
-const char* const kModulationItems[] = {"No Mod",       "-",           "Ampl Mod",    "Ring Mod", "Mix",
-                                        "Pan Mod",      "-",           "Freq Mod",    "Delay Mod *", "S/H Mod *",
-                                        "-",            "Phase Mod *", "Power Mod *", "-",        "Filter Frq *",
-                                        "Filter Q *",   "-",           "Mod A Mod",   "Mod B Mod", "-",
-                                        "* Dest Needs Corresponding Process"};
-const char* const kNoteItems[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-const char* const kOctaveItems[] = {"-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8"};
-const char* const kFreqUnitItems[] = {"Hz", "Tempo", "bpm"};
-const char* const kDestItems[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-const char* const kTimeUnitItems[] = {"ms", "Tempo"};
-
-template <size_t N>
-constexpr int32_t Count(const char* const (&)[N]) {
-    return int32_t(N);
-}
-
-// Menu indices by field code.
-constexpr int32_t kMenuSource = 0, kMenuProcess = 1, kMenuModA = 2, kMenuModB = 3, kMenuNote = 4, kMenuOctave = 5,
-                  kMenuFreqUnit = 6, kMenuDestA = 7, kMenuDestB = 8, kMenuTimeUnit = 9;
-// Number-field indices.
-constexpr int32_t kFieldIndexFreq = 0, kFieldIndexPhase = 1, kFieldIndexTC = 2, kFieldIndexQ = 3,
-                  kFieldIndexModAmpA = 4, kFieldIndexModAmpB = 5, kFieldIndexOutL = 6, kFieldIndexOutR = 7;
-// Button indices.
-constexpr int32_t kButtonOn = 0, kButtonL = 1, kButtonR = 2;
-// Labels the rules name.
-constexpr int32_t kLabelFrequency = 17, kLabelOscPhase = 18, kLabelLfoDepth = 19, kLabelInterval = 20,
-                  kLabelModHeader = 21, kLabelModAPercent = 22, kLabelModBPercent = 23, kLabelOutput = 24,
-                  kLabelOutLPercent = 25, kLabelOutRPercent = 26;
-
 bool IsTonalSource(int32_t s) { return s >= kWaveSine && s <= kWaveSaw; }
 
 }  // namespace
 
-const ModuleMenuRow gModuleMenuTable[kNumModuleMenus] = {
-    {kFieldWave, 5, 32, 17, 18, kSourceItems, Count(kSourceItems), false},
-    {kFieldProcess, 5, 83, 17, 18, kProcessItems, Count(kProcessItems), false},
-    {kFieldModA, 5, 116, 17, 18, kModulationItems, Count(kModulationItems), false},
-    {kFieldModB, 5, 134, 17, 18, kModulationItems, Count(kModulationItems), false},
-    {kFieldNote, 77, 33, 15, 16, kNoteItems, Count(kNoteItems), true},
-    {kFieldOct, 124, 33, 15, 16, kOctaveItems, Count(kOctaveItems), true},
-    {kFieldHzRpts, 124, 51, 15, 16, kFreqUnitItems, Count(kFreqUnitItems), false},
-    {kFieldDestA, 77, 117, 15, 16, kDestItems, Count(kDestItems), true},
-    {kFieldDestB, 77, 135, 15, 16, kDestItems, Count(kDestItems), true},
-    {kFieldTcBtn, 124, 84, 15, 16, kTimeUnitItems, Count(kTimeUnitItems), false},
+const int8_t gProcessLabelTable[kNumProcessValues][kLabelsPerProcess] = {
+    {-1, -1, -1},                                    // 0, not used
+    {-1, -1, -1},                                    // No Process: never shown
+    {-1, -1, -1},                                    // separator
+    {kLabelTimeThresh, kLabelTcMs, kLabelQPercent},  // Env. Follow
+    {kLabelLoHiFreq, kLabelTcHz, kLabelQHz},         // PitchTrack
+    {kLabelSemitones, -1, -1},                       // Quantize Frq
+    {-1, -1, -1},                                    // separator
+    {kLabelTcPercent, -1, -1},                       // DC Offset
+    {kLabelTcPercent, -1, -1},                       // PhaseShape
+    {-1, -1, -1},                                    // Raise to Pwr: the ordinal, by the exponent
+    {-1, -1, -1},                                    // separator
+    {kLabelDelayTime, -1, -1},                       // Delay
+    {kLabelHoldTime, -1, -1},                        // Samp/Hold
+    {-1, -1, -1},                                    // separator
+    {kLabelCutoffSlope, kLabelTcHz, kLabelQ},        // LowPass
+    {kLabelCutoffSlope, kLabelTcHz, kLabelQ},        // HighPass
+    {kLabelCutoffSlope, kLabelTcHz, kLabelQ},        // BandPass
 };
-
-const ModuleFieldRow gModuleFieldTable[kNumModuleFields] = {
-    {kFieldFreq, 77, 51, 0},     {kFieldPhase, 5, 51, 2},      {kFieldTC, 77, 84, 2},       {kFieldQ, 127, 84, 2},
-    {kFieldModAmpA, 125, 117, 1}, {kFieldModAmpB, 125, 135, 1}, {kFieldOutAmpL, 42, 159, 1}, {kFieldOutAmpR, 115, 159, 1},
-};
-
-const ModuleButtonRow gModuleButtonTable[kNumModuleButtons] = {
-    {kFieldOscOn, 4, 4, 3},
-    {kFieldOutBtnL, 32, 159, 11},
-    {kFieldOutBtnR, 105, 159, 12},
-};
-
-const ModuleLabelRow gModuleLabelTable[kNumModuleLabels] = {
-    {77, 74, 150},  {77, 73, 151},  {77, 74, 152},  {77, 74, 153},  {77, 74, 154},  {77, 74, 155},
-    {160, 87, 156}, {110, 87, 156}, {158, 87, 157}, {109, 87, 157}, {159, 86, 158}, {110, 86, 158},
-    {160, 87, 159}, {108, 84, 160}, {108, 84, 161}, {108, 84, 162}, {108, 84, 163}, {77, 22, 164},
-    {39, 53, 165},  {39, 53, 166},  {39, 51, 167},  {77, 106, 168}, {164, 120, 158}, {164, 138, 158},
-    {3, 157, 169},  {82, 158, 170}, {155, 158, 170}, {8, 23, 171},  {8, 74, 172},   {8, 107, 173},
-};
-
-const int32_t gModuleBitmapTable[kNumPanelBitmaps] = {147, 174, 175, 176, 177, 178, 179, 180, 181, 182,
-                                                      183, 184, 185, 142, 143, 144, 145, 186, 187};
-
-const int8_t gProcessLabelTable[17][3] = {
-    {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {5, 9, 10},   {2, 7, 6},    {3, -1, -1},
-    {-1, -1, -1}, {11, -1, -1}, {11, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {4, -1, -1},
-    {1, -1, -1},  {-1, -1, -1}, {0, 7, 12},   {0, 7, 12},   {0, 7, 12},
-};
-
-const int32_t gModuleRefreshFields[13] = {1, 3, 2, 7, 6, 5, 23, 24, 17, 20, 15, 16, 27};
-const int32_t gModuleDisplayFields[8] = {8, 11, 13, 14, 25, 26, 18, 21};
 
 int32_t getMenuValue(const gui::COptionMenu* menu) { return menu ? menu->getCurrent(nullptr, true) + 1 : 0; }
 
@@ -113,10 +56,10 @@ VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, in
                      gui::CFrame* panelFrame, const CPoint& offset, gui::CBitmap** labelBitmaps,
                      gui::CBitmap** buttonBitmaps)
     : editor(dynamic_cast<VykEditor*>(listener)), frame(panelFrame), size(panelSize), moduleId(index) {
-    auto at = [&offset](int32_t x, int32_t y, const gui::CBitmap* bitmap, CCoord heightDivisor) {
-        const CCoord w = bitmap ? bitmap->getWidth() : 0;
-        const CCoord h = bitmap ? bitmap->getHeight() / heightDivisor : 0;
-        return CRect(CPoint(offset.h + x, offset.v + y), w, h);
+    // A control at (x, y) of the panel, as large as one of `frames` images
+    // stacked in its bitmap.
+    auto at = [&offset](int16_t x, int16_t y, const gui::CBitmap* bitmap, int32_t frames) {
+        return ToCRect(layout::Stacked(layout::Offset(ToPoint(offset), {x, y}), SizeOf(bitmap), frames));
     };
     for (int32_t i = 0; i < kNumModuleLabels; ++i) {
         const ModuleLabelRow& row = gModuleLabelTable[i];
@@ -125,7 +68,8 @@ VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, in
     for (int32_t i = 0; i < kNumModuleButtons; ++i) {
         const ModuleButtonRow& row = gModuleButtonTable[i];
         gui::CBitmap* bitmap = buttonBitmaps[row.bitmap + (i == kButtonOn ? moduleId : 0)];
-        buttons[i] = new gui::COnOffButton(at(row.x, row.y, bitmap, 2), listener, tag + row.field, bitmap, 0);
+        buttons[i] = new gui::COnOffButton(at(row.x, row.y, bitmap, layout::kButtonFrames), listener, tag + row.field,
+                                           bitmap, 0);
     }
     for (int32_t i = 0; i < kNumModuleFields; ++i) {
         const ModuleFieldRow& row = gModuleFieldTable[i];
@@ -200,7 +144,8 @@ int32_t VykModule::getValue() const { return buttons[kButtonOn] ? TruncToInt32(b
 
 void VykModule::addRemoveMain() {
     const bool on = isOn();
-    for (int32_t l : {27, 28, 29}) show(labels[l], on);
+    for (int32_t l : {kLabelSource, kLabelProcess, kLabelModulation})
+        show(labels[l], on);
 }
 
 void VykModule::addRemoveWave() {
@@ -251,17 +196,21 @@ void VykModule::addRemoveProcess() {
     show(fields[kFieldIndexQ], p == kProcEnvFollow || p == kProcPitchTrack || p == kProcLowPass ||
                                    p == kProcHighPass || p == kProcBandPass);
     show(menus[kMenuTimeUnit], p == kProcDelay || p == kProcSampHold);
-    if (p >= 0 && p < 17)
+    if (p >= 0 && p < kNumProcessValues)
         for (int8_t l : gProcessLabelTable[p])
             if (l >= 0) ShowModuleControl(labels[l]);
 }
 
 void VykModule::addRemovePower() {
-    for (int32_t l = 13; l <= 16; ++l) HideModuleControl(labels[l]);
+    for (int32_t l = kLabelPowerSt; l <= kLabelPowerTh; ++l)
+        HideModuleControl(labels[l]);
     if (!isOn() || getMenuValue(menus[kMenuProcess]) != kProcRaiseToPwr || !editor) return;
     // The ordinal after the exponent: 1st, 2nd, 3rd, and "th" for the rest.
     const float e = std::fabs(editor->plugin->getParameterX(moduleId, kFieldTC));
-    ShowModuleControl(labels[e == 1.0f ? 13 : e == 2.0f ? 14 : e == 3.0f ? 15 : 16]);
+    ShowModuleControl(labels[e == 1.0f   ? kLabelPowerSt
+                             : e == 2.0f ? kLabelPowerNd
+                             : e == 3.0f ? kLabelPowerRd
+                                         : kLabelPowerTh]);
 }
 
 void VykModule::addRemoveModHeader() {
@@ -350,7 +299,9 @@ void VykModule::setWaveX(int32_t value) {
 }
 
 void VykModule::setProcessX(int32_t value) {
-    setMenuValue(menus[kMenuProcess], value < 1 ? 1 : value > 16 ? 16 : value);
+    setMenuValue(menus[kMenuProcess], value < kProcNoProcess  ? kProcNoProcess
+                                      : value > kProcBandPass ? kProcBandPass
+                                                              : value);
     addRemoveProcess();
     addRemovePhase();
     addRemovePower();

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
+#include "editor/Layout.h"
 #include "platform/gui/CControls.h"
 
 namespace vyk {
@@ -15,48 +17,20 @@ class VykEditor;
 class VykLabel;
 class VykTextEdit;
 
-constexpr int32_t kNumModuleMenus = 10;
-constexpr int32_t kNumModuleFields = 8;
-constexpr int32_t kNumModuleButtons = 3;
-constexpr int32_t kNumModuleLabels = 30;
-constexpr int32_t kNumPanelBitmaps = 19;
-
-// Where a panel's controls sit, from the panel's top left; bitmaps are
-// indices into the panel bitmaps (gModuleBitmapTable).
-struct ModuleMenuRow {
-    int32_t field;
-    int16_t x, y;
-    int16_t bitmap, pressed;
-    const char* const* items;
-    int32_t count;
-    bool centred;
-};
-struct ModuleFieldRow {
-    int32_t field;
-    int16_t x, y;
-    int16_t bitmap;
-};
-struct ModuleButtonRow {
-    int32_t field;
-    int16_t x, y;
-    int16_t bitmap;  // the on/off button adds the module's index
-};
-struct ModuleLabelRow {
-    int16_t x, y;
-    int32_t bitmapId;  // an id of the editor's image table
-};
-
-extern const ModuleMenuRow gModuleMenuTable[kNumModuleMenus];
-extern const ModuleFieldRow gModuleFieldTable[kNumModuleFields];
-extern const ModuleButtonRow gModuleButtonTable[kNumModuleButtons];
-extern const ModuleLabelRow gModuleLabelTable[kNumModuleLabels];
-extern const int32_t gModuleBitmapTable[kNumPanelBitmaps];
-// The labels each process value (0 to 16) shows; -1 names none.
-extern const int8_t gProcessLabelTable[17][3];
-// The fields the editor refreshes a panel with, in order: controls set from
-// values, then number fields set from the core's texts.
-extern const int32_t gModuleRefreshFields[13];
-extern const int32_t gModuleDisplayFields[8];
+// The labels each process value shows; -1 names none.
+constexpr int32_t kLabelsPerProcess = 3;
+extern const int8_t gProcessLabelTable[kNumProcessValues][kLabelsPerProcess];
+// The fields the editor refreshes a panel with, in order: the controls set
+// from values (the menus and buttons, the frequency's unit as field 7), then
+// the number fields set from the core's texts.
+inline constexpr int32_t gModuleRefreshFields[] = {
+    kFieldOscOn,   kFieldProcess, kFieldWave,  kFieldFreqBtn, kFieldOct,  kFieldNote, kFieldOutBtnL,
+    kFieldOutBtnR, kFieldDestA,   kFieldDestB, kFieldModA,    kFieldModB, kFieldTcBtn};
+inline constexpr int32_t gModuleDisplayFields[] = {kFieldFreq,    kFieldPhase,   kFieldTC,      kFieldQ,
+                                                   kFieldOutAmpL, kFieldOutAmpR, kFieldModAmpA, kFieldModAmpB};
+static_assert(std::size(gModuleRefreshFields) == size_t(kNumModuleMenus) + size_t(kNumModuleButtons),
+              "each menu and button");
+static_assert(std::size(gModuleDisplayFields) == kNumModuleFields, "each number field");
 
 // A menu's value: its item's position from 1, separators counted.
 int32_t getMenuValue(const gui::COptionMenu* menu);

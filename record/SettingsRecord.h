@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace vyk {
 
@@ -55,6 +56,7 @@ enum : int16_t {
     kProcHighPass = 15,
     kProcBandPass = 16,
 };
+constexpr int kNumProcessValues = kProcBandPass + 1;  // 0 to 16
 
 // Modulation types (`mod`): menu values, separators at 2, 7, 11, 14, 17 and 20.
 enum : int16_t {
@@ -126,11 +128,25 @@ enum : int32_t {
     kFieldTcBtn = 27,
 };
 
-// The fields a slider link may drive.
+// The number fields: typed as numbers, and the only fields a slider link
+// may drive.
+inline constexpr int32_t kNumberFields[] = {kFieldFreq,    kFieldPhase,   kFieldTC,      kFieldQ,
+                                            kFieldModAmpA, kFieldModAmpB, kFieldOutAmpL, kFieldOutAmpR};
+constexpr int kNumNumberFields = int(std::size(kNumberFields));
+// The menu fields: their value is the position of a menu's item from 1.
+inline constexpr int32_t kMenuFields[] = {kFieldWave, kFieldProcess, kFieldNote,  kFieldOct,   kFieldHzRpts,
+                                          kFieldModA, kFieldModB,    kFieldDestA, kFieldDestB, kFieldTcBtn};
+constexpr int kNumMenuFields = int(std::size(kMenuFields));
+
 constexpr bool IsNumberField(int32_t field) {
-    return field == kFieldFreq || field == kFieldPhase || field == kFieldTC || field == kFieldQ ||
-           field == kFieldModAmpA || field == kFieldModAmpB || field == kFieldOutAmpL ||
-           field == kFieldOutAmpR;
+    for (int32_t f : kNumberFields)
+        if (f == field) return true;
+    return false;
+}
+constexpr bool IsMenuField(int32_t field) {
+    for (int32_t f : kMenuFields)
+        if (f == field) return true;
+    return false;
 }
 
 // Link codes: 8 + 30 x module + field; 0 ends a slider's list.

@@ -2,6 +2,7 @@
 // layout relies on, opacity, the controls they make fitting beside each other,
 // and PNGs for review (a contact sheet and mock-ups of both pages).
 #include "editor/BuiltinImages.h"
+#include "editor/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -184,24 +185,24 @@ struct Placed {
     }
 };
 
-// The module panel's controls (positions relative to the panel's top-left).
+// The module panel's controls, from the editor's layout (positions
+// relative to the panel's top-left).
 struct At {
     int x, y;
     int32_t id;
 };
-const At kPanelLabels[30] = {
-    {77, 74, 150},  {77, 73, 151},  {77, 74, 152},  {77, 74, 153},  {77, 74, 154},  {77, 74, 155},
-    {160, 87, 156}, {110, 87, 156}, {158, 87, 157}, {109, 87, 157}, {159, 86, 158}, {110, 86, 158},
-    {160, 87, 159}, {108, 84, 160}, {108, 84, 161}, {108, 84, 162}, {108, 84, 163}, {77, 22, 164},
-    {39, 53, 165},  {39, 53, 166},  {39, 51, 167},  {77, 106, 168}, {164, 120, 158}, {164, 138, 158},
-    {3, 157, 169},  {82, 158, 170}, {155, 158, 170}, {8, 23, 171},  {8, 74, 172},   {8, 107, 173},
-};
-const At kPanelFields[8] = {{77, 51, 147}, {5, 51, 175},    {77, 84, 175},   {127, 84, 175},
-                            {125, 117, 174}, {125, 135, 174}, {42, 159, 174}, {115, 159, 174}};
-const At kPanelMenus[10] = {{5, 32, 186},  {5, 83, 186},  {5, 116, 186}, {5, 134, 186},
-                            {77, 33, 144}, {124, 33, 144}, {124, 51, 144}, {77, 117, 144},
-                            {77, 135, 144}, {124, 84, 144}};
-const bool kMenuCentred[10] = {false, false, false, false, true, true, false, true, true, false};
+At PanelLabel(int i) {
+    const vyk::ModuleLabelRow& row = vyk::gModuleLabelTable[i];
+    return {row.x, row.y, row.bitmapId};
+}
+At PanelField(int i) {
+    const vyk::ModuleFieldRow& row = vyk::gModuleFieldTable[i];
+    return {row.x, row.y, vyk::gModuleBitmapTable[row.bitmap]};
+}
+At PanelMenu(int i) {
+    const vyk::ModuleMenuRow& row = vyk::gModuleMenuTable[i];
+    return {row.x, row.y, vyk::gModuleBitmapTable[row.bitmap]};
+}
 
 // What a panel shows for a module state, by the panel's show rules.
 struct ModuleState {
@@ -214,16 +215,17 @@ struct ModuleState {
 std::vector<Placed> PanelControls(int module, const ModuleState& s, int px, int py) {
     std::vector<Placed> out;
     auto label = [&](int i) {
-        out.push_back({"label " + std::to_string(i), kPanelLabels[i].id, px + kPanelLabels[i].x,
-                       py + kPanelLabels[i].y});
+        const At at = PanelLabel(i);
+        out.push_back({"label " + std::to_string(i), at.id, px + at.x, py + at.y});
     };
     auto field = [&](int i, const char* text) {
-        out.push_back({"field " + std::to_string(i), kPanelFields[i].id, px + kPanelFields[i].x,
-                       py + kPanelFields[i].y, 0, text});
+        const At at = PanelField(i);
+        out.push_back({"field " + std::to_string(i), at.id, px + at.x, py + at.y, 0, text});
     };
     auto menu = [&](int i, const char* text) {
-        out.push_back({"menu " + std::to_string(i), kPanelMenus[i].id, px + kPanelMenus[i].x,
-                       py + kPanelMenus[i].y, 0, text, kMenuCentred[i] ? 1 : 0});
+        const At at = PanelMenu(i);
+        out.push_back({"menu " + std::to_string(i), at.id, px + at.x, py + at.y, 0, text,
+                       vyk::gModuleMenuTable[i].centred ? 1 : 0});
     };
     out.push_back({"on/off", 176 + module, px + 4, py + 4, s.on ? 1 : 0});
     if (!s.on) return out;
@@ -503,8 +505,10 @@ TEST(BuiltinImages, MainPageMockup) {
     // The about image shown over the page, as a click on the title shows it.
     cr = cairo_create(page.get());
     cairo_set_source_rgba(cr, 0, 0, 0, 0.0);
-    const Plan& about = PlanOf(139);
-    Blit(cr, put.Get(139), about, 0, (732 - about.w) / 2 + 30, (462 - about.h) / 2);
+    const Plan& about = PlanOf(vyk::kImageAboutBox);
+    const Plan& window = PlanOf(vyk::kImageMainBackground);
+    const vyk::layout::Rect shown = vyk::layout::AboutImage({window.w, window.h}, {about.w, about.h});
+    Blit(cr, put.Get(vyk::kImageAboutBox), about, 0, shown.left, shown.top);
     cairo_destroy(cr);
     WritePng(page.get(), "main-page-about-mockup.png");
 }
@@ -524,7 +528,8 @@ TEST(BuiltinImages, ModulePageMockup) {
         {true, 3, 3, 4, 1, true, true, 1},   {true, 10, 4, 8, 3, true, true, 1},
         {true, 14, 11, 3, 1, true, true, 1}, {false, 1, 1, 1, 1, false, false, 1}};
     for (int m = 0; m < 8; ++m)
-        for (const Placed& p : PanelControls(m, kStates[m], 9 + 179 * (m % 4), m < 4 ? 77 : 269))
+        for (const Placed& p :
+             PanelControls(m, kStates[m], vyk::layout::PanelOrigin(m).x, vyk::layout::PanelOrigin(m).y))
             put.Put(p);
     cairo_destroy(cr);
     WritePng(page.get(), "module-page-mockup.png");

@@ -633,7 +633,7 @@ TEST_F(MainPage, RandomizeAndUndo) {
 // The page buttons switch pages; closing on either page leaves nothing
 // behind, and the next open starts on the main page.
 TEST_F(MainPage, PagesSwitchAndCloseOnEitherPage) {
-    gui::CBitmap* image = editor->pageBitmap(188);
+    gui::CBitmap* image = editor->pageBitmap(kImageSmallButton);
     image->remember();
     for (int round = 0; round < 3; ++round) {
         click(Centre(editor->mainPageButton));
@@ -642,7 +642,7 @@ TEST_F(MainPage, PagesSwitchAndCloseOnEitherPage) {
         EXPECT_TRUE(frame->isChild(editor->markersButton));
         EXPECT_TRUE(frame->isChild(editor->tempoSyncMirror));
         EXPECT_TRUE(frame->isChild(editor->clipIndicatorMirror));
-        EXPECT_EQ(frame->getBackground(), editor->pageBitmap(149));
+        EXPECT_EQ(frame->getBackground(), editor->pageBitmap(kImageModulePageBackground));
         EXPECT_EQ(editor->modulePageButton->getValue(), 1.0f);
         EXPECT_EQ(editor->mainPageButton->getValue(), 1.0f);
         if (round == 1) {

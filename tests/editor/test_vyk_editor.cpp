@@ -62,7 +62,7 @@ TEST(VykEditor, RegistersWithItsRectFromTheMainImage) {
 TEST(VykEditor, EveryImageIdLoadsThroughTheTable) {
     InstallEditorResources();
     for (int32_t i = 0; i < kNumBitmaps; ++i) EXPECT_EQ(gBitmapNames[i].id, kFirstBitmapId + i);
-    for (int32_t id = 128; id <= 189; ++id) {
+    for (int32_t id = kFirstImageId; id <= kLastImageId; ++id) {
         cairo_surface_t* drawn = DrawBuiltinImage(id);
         ASSERT_TRUE(drawn) << id;
         auto* bitmap = new gui::CBitmap(id);
@@ -77,9 +77,10 @@ TEST(VykEditor, EveryImageIdLoadsThroughTheTable) {
         EXPECT_EQ(bitmap.getWidth(), 0) << id;
         EXPECT_EQ(bitmap.getHeight(), 0) << id;
     }
-    // 146 is the main image again, as a bitmap of its own.
-    auto* a = new gui::CBitmap(128);
-    auto* b = new gui::CBitmap(146);
+    // The main page's background is the main image again, as a bitmap of
+    // its own.
+    auto* a = new gui::CBitmap(kImageMainBackground);
+    auto* b = new gui::CBitmap(kImageMainPageBackground);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->getWidth(), b->getWidth());
     a->forget();
@@ -138,17 +139,19 @@ TEST(VykEditor, OpenAndCloseLeaveNothingBehind) {
         }
         ASSERT_TRUE(p.editor->getFrame());
         EXPECT_TRUE(p.editor->isMainPageShown());
-        gui::CBitmap* background = p.editor->pageBitmap(128);
+        gui::CBitmap* background = p.editor->pageBitmap(kImageMainBackground);
         ASSERT_TRUE(background);
         EXPECT_EQ(p.editor->getFrame()->getBackground(), background);
-        for (int32_t id : {129, 131, 139, 141, 149, 189}) EXPECT_TRUE(p.editor->pageBitmap(id)) << id;
+        for (int32_t id : {kImageTube, kImageValueBack, kImageAboutBox, kImageOldPresetButton,
+                           kImageModulePageBackground, kImageLearnLamp})
+            EXPECT_TRUE(p.editor->pageBitmap(id)) << id;
         p.editor->idle();
         background->remember();
         p.editor->close();
         // Every view that drew with it has let it go.
         EXPECT_EQ(background->getNbReference(), 1);
         background->forget();
-        EXPECT_FALSE(p.editor->pageBitmap(128));
+        EXPECT_FALSE(p.editor->pageBitmap(kImageMainBackground));
         EXPECT_FALSE(p.editor->getFrame());
         EXPECT_FALSE(p.editor->isMainPageShown());
     }

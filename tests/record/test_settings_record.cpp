@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "record/SettingsRecord.h"
 
@@ -140,6 +141,14 @@ TEST(SettingsRecord, CodeTables) {
                              {kFieldModAmpA, 18}, {kFieldDestB, 20}, {kFieldModAmpB, 21},
                              {kFieldOutBtnL, 23}, {kFieldOutAmpR, 26}, {kFieldTcBtn, 27}};
     for (auto& f : fields) EXPECT_EQ(f[0], f[1]);
+    // The number fields (typed, and the only ones links drive) and the menu
+    // fields (a menu's item from 1); every other code is neither.
+    const std::set<int32_t> numbers{8, 11, 13, 14, 18, 21, 25, 26};
+    const std::set<int32_t> menus{2, 3, 5, 6, 9, 15, 16, 17, 20, 27};
+    for (int32_t code = -1; code <= 31; ++code) {
+        EXPECT_EQ(IsNumberField(code), numbers.count(code) == 1) << code;
+        EXPECT_EQ(IsMenuField(code), menus.count(code) == 1) << code;
+    }
     EXPECT_EQ(kFreqUnitHz, 1);
     EXPECT_EQ(kFreqUnitBPM, 3);
     EXPECT_EQ(kFreqUnitTempo, 4);

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "editor/BuiltinImages.h"
+#include "editor/ImageIds.h"
+#include "editor/Layout.h"
 #include "record/SettingsRecord.h"
 #include "tests/core/TempDir.h"
 #include "tests/tools/XvfbFixture.h"
@@ -34,20 +36,64 @@ namespace vyk::test {
 using Clock = std::chrono::steady_clock;
 
 
-struct Box {
-    int left, top, right, bottom;
-};
+// A rectangle of the window (left, top, right, bottom), and a point in it.
+using Box = vyk::layout::Rect;
+using Point = vyk::layout::Point;
 
-// Places on the editor's pages, in window coordinates.
-constexpr Box kProgramList{160, 87, 306, 439};
-constexpr Box kSliderB{434, 151, 456, 327};
-constexpr Box kValueA{372, 115, 418, 131};
-constexpr Box kLampC{483, 146, 507, 170};
-constexpr Box kLearnIndicator{415, 23, 457, 41};
-constexpr Box kAboutImage{272, 181, 520, 281};
+// The size of the editor's drawn image `id`: the image the editor shows
+// when the user has no image file of that name.
+inline vyk::layout::Size ImageSize(int32_t id) {
+    cairo_surface_t* image = vyk::DrawBuiltinImage(id);
+    if (!image) return {};
+    const vyk::layout::Size size{cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
+    cairo_surface_destroy(image);
+    return size;
+}
+
+// A control at `at` as large as one of the `frames` images stacked in image
+// `id`, as the editor places it.
+inline Box ImageBox(Point at, int32_t id, int frames = 1) { return vyk::layout::Stacked(at, ImageSize(id), frames); }
+
+// Places on the editor's pages, in window coordinates, from the editor's
+// layout and its drawn images.
+using vyk::layout::kCategoryList;
+using vyk::layout::kProgramList;
+inline const Box kWholeWindow = ImageBox({0, 0}, vyk::kImageMainBackground);
+inline const Box kSliderB = vyk::layout::ColumnSlider(1, ImageSize(vyk::kImageTube));
+inline const Box kValueA = vyk::layout::ColumnField(0, vyk::layout::kValueFieldY, ImageSize(vyk::kImageValueBack));
+inline const Box kLampC = vyk::layout::ColumnLamp(2, ImageSize(vyk::kImageLearnLamp));
+inline const Box kLearnIndicator =
+    ImageBox(vyk::layout::kLearnIndicatorAt, vyk::kImageMidiButton, vyk::layout::kLearnIndicatorFrames);
+inline const Box kAboutImage =
+    vyk::layout::AboutImage(ImageSize(vyk::kImageMainBackground), ImageSize(vyk::kImageAboutBox));
+inline const Box kPageButton = ImageBox(vyk::layout::kPageButtonAt, vyk::kImagePageButton, vyk::layout::kButtonFrames);
+inline const Box kMarkersButton =
+    ImageBox(vyk::layout::kMarkersAt, vyk::kImageSmallButton, vyk::layout::kButtonFrames);
+inline const Box kImportButton =
+    ImageBox(vyk::layout::kImportAt, vyk::kImageOldPresetButton, vyk::layout::kButtonFrames);
+// The legacy chooser's panel and its path field.
 constexpr Box kChooserPanel{106, 41, 626, 421};
 constexpr Box kChooserPath{120, 97, 612, 119};
-constexpr Box kWholeWindow{0, 0, 732, 462};
+
+using vyk::layout::ListRow;
+
+// The control of module `module`'s panel for `field` (a menu, number field
+// or button), where the module page shows it.
+inline Box ModuleControl(int module, int32_t field) {
+    using namespace vyk;
+    for (const ModuleMenuRow& row : gModuleMenuTable)
+        if (row.field == field)
+            return ImageBox(layout::PanelPlace(module, row.x, row.y), gModuleBitmapTable[row.bitmap]);
+    for (const ModuleFieldRow& row : gModuleFieldTable)
+        if (row.field == field)
+            return ImageBox(layout::PanelPlace(module, row.x, row.y), gModuleBitmapTable[row.bitmap]);
+    for (const ModuleButtonRow& row : gModuleButtonTable)
+        if (row.field == field) {
+            const int32_t image = gModuleBitmapTable[row.bitmap + (field == kFieldOscOn ? module : 0)];
+            return ImageBox(layout::PanelPlace(module, row.x, row.y), image, layout::kButtonFrames);
+        }
+    return {};
+}
 
 inline uint32_t PixelAt(cairo_surface_t* image, int x, int y) {
     const unsigned char* row =
@@ -124,6 +170,7 @@ protected:
     std::vector<std::string> At(int h, int v) const {
         return {"mousemove", "--window", id, std::to_string(h), std::to_string(v)};
     }
+    std::vector<std::string> At(Point p) const { return At(p.x, p.y); }
     static std::vector<std::string> Then(std::vector<std::vector<std::string>> parts) {
         std::vector<std::string> all;
         for (auto& part : parts)

@@ -22,49 +22,62 @@ TEST_F(EditorEndToEnd, MainAndModulePages) {
     const char* path = getenv("PATH");
     Start({"--program", "3"}, {"PATH=" + bin + ":" + (path ? path : "/usr/bin:/bin")});
 
-    // Row 6 of the program list (rows of 14 pixels from y = 87).
-    ASSERT_TRUE(Step("program-row", {Then({At(200, 178), {"click", "1"}})}, kProgramList));
+    // Row 6 of the program list.
+    ASSERT_TRUE(Step("program-row", {Then({At(ListRow(kProgramList, 6).centre()), {"click", "1"}})}, kProgramList));
     // Column B's slider: a press beside the handle takes the value to the
-    // pointer, which then drags it up to y = 200.
+    // pointer, which then drags it up to 49 pixels below the slider's top.
+    const int sliderB = kSliderB.centre().x;
     ASSERT_TRUE(Step("slider-drag",
-                     {Then({At(445, 300),
+                     {Then({At(sliderB, kSliderB.top + 149),
                             {"mousedown", "1", "sleep", "0.1"},
-                            At(445, 260),
-                            At(445, 200),
+                            At(sliderB, kSliderB.top + 109),
+                            At(sliderB, kSliderB.top + 49),
                             {"sleep", "0.1", "mouseup", "1"}})},
                      kSliderB));
     // Column A's value, typed after a double click.
     ASSERT_TRUE(
         Step("typed-value",
-             {Then({At(395, 123), {"click", "--repeat", "2", "--delay", "80", "1", "type", "0.8"}}), {"key", "Return"}},
+             {Then({At(kValueA.centre()), {"click", "--repeat", "2", "--delay", "80", "1", "type", "0.8"}}),
+              {"key", "Return"}},
              kValueA));
     // A right click on column C's slider: its lamp and the learn indicator
     // light up; a click on the indicator ends learning.
-    ASSERT_TRUE(Step("learn", {Then({At(495, 240), {"click", "3"}})}, kLampC));
-    EXPECT_GT(ShowsFrame(last, kLampC, 189, 0), 0.9);
-    EXPECT_GT(ShowsFrame(last, kLearnIndicator, 135, 1), 0.9);
-    ASSERT_TRUE(Step("learn-cancelled", {Then({At(436, 32), {"click", "1"}})}, kLampC));
-    EXPECT_GT(ShowsFrame(last, kLampC, 189, 1), 0.9);
-    EXPECT_GT(ShowsFrame(last, kLearnIndicator, 135, 0), 0.9);
+    const Box sliderC = vyk::layout::ColumnSlider(2, ImageSize(vyk::kImageTube));
+    ASSERT_TRUE(Step("learn", {Then({At(sliderC.centre()), {"click", "3"}})}, kLampC));
+    EXPECT_GT(ShowsFrame(last, kLampC, vyk::kImageLearnLamp, 0), 0.9);
+    EXPECT_GT(ShowsFrame(last, kLearnIndicator, vyk::kImageMidiButton, 1), 0.9);
+    ASSERT_TRUE(Step("learn-cancelled", {Then({At(kLearnIndicator.centre()), {"click", "1"}})}, kLampC));
+    EXPECT_GT(ShowsFrame(last, kLampC, vyk::kImageLearnLamp, 1), 0.9);
+    EXPECT_GT(ShowsFrame(last, kLearnIndicator, vyk::kImageMidiButton, 0), 0.9);
 
     // The about box, closed by a click beside its link: nothing launched.
     cairo_surface_t* mainPage = cairo_surface_reference(last);
-    ASSERT_TRUE(Step("about", {Then({At(585, 45), {"click", "1"}})}, kAboutImage));
-    ASSERT_TRUE(Step("about-closed", {Then({At(300, 200), {"click", "1"}})}, kAboutImage));
+    const Point aboutBox = vyk::layout::kAboutBox.centre();
+    ASSERT_TRUE(Step("about", {Then({At(aboutBox), {"click", "1"}})}, kAboutImage));
+    ASSERT_TRUE(Step("about-closed", {Then({At(kAboutImage.left + 28, kAboutImage.top + 19), {"click", "1"}})},
+                     kAboutImage));
     EXPECT_EQ(Differing(last, mainPage, kWholeWindow), 0);
     // Opened again and closed by a click on its link: the address goes to
     // the launcher.
-    ASSERT_TRUE(Step("about-again", {Then({At(585, 45), {"click", "1"}})}, kAboutImage));
-    ASSERT_TRUE(Step("about-link", {Then({At(387, 263), {"click", "1"}})}, kAboutImage));
+    ASSERT_TRUE(Step("about-again", {Then({At(aboutBox), {"click", "1"}})}, kAboutImage));
+    const Point link = vyk::layout::kAboutLink.centre();
+    ASSERT_TRUE(Step("about-link", {Then({At(kAboutImage.left + link.x, kAboutImage.top + link.y), {"click", "1"}})},
+                     kAboutImage));
     EXPECT_EQ(Differing(last, mainPage, kWholeWindow), 0);
     cairo_surface_destroy(mainPage);
 
     // The module page; module 4's process menu, its item "LowPass". No
     // slider is linked to that module's process, so the sliders stay put.
-    ASSERT_TRUE(Step("module-page", {Then({At(390, 32), {"click", "1"}})}, kWholeWindow));
-    ASSERT_TRUE(Step("menu-open", {Then({At(587, 168), {"click", "1"}})}, Box{551, 177, 640, 419}));
-    ASSERT_TRUE(Step("menu-chosen", {Then({At(563, 380), {"click", "1"}})}, Box{551, 177, 640, 419}));
-    ASSERT_TRUE(Step("main-page", {Then({At(390, 32), {"click", "1"}})}, kProgramList));
+    // The kit's pop-up opens below the menu, 89 pixels wide, with one row
+    // of 15 pixels per item inside a 1-pixel rim.
+    constexpr int kPopupRow = 15;
+    const Box process = ModuleControl(3, vyk::kFieldProcess);
+    const Box popup{process.left, process.bottom, process.left + 89, process.bottom + 2 + 16 * kPopupRow};
+    const int lowPass = popup.top + 1 + (vyk::kProcLowPass - 1) * kPopupRow + kPopupRow / 2;
+    ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kWholeWindow));
+    ASSERT_TRUE(Step("menu-open", {Then({At(process.centre()), {"click", "1"}})}, popup));
+    ASSERT_TRUE(Step("menu-chosen", {Then({At(process.left + 12, lowPass), {"click", "1"}})}, popup));
+    ASSERT_TRUE(Step("main-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kProgramList));
 
     const std::string report = Finish();
     EXPECT_NE(report.find("program: 6\n"), std::string::npos) << report;
@@ -95,14 +108,14 @@ TEST_F(EditorEndToEnd, ImportThroughTheChooser) {
     // The chooser starts in the home folder: the test's own.
     Start({"--program", "3"}, {"HOME=" + dir.path()});
     ASSERT_TRUE(TempDir::Write(dir / "Broken.pref", std::vector<uint8_t>(100, 0x5A)));
-    ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     // A file the import refuses: a box says so, the chooser stays.
     ASSERT_TRUE(
-        Step("bad-path-typed", {Then({At(366, 108), {"click", "1", "type", dir / "Broken.pref"}})}, kChooserPath));
+        Step("bad-path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Broken.pref"}})}, kChooserPath));
     ASSERT_TRUE(Step("refused", {{"key", "Return"}}, kChooserPanel));
     ASSERT_TRUE(Step("refusal-answered", {{"key", "Return"}}, kChooserPanel));
     ASSERT_TRUE(
-        Step("path-typed", {Then({At(366, 108), {"click", "1", "type", dir / "Old Echo.pref"}})}, kChooserPath));
+        Step("path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Old Echo.pref"}})}, kChooserPath));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
 
     const std::string report = Finish();

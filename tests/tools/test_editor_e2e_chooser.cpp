@@ -43,7 +43,7 @@ TEST_F(EditorEndToEnd, AHugeFolderListsItsLegacyFile) {
     }
     // The chooser starts in the home folder: the huge one here.
     Start({"--program", "3"}, {"HOME=" + huge, "XDG_CONFIG_HOME=" + dir / "config"});
-    ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     ASSERT_TRUE(Step("list-end", {{"key", "End"}}, kChooserList));
     // The legacy file is the last entry, selected; the line after it is the
     // one that says what is not shown.
@@ -67,8 +67,8 @@ TEST_F(EditorEndToEnd, TheNextSessionStartsWhereTheLastImportCameFrom) {
     const std::vector<std::string> env{"HOME=" + home, "XDG_CONFIG_HOME=" + dir / "config"};
 
     Start({"--program", "3"}, env);
-    ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
-    ASSERT_TRUE(Step("path-typed", {Then({At(366, 108), {"click", "1", "type", presets + "/Old Echo.pref"}})},
+    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(Step("path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", presets + "/Old Echo.pref"}})},
                      kChooserPath));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
     std::string report = Finish();
@@ -78,7 +78,7 @@ TEST_F(EditorEndToEnd, TheNextSessionStartsWhereTheLastImportCameFrom) {
     // The next session; a new file waits beside the first one.
     ASSERT_TRUE(TempDir::Write(presets + "/Another.pref", PlausibleFile(5756, 4)));
     Start({"--program", "3"}, env);
-    ASSERT_TRUE(Step("next-chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(Step("next-chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     // Its lines: "..", "Another.pref", "Old Echo.pref".
     ASSERT_TRUE(Step("next-selected", {{"key", "Down", "Down"}}, kChooserList));
     ASSERT_TRUE(Step("next-imported", {{"key", "Return"}}, kChooserPanel));

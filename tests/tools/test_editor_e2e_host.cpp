@@ -8,19 +8,17 @@ namespace {
 
 using namespace vyk::test;
 
-constexpr Box kModulePageButton{368, 25, 412, 41};
 // The frequency fields of modules 1, 4, 5 and 8, which program 3's first
 // slider drives (module 1's is the master).
-constexpr Box kFrequencies[] = {{86, 128, 131, 144}, {623, 128, 668, 144}, {86, 320, 131, 336}, {623, 320, 668, 336}};
-constexpr Box kAllFrequencies{86, 128, 668, 336};
-
-int Row(int row) { return 87 + 14 * row + 7; }
+const Box kFrequencies[] = {ModuleControl(0, vyk::kFieldFreq), ModuleControl(3, vyk::kFieldFreq),
+                            ModuleControl(4, vyk::kFieldFreq), ModuleControl(7, vyk::kFieldFreq)};
+const Box kAllFrequencies{kFrequencies[0].left, kFrequencies[0].top, kFrequencies[3].right, kFrequencies[3].bottom};
 
 // The module page of program 3 follows its first slider when the host moves
 // it, from the audio thread and from its own, without a page switch.
 TEST_F(EditorEndToEnd, TheModulePageFollowsTheHost) {
     Start(Then({{"--program", "3"}, PlayingHost()}));
-    ASSERT_TRUE(Step("module-page", {Then({At(390, 32), {"click", "1"}})}, kModulePageButton));
+    ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kPageButton));
     cairo_surface_t* opened = cairo_surface_reference(last);
 
     // Lines the host refuses (each named on standard error) change nothing.
@@ -61,7 +59,7 @@ TEST_F(EditorEndToEnd, ARestoredChunkRenamesItsRow) {
 
     Start(Then({{"--program", "3"}, PlayingHost()}));
     Command("chunk program " + chunk);
-    ASSERT_TRUE(Step("restored", {}, Box{160, Row(3) - 7, 306, Row(3) + 7}));
+    ASSERT_TRUE(Step("restored", {}, ListRow(kProgramList, 3)));
 
     const std::string report = Finish();
     EXPECT_NE(report.find("program: 3\nprogram name: Restored By The Host\n"), std::string::npos) << report;
@@ -73,7 +71,7 @@ TEST_F(EditorEndToEnd, ARestoredChunkRenamesItsRow) {
 // editor's thread, none from the audio thread.
 TEST_F(EditorEndToEnd, TheHostHearsOfProgramChanges) {
     Start(Then({{"--program", "3"}, PlayingHost()}));
-    ASSERT_TRUE(Step("picked", {Then({At(200, Row(6)), {"click", "1"}})}, kProgramList));
+    ASSERT_TRUE(Step("picked", {Then({At(ListRow(kProgramList, 6).centre()), {"click", "1"}})}, kProgramList));
     Command("report");
     ASSERT_TRUE(Reported("display updates: 1 (0 on the audio thread)"));
 
@@ -84,9 +82,10 @@ TEST_F(EditorEndToEnd, TheHostHearsOfProgramChanges) {
 
     // Program 17's second module: its slope, 1.0, linked to no slider, becomes
     // the master of a new one.
-    ASSERT_TRUE(Step("module-page", {Then({At(390, 32), {"click", "1"}})}, kModulePageButton));
-    ASSERT_TRUE(Step("markers", {Then({At(140, 32), {"click", "1"}})}, Box{119, 23, 161, 41}));
-    ASSERT_TRUE(Step("slider-made", {Then({At(329, 169), {"click", "1"}})}, Box{315, 161, 345, 177}));
+    ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kPageButton));
+    ASSERT_TRUE(Step("markers", {Then({At(kMarkersButton.centre()), {"click", "1"}})}, kMarkersButton));
+    const Box slope = ModuleControl(1, vyk::kFieldQ);
+    ASSERT_TRUE(Step("slider-made", {Then({At(slope.centre()), {"click", "1"}})}, slope));
     Command("report");
     ASSERT_TRUE(Reported("display updates: 3 (0 on the audio thread)"));
 

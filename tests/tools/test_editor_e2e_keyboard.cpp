@@ -11,7 +11,7 @@ namespace {
 
 using namespace vyk::test;
 
-constexpr Box kNotes{376, 408, 716, 438};
+constexpr Box kNotes = vyk::layout::kComment;
 // The comment in a saved program, after the chunk's header.
 constexpr size_t kNotesAt = 44 + offsetof(vyk::ourSettingsRecord, panel.kCommentS);
 
@@ -19,7 +19,7 @@ class KeyboardEndToEnd : public EditorEndToEnd {
 protected:
     // A double click on the notes opens them for editing.
     std::vector<std::string> OpenNotes() const {
-        return Then({At(546, 423), {"click", "--repeat", "2", "--delay", "80", "1"}});
+        return Then({At(kNotes.centre()), {"click", "--repeat", "2", "--delay", "80", "1"}});
     }
     std::string SavedNotes() const {
         const std::string saved = ReadFile(dir / "saved.fxp");
@@ -79,11 +79,11 @@ TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
     SpareKeys keys(x, {XK_Cyrillic_ya});
     ASSERT_EQ(keys.bound(), 1u);
     const Window before = FocusHolder(x);
-    ASSERT_TRUE(Step("chooser", {Then({At(47, 32), {"click", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     EXPECT_EQ(FocusHolder(x), before) << "the chooser's list alone does not take the keyboard";
     ASSERT_TRUE(Step(
         "path-typed",
-        {Then({At(366, 108), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"}, {"type", ".pref"}},
+        {Then({At(kChooserPath.centre()), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"}, {"type", ".pref"}},
         kChooserPath));
     EXPECT_EQ(FocusHolder(x), FirstChild(x, window));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));

@@ -14,14 +14,15 @@ namespace {
 
 using namespace vyk::test;
 
-// Module page places, in window coordinates.
-constexpr Box kMarkersButton{119, 23, 161, 41};
-constexpr Box kModulePanels{9, 77, 725, 461};
-constexpr int kModule1Freq[2] = {100, 136};   // the master of slider A
-constexpr int kModule1Phase[2] = {28, 136};   // shows 0.0
-constexpr int kModule2Delay[2] = {280, 169};  // the master of slider C
+// Module page places, in window coordinates: the eight panels as far as the
+// window shows them, and three number fields.
+const Box kModulePanels{vyk::layout::PanelRect(0).left, vyk::layout::PanelRect(0).top,
+                        vyk::layout::PanelRect(vyk::kNumModules - 1).right, kWholeWindow.bottom - 1};
+const Point kModule1Freq = ModuleControl(0, vyk::kFieldFreq).centre();  // the master of slider A
+const Point kModule1Phase = ModuleControl(0, vyk::kFieldPhase).centre();  // shows 0.0
+const Point kModule2Delay = ModuleControl(1, vyk::kFieldTC).centre();   // the master of slider C
 // The OK button of a one-line "Edit Param" box.
-constexpr int kEditParamOk[2] = {502, 269};
+constexpr Point kEditParamOk{502, 269};
 
 // The program record of a saved program chunk (after its 44-byte header).
 std::vector<uint8_t> SavedRecord(const std::string& path) {
@@ -58,10 +59,12 @@ size_t RatioAt(int s, int k) {
 
 class MarkersEndToEnd : public EditorEndToEnd {
 protected:
-    std::vector<std::string> Click(const int at[2], int times = 1) const {
-        return Then({At(at[0], at[1]), {"click", "--repeat", std::to_string(times), "--delay", "80", "1"}});
+    std::vector<std::string> Click(Point at, int times = 1) const {
+        return Then({At(at), {"click", "--repeat", std::to_string(times), "--delay", "80", "1"}});
     }
-    void ModulePage() { ASSERT_TRUE(Step("module-page", {Then({At(390, 32), {"click", "1"}})}, kWholeWindow)); }
+    void ModulePage() {
+        ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kWholeWindow));
+    }
 
     // vykhost's count of idle calls and the longest one (ms), -1 unknown.
     static std::pair<long long, long long> Idles(const std::string& report) {
@@ -92,7 +95,7 @@ TEST_F(MarkersEndToEnd, ADoubleClickWithMarkersShownIsOneClick) {
             EXPECT_TRUE(Step(how, {Click(kModule1Freq, times)}, kModulePanels));
             EXPECT_TRUE(Step(how + "-alt-up", {{"keyup", "alt"}}, kModulePanels));
         } else {
-            EXPECT_TRUE(Step(how + "-markers", {Then({At(140, 32), {"click", "1"}})}, kModulePanels));
+            EXPECT_TRUE(Step(how + "-markers", {Then({At(kMarkersButton.centre()), {"click", "1"}})}, kModulePanels));
             EXPECT_TRUE(Step(how, {Click(kModule1Freq, times)}, kModulePanels));
         }
         out.picture = cairo_surface_reference(last);
@@ -107,7 +110,7 @@ TEST_F(MarkersEndToEnd, ADoubleClickWithMarkersShownIsOneClick) {
     ASSERT_FALSE(once.record.empty());
     // One click took slider A with its slaves; the sliders after it moved
     // up: module 2's delay time now leads slider B.
-    EXPECT_EQ(Int16(once.record, LinkAt(1, 0)), 8 + 30 * 1 + 13);
+    EXPECT_EQ(Int16(once.record, LinkAt(1, 0)), vyk::LinkFromField(1, vyk::kFieldTC));
     for (const Clicked* c : {&twice, &altOnce, &altTwice})
         EXPECT_TRUE(c->record == once.record);
     // A double click shows what one click shows: no field opened for typing.
@@ -124,21 +127,21 @@ TEST_F(MarkersEndToEnd, ADoubleClickWithMarkersShownIsOneClick) {
 TEST_F(MarkersEndToEnd, ABoxWaitsForItsAnswerWhileTheHostIdles) {
     Start({"--program", "1"});
     ModulePage();
-    ASSERT_TRUE(Step("markers", {Then({At(140, 32), {"click", "1"}})}, kMarkersButton));
+    ASSERT_TRUE(Step("markers", {Then({At(kMarkersButton.centre()), {"click", "1"}})}, kMarkersButton));
     ASSERT_TRUE(Step("zero-box", {Click(kModule1Phase)}, kWholeWindow));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_TRUE(Step("zero-box-ok", {Click(kEditParamOk)}, kWholeWindow));
-    ASSERT_TRUE(Step("markers-off", {Then({At(140, 32), {"click", "1"}})}, kMarkersButton));
+    ASSERT_TRUE(Step("markers-off", {Then({At(kMarkersButton.centre()), {"click", "1"}})}, kMarkersButton));
 
     ASSERT_TRUE(Step(
         "master-typed",
-        {Then({At(kModule1Freq[0], kModule1Freq[1]), {"click", "--repeat", "2", "--delay", "80", "1", "type", "5"}}),
+        {Then({At(kModule1Freq), {"click", "--repeat", "2", "--delay", "80", "1", "type", "5"}}),
          {"key", "Return"}},
         kWholeWindow));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(Step("caution-return", {{"key", "Return"}}, kWholeWindow));
     ASSERT_TRUE(Step("delay-typed",
-                     {Then({At(kModule2Delay[0], kModule2Delay[1]),
+                     {Then({At(kModule2Delay),
                             {"click", "--repeat", "2", "--delay", "80", "1", "type", "100"}}),
                       {"key", "Return"}},
                      kWholeWindow));

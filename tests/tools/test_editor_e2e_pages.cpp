@@ -12,23 +12,21 @@ namespace {
 
 using namespace vyk::test;
 
-constexpr Box kCategoryList{24, 87, 141, 443};
+using vyk::layout::ColumnField;
 constexpr Box kColumns{330, 70, 732, 462};  // the slider columns and the notes
-constexpr Box kValueB{422, 115, 468, 131};
-constexpr Box kValueC{472, 115, 518, 131};
-constexpr Box kMinC{472, 334, 518, 350};
-constexpr Box kDescA{372, 365, 418, 395};
-constexpr Box kNotes{376, 408, 716, 438};
-// Module 1's process menu on the module page; on the main page it would lie
-// over rows 5 and 6 of the category list.
-constexpr Box kModule1Process{14, 160, 86, 177};
+const Box kValueB = ColumnField(1, vyk::layout::kValueFieldY, ImageSize(vyk::kImageValueBack));
+const Box kValueC = ColumnField(2, vyk::layout::kValueFieldY, ImageSize(vyk::kImageValueBack));
+const Box kMinC = ColumnField(2, vyk::layout::kMinFieldY, ImageSize(vyk::kImageMinBack));
+const Box kDescA = ColumnField(0, vyk::layout::kDescFieldY, ImageSize(vyk::kImageUnitsBack));
+constexpr Box kNotes = vyk::layout::kComment;
+// Module 1's source and process menus on the module page; on the main page
+// they would lie over rows 1 to 6 of the category list.
+const Box kModule1Source = ModuleControl(0, vyk::kFieldWave);
+const Box kModule1Process = ModuleControl(0, vyk::kFieldProcess);
 
-// The middle of a box, for xdotool.
-int MidH(Box b) {
-    return (b.left + b.right) / 2;
-}
-int MidV(Box b) {
-    return (b.top + b.bottom) / 2;
+// A pixel at the right end of a list's row, inside its selection.
+int SelectionRight(const Box& list) {
+    return list.right - 3;
 }
 
 // The record of a program chunk (after its header), and one text field of it.
@@ -55,7 +53,7 @@ protected:
     }
     // Opens the field at `b` for typing: a double click selects its text.
     std::vector<std::string> Edit(Box b) const {
-        return Then({At(MidH(b), MidV(b)), {"click", "--repeat", "2", "--delay", "80", "1"}});
+        return Then({At(b.centre()), {"click", "--repeat", "2", "--delay", "80", "1"}});
     }
     static std::vector<std::string> Type(const std::string& text) { return {"type", "--delay", "4", "--", text}; }
 };
@@ -68,16 +66,19 @@ TEST_F(EditorPages, AltOnTheMainPageLeavesTheListsInReach) {
     Start({"--program", "3"});
     cairo_surface_t* opened = cairo_surface_reference(last);
     // Row 2, "Delay", where module 1's source menu lies on the module page.
-    ASSERT_TRUE(Step("alt-then-category", {{"key", "alt"}, Then({At(50, 116), {"click", "1"}})}, kCategoryList));
-    EXPECT_EQ(PixelAt(last, 138, 87 + 2 * 14 + 1), 0x000000u);  // selected, with the focus
+    ASSERT_TRUE(Step("alt-then-category",
+                     {{"key", "alt"}, Then({At(kModule1Source.centre().x, ListRow(kCategoryList, 2).top + 1), {"click", "1"}})},
+                     kCategoryList));
+    EXPECT_EQ(PixelAt(last, SelectionRight(kCategoryList), ListRow(kCategoryList, 2).top + 1),
+              0x000000u);  // selected, with the focus
     EXPECT_EQ(Differing(last, opened, kModule1Process), 0);
     EXPECT_EQ(Differing(last, opened, kColumns), 0);
     // Held and let go again, then a click on "Flanger" over module 1's
     // process menu.
     ASSERT_TRUE(Step("alt-held-then-category",
-                     {{"keydown", "alt"}, {"keyup", "alt"}, Then({At(60, 87 + 7 * 14 + 7), {"click", "1"}})},
+                     {{"keydown", "alt"}, {"keyup", "alt"}, Then({At(kModule1Process.centre().x, ListRow(kCategoryList, 7).centre().y), {"click", "1"}})},
                      kCategoryList));
-    EXPECT_EQ(PixelAt(last, 138, 87 + 7 * 14 + 1), 0x000000u);
+    EXPECT_EQ(PixelAt(last, SelectionRight(kCategoryList), ListRow(kCategoryList, 7).top + 1), 0x000000u);
     EXPECT_EQ(Differing(last, opened, kColumns), 0);
     cairo_surface_destroy(opened);
 
@@ -95,10 +96,11 @@ TEST_F(EditorPages, AltOnTheMainPageLeavesTheListsInReach) {
 TEST_F(EditorPages, ArrowKeysOnTheModulePageKeepTheProgram) {
     Start({"--program", "3"});
     // A click on the current program's row gives the program list the focus.
-    ASSERT_TRUE(Step("program-list-focused", {Then({At(200, 87 + 3 * 14 + 7), {"click", "1"}})}, kProgramList));
-    EXPECT_EQ(PixelAt(last, 303, 87 + 3 * 14 + 1), 0x000000u);
-    EXPECT_EQ(PixelAt(last, 138, 88), 0x255889u);
-    ASSERT_TRUE(Step("module-page", {Then({At(390, 32), {"click", "1"}})}, kWholeWindow));
+    ASSERT_TRUE(
+        Step("program-list-focused", {Then({At(ListRow(kProgramList, 3).centre()), {"click", "1"}})}, kProgramList));
+    EXPECT_EQ(PixelAt(last, SelectionRight(kProgramList), ListRow(kProgramList, 3).top + 1), 0x000000u);
+    EXPECT_EQ(PixelAt(last, SelectionRight(kCategoryList), kCategoryList.top + 1), 0x255889u);
+    ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kWholeWindow));
     cairo_surface_t* modulePage = cairo_surface_reference(last);
     ASSERT_TRUE(StepStill("down-up-down", {{"key", "Down", "Up", "Down", "Tab", "Down"}}));
     EXPECT_EQ(Differing(last, modulePage, kWholeWindow), 0);
@@ -106,10 +108,11 @@ TEST_F(EditorPages, ArrowKeysOnTheModulePageKeepTheProgram) {
     // Alt held shows the markers: column A's master field shows "A".
     ASSERT_TRUE(Step("alt-held", {{"keydown", "alt"}}, kWholeWindow));
     ASSERT_TRUE(Step("alt-released", {{"keyup", "alt"}}, kWholeWindow));
-    ASSERT_TRUE(Step("main-page", {Then({At(390, 32), {"click", "1"}})}, kProgramList));
-    EXPECT_EQ(PixelAt(last, 303, 87 + 3 * 14 + 1), 0x000000u);  // the same row, still focused
+    ASSERT_TRUE(Step("main-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kProgramList));
+    // The same row, still focused.
+    EXPECT_EQ(PixelAt(last, SelectionRight(kProgramList), ListRow(kProgramList, 3).top + 1), 0x000000u);
     ASSERT_TRUE(Step("down-on-the-main-page", {{"key", "Down"}}, kProgramList));
-    EXPECT_EQ(PixelAt(last, 303, 87 + 4 * 14 + 1), 0x000000u);
+    EXPECT_EQ(PixelAt(last, SelectionRight(kProgramList), ListRow(kProgramList, 4).top + 1), 0x000000u);
 
     const std::string report = Finish();
     EXPECT_NE(report.find("program: 4\n"), std::string::npos) << report;

@@ -13,6 +13,7 @@
 
 #include "core/InternalHooks.h"
 #include "editor/BuiltinImages.h"
+#include "editor/Layout.h"
 #include "tests/tools/XvfbFixture.h"
 #include "tools/HostLoader.h"
 
@@ -148,11 +149,13 @@ TEST_F(EditorWindow, ClicksSelectAProgramAndShowTheModulePage) {
     // Each panel's header is its module's on/off button, off or on.
     cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    for (int m = 0; m < 8; ++m) {
-        cairo_surface_t* button = vyk::DrawBuiltinImage(176 + m);
+    for (int m = 0; m < vyk::kNumModules; ++m) {
+        cairo_surface_t* button = vyk::DrawBuiltinImage(vyk::ModuleOnImage(m));
         ASSERT_TRUE(button);
         const int w = cairo_image_surface_get_width(button), h = cairo_image_surface_get_height(button) / 2;
-        const int left = 9 + 179 * (m % 4) + 4, top = (m < 4 ? 77 : 269) + 4;
+        const vyk::ModuleButtonRow& on = vyk::gModuleButtonTable[vyk::kButtonOn];
+        const vyk::layout::Point at = vyk::layout::PanelPlace(m, on.x, on.y);
+        const int left = at.x, top = at.y;
         int matchOff = 0, matchOn = 0;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
