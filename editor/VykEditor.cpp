@@ -113,7 +113,7 @@ bool VykEditor::open(void* window) {
         if (!pageBitmaps[i]) pageBitmaps[i] = gui::MakeRef<gui::CBitmap>(kPageBitmapIds[i]);
 
     gui::CBitmap* background = pageBitmap(128);
-    frame = new gui::CFrame(CRect(0, 0, Width(background), Height(background)), window, this);
+    frame = gui::MakeRef<gui::CFrame>(CRect(0, 0, Width(background), Height(background)), window, this);
     frame->setBackground(background);
     gui::CBitmap* pageBack = pageBitmap(146);
     mainPage = new gui::CViewContainer(CRect(0, 0, Width(pageBack), Height(pageBack)), frame, pageBack);

@@ -116,11 +116,11 @@ protected:
 // value 0 at the bottom, kTop at the top.
 //
 // The mouse state of a press, compared whole, chooses what it does: the left
-// button drags, with Shift finely (the value moves a zoomFactor-th of the
-// pointer's way from where Shift began), Ctrl with the left button sets the
-// default value. Any other button or modifier during a drag ends it. A press
-// on the handle keeps the handle's distance to the pointer. A drag is one
-// edit gesture of the host.
+// button drags, with Shift finely (the value goes a zoomFactor-th of the way
+// from where it was when Shift went down to the pointer), Ctrl with the left
+// button sets the default value. Any other button or modifier during a drag
+// ends it. A press on the handle keeps the handle's distance to the pointer.
+// A drag is one edit gesture of the host.
 class CVerticalSlider : public CControl {
 public:
     enum Style : int32_t { kLeft = 8, kRight = 16, kTop = 32, kBottom = 64 };
