@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/gui/CairoSupport.h"
+
 // The editor's own look: a dark panel, light input fields that carry the
 // controls' black text, one azure accent for everything that is "on", and red
 // for the clip light only. Every image is opaque, so a control may draw it
@@ -137,13 +139,12 @@ void Box(cairo_t* cr, double x, double y, double w, double h, double r, Rgb fill
 
 void GradientBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top,
                  Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    const gui::CairoPattern p(cairo_pattern_create_linear(0, y, 0, y + h));
+    cairo_pattern_add_color_stop_rgb(p.get(), 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p.get(), 1, bottom.r, bottom.g, bottom.b);
     RoundRect(cr, x, y, w, h, r);
-    cairo_set_source(cr, p);
+    cairo_set_source(cr, p.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void HLine(cairo_t* cr, double x0, double x1, double y, Rgb c) {
@@ -234,26 +235,24 @@ void Key(cairo_t* cr, double x, double y, double w, double h, bool pressed, bool
 // A round light with a soft glow when lit.
 void Led(cairo_t* cr, double cx, double cy, double r, bool lit, Rgb on = kAccent) {
     if (lit) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 2.2);
-        cairo_pattern_add_color_stop_rgba(glow, 0, on.r, on.g, on.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(glow, 1, on.r, on.g, on.b, 0);
+        const gui::CairoPattern glow(cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 2.2));
+        cairo_pattern_add_color_stop_rgba(glow.get(), 0, on.r, on.g, on.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(glow.get(), 1, on.r, on.g, on.b, 0);
         cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * kPi);
-        cairo_set_source(cr, glow);
+        cairo_set_source(cr, glow.get());
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
     }
     cairo_arc(cr, cx, cy, r + 1, 0, 2 * kPi);
     Colour(cr, kWellEdge);
     cairo_fill(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
+    const gui::CairoPattern p(cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r));
     Rgb core = lit ? kAccentBright : Hex(0x33465a);
     Rgb rim = lit ? on : kLedOff;
-    cairo_pattern_add_color_stop_rgb(p, 0, core.r, core.g, core.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
+    cairo_pattern_add_color_stop_rgb(p.get(), 0, core.r, core.g, core.b);
+    cairo_pattern_add_color_stop_rgb(p.get(), 1, rim.r, rim.g, rim.b);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_set_source(cr, p);
+    cairo_set_source(cr, p.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A short light bar, the lamp of the small buttons.
@@ -286,31 +285,29 @@ void Panel(cairo_t* cr, double x, double y, double w, double h) {
 // side by side, and hands back the image (nullptr when cairo could not make it).
 template <class Draw>
 cairo_surface_t* Frames(int w, int h, int n, bool across, Draw draw) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across ? w * n : w,
-                                                    across ? h : h * n);
-    cairo_t* cr = cairo_create(s);
-    cairo_font_options_t* fo = cairo_font_options_create();
-    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr, fo);
-    cairo_font_options_destroy(fo);
-    for (int i = 0; i < n; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, across ? w * i : 0, across ? 0 : h * i);
-        cairo_rectangle(cr, 0, 0, w, h);
-        cairo_clip(cr);
-        draw(cr, i);
-        cairo_restore(cr);
+    gui::CairoSurface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across ? w * n : w, across ? h : h * n));
+    bool ok = false;
+    {
+        const gui::CairoContext context(cairo_create(s.get()));
+        cairo_t* cr = context.get();
+        const gui::CairoFontOptions fo(cairo_font_options_create());
+        cairo_font_options_set_antialias(fo.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(fo.get(), CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(fo.get(), CAIRO_HINT_METRICS_ON);
+        cairo_set_font_options(cr, fo.get());
+        for (int i = 0; i < n; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, across ? w * i : 0, across ? 0 : h * i);
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_clip(cr);
+            draw(cr, i);
+            cairo_restore(cr);
+        }
+        ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     }
-    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    if (!ok || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    return s;
+    cairo_surface_flush(s.get());
+    if (!ok || cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return s.release();
 }
 
 template <class Draw>
@@ -347,13 +344,12 @@ void Tube(cairo_t* cr, double level) {
     if (idle) return;
     double y = std::round(kTrackBottom - level * (kTrackBottom - kTrackTop));
     if (kTrackBottom + 2 - y > 1) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, kTrackBottom, 0, kTrackTop);
-        cairo_pattern_add_color_stop_rgb(p, 0, kAccentDeep.r, kAccentDeep.g, kAccentDeep.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, kAccent.r, kAccent.g, kAccent.b);
+        const gui::CairoPattern p(cairo_pattern_create_linear(0, kTrackBottom, 0, kTrackTop));
+        cairo_pattern_add_color_stop_rgb(p.get(), 0, kAccentDeep.r, kAccentDeep.g, kAccentDeep.b);
+        cairo_pattern_add_color_stop_rgb(p.get(), 1, kAccent.r, kAccent.g, kAccent.b);
         RoundRect(cr, 9, y, 4, kTrackBottom + 2 - y, 2);
-        cairo_set_source(cr, p);
+        cairo_set_source(cr, p.get());
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     Box(cr, 3, y - 2, 16, 5, 1.5, Hex(0xdfe5ec), kKeyEdge);
     HLine(cr, 6, 16, y, kAccent);

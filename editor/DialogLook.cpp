@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/BuiltinImages.h"
+#include "platform/gui/CairoSupport.h"
 #include "platform/text/MacRoman.h"
 
 namespace vyk::look {
@@ -79,13 +80,12 @@ void Key(gui::CDrawContext* context, const gui::CRect& r, const char* label, boo
         gui::CColor top = isDefault ? kKeyOnTop : kKeyTop;
         gui::CColor bottom = isDefault ? kKeyOnBottom : kKeyBottom;
         if (pressed) top = bottom = isDefault ? kKeyOnBottom : kKeyPressed;
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, r.top + 1, 0, r.bottom - 1);
-        cairo_pattern_add_color_stop_rgb(g, 0, top.red / 255.0, top.green / 255.0, top.blue / 255.0);
-        cairo_pattern_add_color_stop_rgb(g, 1, bottom.red / 255.0, bottom.green / 255.0, bottom.blue / 255.0);
+        const gui::CairoPattern g(cairo_pattern_create_linear(0, r.top + 1, 0, r.bottom - 1));
+        cairo_pattern_add_color_stop_rgb(g.get(), 0, top.red / 255.0, top.green / 255.0, top.blue / 255.0);
+        cairo_pattern_add_color_stop_rgb(g.get(), 1, bottom.red / 255.0, bottom.green / 255.0, bottom.blue / 255.0);
         p.roundRect(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, 2);
-        cairo_set_source(p.cr(), g);
+        cairo_set_source(p.cr(), g.get());
         cairo_fill(p.cr());
-        cairo_pattern_destroy(g);
         if (!pressed) p.fill(gui::CRect(r.left + 3, r.top + 1, r.right - 3, r.top + 2), 0, isDefault ? kAccent : kKeyLight);
     }
     UseFont(context, 11, gui::kBoldFace);

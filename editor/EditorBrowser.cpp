@@ -102,12 +102,11 @@ bool VykEditor::offerKeyToFrame(const vst::VstKeyCode& key, bool down) {
     // A key the host hands over reaches a field being edited or an open
     // menu first, as a key of the editor's own window does; those views turn
     // down every key they have no use for.
-    gui::CView* target = frame->getModalView() ? frame->getModalView() : frame->getFocusView();
+    gui::CView* view = frame->getModalView() ? frame->getModalView() : frame->getFocusView();
+    // It lives until it has answered, whatever the key sets off.
+    const gui::Ref<gui::CView> target = gui::Share(view);
     if (!target) return false;
-    target->remember();
-    const bool used = down ? target->onKeyDown(key) : target->onKeyUp(key);
-    target->forget();
-    return used;
+    return down ? target->onKeyDown(key) : target->onKeyUp(key);
 }
 
 bool VykEditor::onKeyDown(vst::VstKeyCode& key) {

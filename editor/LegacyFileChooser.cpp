@@ -797,17 +797,15 @@ int32_t OldPresetChooser::Open() {
         shown = view->showFolder(f);
         if (f == "/") break;
     }
-    view->remember();  // ours, besides the frame's
+    view_ = gui::Share(view);  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
-    view_ = view;
     return kChooserOpened;
 }
 
 void OldPresetChooser::Close() {
-    LegacyChooserView* view = view_;
-    if (!view) return;
-    view_ = nullptr;
+    if (!view_) return;
+    const gui::Ref<LegacyChooserView> view = std::move(view_);
     lastFolder_ = view->folder();
     view->forgetOwner();
     if (gui::CFrame* frame = view->getFrame()) {
@@ -816,7 +814,6 @@ void OldPresetChooser::Close() {
         // Only the frame the editor shows has a window to give typing back to.
         if (editor_ && frame == editor_->getFrame()) frame->updateKeyboardFocusWanted();
     }
-    view->forget();
 }
 
 void OldPresetChooser::Chosen(const std::string& path) {

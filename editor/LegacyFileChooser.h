@@ -195,7 +195,7 @@ public:
     // Closes the chooser if one is open; nothing is imported.
     void Close();
     bool isOpen() const { return view_ != nullptr; }
-    LegacyChooserView* view() const { return view_; }
+    LegacyChooserView* view() const { return view_.get(); }
 
     // Where the next chooser starts. Once set, the remembered folder is not
     // read.
@@ -213,7 +213,7 @@ private:
     gui::AEffGUIEditor* editor_;
     Importer import_;
     Boxes boxes_;
-    LegacyChooserView* view_ = nullptr;  // holds a reference while open
+    gui::Ref<LegacyChooserView> view_;  // the chooser while open
     std::string lastFolder_;
     bool lastFolderKnown_ = false;  // set, or the remembered one read
 };

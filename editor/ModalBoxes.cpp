@@ -206,28 +206,22 @@ bool ModalBoxes::present(const Request& request) {
     gui::CFrame* frame = editor_->getFrame();
     // A view that is modal already (the file chooser, a menu) steps back
     // while the box shows, and comes back after it.
-    before_ = frame->getModalView();
-    if (before_) {
-        before_->remember();
-        frame->setModalView(nullptr);
-    }
+    before_ = gui::Share(frame->getModalView());
+    if (before_) frame->setModalView(nullptr);
     auto* view = new MessageBoxView(frame->getViewSize(), frame->getContext(), request.kind,
                                     request.hasTitle ? request.title.c_str() : nullptr, request.message.c_str(),
                                     request.explanation.c_str(), this);
-    view->remember();  // ours, besides the frame's
+    view_ = gui::Share(view);  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
     frame->setKeyboardFocusWanted(true);
-    view_ = view;
     pending_ = request.answered;
     return true;
 }
 
 void ModalBoxes::takeDown() {
-    MessageBoxView* view = view_;
-    gui::CView* before = before_;
-    view_ = nullptr;
-    before_ = nullptr;
+    const gui::Ref<MessageBoxView> view = std::move(view_);
+    const gui::Ref<gui::CView> before = std::move(before_);
     view->forgetOwner();
     if (gui::CFrame* frame = view->getFrame()) {
         if (frame->getModalView() == view) frame->setModalView(nullptr);
@@ -236,8 +230,6 @@ void ModalBoxes::takeDown() {
         // Only the frame the editor shows has a window to give typing back to.
         if (frame == editor_->getFrame()) frame->updateKeyboardFocusWanted();
     }
-    view->forget();
-    if (before) before->forget();
 }
 
 void ModalBoxes::showNext() {

@@ -86,7 +86,7 @@ public:
     void dropAll() override;
 
     // The box on show, for whoever drives it, and how many wait behind it.
-    MessageBoxView* view() const { return view_; }
+    MessageBoxView* view() const { return view_.get(); }
     size_t waiting() const { return waiting_.size(); }
     // A frame without a window has no input of its own: boxes show on it
     // only when whoever drives it (a test) answers them through the frame's
@@ -118,9 +118,9 @@ private:
 
     gui::AEffGUIEditor* editor_;
     bool headlessAnswers_ = false;
-    MessageBoxView* view_ = nullptr;  // holds a reference while it shows
-    gui::CView* before_ = nullptr;    // the modal view it stepped in front of; holds a reference
-    BoxAnswer pending_;               // the callback of the box on show
+    gui::Ref<MessageBoxView> view_;  // the box on show
+    gui::Ref<gui::CView> before_;    // the modal view it stepped in front of
+    BoxAnswer pending_;              // the callback of the box on show
     std::deque<Request> waiting_;
     bool answering_ = false;      // a callback runs
     std::vector<Request> asked_;  // what it asked for so far

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <mutex>
 #include <utility>
 
@@ -58,13 +59,6 @@ void SetUpList(VykListBox* list) {
     list->setTextInset(ToCPoint(layout::kListTextInset));
 }
 
-// Releases a view the editor holds while it is not in any container.
-template <typename View>
-void ForgetDetached(View*& view) {
-    if (view && !view->isAttached()) view->forget();
-    view = nullptr;
-}
-
 }  // namespace
 
 VykEditor::VykEditor(AVyk* effect)
@@ -115,17 +109,19 @@ bool VykEditor::open(void* window) {
     plugin->setEditorShown(true);
     forgetCautionAnswers();
     for (int32_t i = 0; i < kNumPageBitmaps; ++i)
-        if (!pageBitmaps[i]) pageBitmaps[i] = new gui::CBitmap(kPageBitmapIds[i]);
+        if (!pageBitmaps[i]) pageBitmaps[i] = gui::MakeRef<gui::CBitmap>(kPageBitmapIds[i]);
 
     gui::CBitmap* background = pageBitmap(kImageMainBackground);
-    frame = new gui::CFrame(CRect(0, 0, Width(background), Height(background)), window, this);
+    frame = gui::MakeRef<gui::CFrame>(CRect(0, 0, Width(background), Height(background)), window, this);
     frame->setBackground(background);
     gui::CBitmap* pageBack = pageBitmap(kImageMainPageBackground);
     mainPage = new gui::CViewContainer(CRect(0, 0, Width(pageBack), Height(pageBack)), frame, pageBack);
     buildMainPage();
 
-    for (int32_t i = 0; i < kNumModuleLabels; ++i) labelBitmaps[i] = new gui::CBitmap(gModuleLabelTable[i].bitmapId);
-    for (int32_t i = 0; i < kNumPanelBitmaps; ++i) panelBitmaps[i] = new gui::CBitmap(gModuleBitmapTable[i]);
+    for (int32_t i = 0; i < kNumModuleLabels; ++i)
+        labelBitmaps[i] = gui::MakeRef<gui::CBitmap>(gModuleLabelTable[i].bitmapId);
+    for (int32_t i = 0; i < kNumPanelBitmaps; ++i)
+        panelBitmaps[i] = gui::MakeRef<gui::CBitmap>(gModuleBitmapTable[i]);
     for (int32_t m = 0; m < kNumModules; ++m) {
         const CPoint at = ToCPoint(layout::PanelOrigin(m));
         modules[m] = new VykModule(ToCRect(layout::PanelRect(m)), this, kTagModuleBase + kModuleTagStride * m, m, frame,
@@ -290,43 +286,21 @@ void VykEditor::close() {
     modalBoxes_->dropAll();
     if (boxes_) boxes_->dropAll();
     mainPageShown = false;
-    // The views that are out of the frame now are the editor's to destroy;
-    // the frame destroys the others.
-    ForgetDetached(mainPage);
-    ForgetDetached(tempoSyncMirror);
-    ForgetDetached(markersButton);
-    ForgetDetached(clipIndicatorMirror);
+    // The views that are out of the frame now are the editor's to release;
+    // the frame releases the others, and each panel its own controls.
+    for (gui::CView* view :
+         std::initializer_list<gui::CView*>{mainPage, tempoSyncMirror, markersButton, clipIndicatorMirror})
+        if (view && !view->isAttached()) view->forget();
     gui::AEffGUIEditor::close();
-
-    for (int32_t i = 0; i < kNumSliders; ++i) {
-        sliders[i] = nullptr;
-        learnLeds[i] = nullptr;
-        valueFields[i] = minFields[i] = maxFields[i] = nullptr;
-        descFields[i] = nullptr;
-    }
-    categoryList = presetList = nullptr;
-    scrollUpButton = scrollDownButton = oldPresetButton = nullptr;
-    presetScrollbar = nullptr;
-    randomizeButton = nullptr;
-    commentField = nullptr;
-    learnIndicator = nullptr;
-    aboutBox = nullptr;
-    mainPageButton = tempoSyncButton = modulePageButton = nullptr;
-    clipIndicator = nullptr;
+    for (VykModule* module : modules) delete module;
+    // Every pointer to a control or a panel at once.
+    static_cast<PageControls&>(*this) = PageControls();
     focusedControl = nullptr;
 
     plugin->SetLearning(false);
-    auto release = [](gui::CBitmap*& bitmap) {
-        if (bitmap) bitmap->forget();
-        bitmap = nullptr;
-    };
-    for (gui::CBitmap*& bitmap : pageBitmaps) release(bitmap);
-    for (gui::CBitmap*& bitmap : labelBitmaps) release(bitmap);
-    for (gui::CBitmap*& bitmap : panelBitmaps) release(bitmap);
-    for (VykModule*& module : modules) {
-        delete module;
-        module = nullptr;
-    }
+    std::ranges::fill(pageBitmaps, nullptr);
+    std::ranges::fill(labelBitmaps, nullptr);
+    std::ranges::fill(panelBitmaps, nullptr);
     OldPresetFileOpenDialogFinished();
 }
 

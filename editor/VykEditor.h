@@ -73,7 +73,42 @@ enum VykKeyEvent : int32_t {
     kKeyOtherList = 4,
 };
 
-class VykEditor : public gui::AEffGUIEditor, public gui::CControlListener, public EditorHooks {
+// The controls of the two pages and the module panels, in one place: open
+// fills it and close empties it at once, so that every pointer here is null
+// while the editor is closed. A view belongs to its container (the frame or
+// the main page); the views that are out of the frame when the editor
+// closes are the editor's to release, and the panels the editor's to delete.
+struct PageControls {
+    VykVerticalSliderLearnable* sliders[kNumSliders] = {};
+    VykLabel* learnLeds[kNumSliders] = {};
+    VykListBox* categoryList = nullptr;
+    VykListBox* presetList = nullptr;
+    VykKickButton* scrollUpButton = nullptr;
+    VykKickButton* scrollDownButton = nullptr;
+    VykVerticalSliderLearnable* presetScrollbar = nullptr;
+    VykRandomizeKickButton* randomizeButton = nullptr;
+    VykTextEdit* valueFields[kNumSliders] = {};
+    VykTextEdit* minFields[kNumSliders] = {};
+    VykTextEdit* maxFields[kNumSliders] = {};
+    VykTextEditWrap* descFields[kNumSliders] = {};
+    VykTextEditWrap* commentField = nullptr;
+    VykOnOffButtonSemiHidden* learnIndicator = nullptr;
+    VykSplashScreen* aboutBox = nullptr;
+    gui::COnOffButton* mainPageButton = nullptr;
+    gui::COnOffButton* tempoSyncButton = nullptr;
+    gui::COnOffButton* tempoSyncMirror = nullptr;
+    gui::COnOffButton* modulePageButton = nullptr;
+    gui::COnOffButton* markersButton = nullptr;
+    VykOffButton* clipIndicator = nullptr;
+    VykOffButton* clipIndicatorMirror = nullptr;
+    VykKickButton* oldPresetButton = nullptr;  // raises the legacy chooser's tag
+    gui::CViewContainer* mainPage = nullptr;
+    VykModule* modules[kNumModules] = {};
+
+    bool operator==(const PageControls&) const = default;
+};
+
+class VykEditor : public gui::AEffGUIEditor, public gui::CControlListener, public EditorHooks, public PageControls {
 public:
     // Registers itself as `effect`'s editor.
     explicit VykEditor(AVyk* effect);
@@ -165,34 +200,9 @@ public:
     bool isMainPageShown() const { return mainPageShown; }
     gui::CControl* getFocusedControl() const { return focusedControl; }
 
-    // The plug-in; the module panels and the tests read the controls below
-    // too. Every control pointer is null while the editor is closed.
+    // The plug-in; the module panels and the tests read the page controls
+    // (PageControls) too.
     AVyk* plugin;
-    VykVerticalSliderLearnable* sliders[kNumSliders] = {};
-    VykLabel* learnLeds[kNumSliders] = {};
-    VykListBox* categoryList = nullptr;
-    VykListBox* presetList = nullptr;
-    VykKickButton* scrollUpButton = nullptr;
-    VykKickButton* scrollDownButton = nullptr;
-    VykVerticalSliderLearnable* presetScrollbar = nullptr;
-    VykRandomizeKickButton* randomizeButton = nullptr;
-    VykTextEdit* valueFields[kNumSliders] = {};
-    VykTextEdit* minFields[kNumSliders] = {};
-    VykTextEdit* maxFields[kNumSliders] = {};
-    VykTextEditWrap* descFields[kNumSliders] = {};
-    VykTextEditWrap* commentField = nullptr;
-    VykOnOffButtonSemiHidden* learnIndicator = nullptr;
-    VykSplashScreen* aboutBox = nullptr;
-    gui::COnOffButton* mainPageButton = nullptr;
-    gui::COnOffButton* tempoSyncButton = nullptr;
-    gui::COnOffButton* tempoSyncMirror = nullptr;
-    gui::COnOffButton* modulePageButton = nullptr;
-    gui::COnOffButton* markersButton = nullptr;
-    VykOffButton* clipIndicator = nullptr;
-    VykOffButton* clipIndicatorMirror = nullptr;
-    VykKickButton* oldPresetButton = nullptr;  // raises the legacy chooser's tag
-    gui::CViewContainer* mainPage = nullptr;
-    VykModule* modules[kNumModules] = {};
 
 private:
     // The page images in the order open loads them.
@@ -290,9 +300,10 @@ private:
     void carryUnitChange(int32_t link, int32_t field, int32_t value, int32_t oldValue);
     void buildIndicators();
 
-    gui::CBitmap* pageBitmaps[kNumPageBitmaps] = {};
-    gui::CBitmap* labelBitmaps[kNumModuleLabels] = {};
-    gui::CBitmap* panelBitmaps[kNumPanelBitmaps] = {};
+    // Held from open to close; the controls hold references of their own.
+    gui::Ref<gui::CBitmap> pageBitmaps[kNumPageBitmaps];
+    gui::Ref<gui::CBitmap> labelBitmaps[kNumModuleLabels];
+    gui::Ref<gui::CBitmap> panelBitmaps[kNumPanelBitmaps];
     CautionMemory scaleCaution;
     CautionMemory popupCaution;
     // A unit change carried to slaves changes each module once per user

@@ -53,8 +53,8 @@ void setMenuValue(gui::COptionMenu* menu, int32_t value) {
 // ---- construction -------------------------------------------------------------
 
 VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, int32_t tag, int32_t index,
-                     gui::CFrame* panelFrame, const CPoint& offset, gui::CBitmap** labelBitmaps,
-                     gui::CBitmap** buttonBitmaps)
+                     gui::CFrame* panelFrame, const CPoint& offset, const gui::Ref<gui::CBitmap>* labelBitmaps,
+                     const gui::Ref<gui::CBitmap>* buttonBitmaps)
     : editor(dynamic_cast<VykEditor*>(listener)), frame(panelFrame), size(panelSize), moduleId(index) {
     // A control at (x, y) of the panel, as large as one of `frames` images
     // stacked in its bitmap.
@@ -63,13 +63,13 @@ VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, in
     };
     for (int32_t i = 0; i < kNumModuleLabels; ++i) {
         const ModuleLabelRow& row = gModuleLabelTable[i];
-        labels[i] = new VykLabel(at(row.x, row.y, labelBitmaps[i], 1), labelBitmaps[i]);
+        labels[i] = gui::MakeRef<VykLabel>(at(row.x, row.y, labelBitmaps[i], 1), labelBitmaps[i]);
     }
     for (int32_t i = 0; i < kNumModuleButtons; ++i) {
         const ModuleButtonRow& row = gModuleButtonTable[i];
         gui::CBitmap* bitmap = buttonBitmaps[row.bitmap + (i == kButtonOn ? moduleId : 0)];
-        buttons[i] = new gui::COnOffButton(at(row.x, row.y, bitmap, layout::kButtonFrames), listener, tag + row.field,
-                                           bitmap, 0);
+        buttons[i] = gui::MakeRef<gui::COnOffButton>(at(row.x, row.y, bitmap, layout::kButtonFrames), listener,
+                                                     tag + row.field, bitmap, 0);
     }
     for (int32_t i = 0; i < kNumModuleFields; ++i) {
         const ModuleFieldRow& row = gModuleFieldTable[i];
@@ -81,7 +81,7 @@ VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, in
         field->setFont(gui::kNormalFontVerySmall);
         field->setFontColor(gui::kBlackCColor);
         field->setBackColor(gui::kGreyCColor);
-        fields[i] = field;
+        fields[i] = gui::Adopt(field);
     }
     for (int32_t i = 0; i < kNumModuleMenus; ++i) {
         const ModuleMenuRow& row = gModuleMenuTable[i];
@@ -93,23 +93,21 @@ VykModule::VykModule(const CRect& panelSize, gui::CControlListener* listener, in
         menu->setTextOffset(row.centred ? CPoint(0, 1) : CPoint(3, 1));
         menu->setFontColor(gui::kBlackCColor);
         menu->setFont(gui::kNormalFontVerySmall);
-        menus[i] = menu;
+        menus[i] = gui::Adopt(menu);
     }
 }
 
 VykModule::~VykModule() {
-    // The panel holds one reference to each control for its whole life; a
-    // container that holds the control too holds one of its own.
-    auto release = [](gui::CControl* control) {
-        if (!control) return;
-        if (gui::CView* parent = control->getParentView(); parent && parent->isContainer())
+    // A container that holds a control holds a reference of its own, and
+    // lets go of it here; the panel's references go with its holders.
+    auto detach = [](gui::CControl* control) {
+        if (gui::CView* parent = control ? control->getParentView() : nullptr; parent && parent->isContainer())
             static_cast<gui::CViewContainer*>(parent)->removeView(control, true);
-        control->forget();
     };
-    for (gui::CControl* c : menus) release(c);
-    for (gui::CControl* c : fields) release(c);
-    for (gui::CControl* c : buttons) release(c);
-    for (gui::CControl* c : labels) release(c);
+    for (gui::CControl* c : menus) detach(c);
+    for (gui::CControl* c : fields) detach(c);
+    for (gui::CControl* c : buttons) detach(c);
+    for (gui::CControl* c : labels) detach(c);
 }
 
 // ---- attaching --------------------------------------------------------------------
@@ -121,9 +119,8 @@ void VykModule::ShowModuleControl(gui::CControl* control) {
     // one (Alt on the main page, a program change) would put them over the
     // main page, live.
     if (!opened || !control || !frame || frame->isChild(control)) return;
-    // The frame's reference, beside the panel's own.
-    control->remember();
-    frame->addView(control);
+    // The frame takes a reference of its own, beside the panel's.
+    frame->addView(gui::Share(control).release());
     control->setDirty(true);
 }
 

@@ -43,10 +43,11 @@ public:
     // `size` and `offset` place the panel in the frame; `tag` is its tag
     // base, `index` the module; the bitmap arrays are the editor's (thirty
     // labels in label order, the nineteen panel bitmaps). Attaches nothing.
-    VykModule(const gui::CRect& size, gui::CControlListener* listener, int32_t tag, int32_t index,
-              gui::CFrame* frame, const gui::CPoint& offset, gui::CBitmap** labelBitmaps,
-              gui::CBitmap** buttonBitmaps);
-    // Takes every control out of the frame and releases it.
+    VykModule(const gui::CRect& size, gui::CControlListener* listener, int32_t tag, int32_t index, gui::CFrame* frame,
+              const gui::CPoint& offset, const gui::Ref<gui::CBitmap>* labelBitmaps,
+              const gui::Ref<gui::CBitmap>* buttonBitmaps);
+    // Takes every control out of the frame; each is released exactly once,
+    // by the frame when it holds it and by the panel.
     virtual ~VykModule();
     VykModule(const VykModule&) = delete;
     VykModule& operator=(const VykModule&) = delete;
@@ -96,7 +97,7 @@ public:
     VykTextEdit* numberField(int32_t field) const;
     gui::COnOffButton* button(int32_t field) const;
     VykLabel* label(int32_t index) const {
-        return index >= 0 && index < kNumModuleLabels ? labels[index] : nullptr;
+        return index >= 0 && index < kNumModuleLabels ? labels[index].get() : nullptr;
     }
     const gui::CRect& getSize() const { return size; }
 
@@ -105,10 +106,12 @@ private:
     void show(gui::CControl* control, bool on);
 
     VykEditor* editor;
-    gui::COptionMenu* menus[kNumModuleMenus] = {};
-    VykTextEdit* fields[kNumModuleFields] = {};
-    gui::COnOffButton* buttons[kNumModuleButtons] = {};
-    VykLabel* labels[kNumModuleLabels] = {};
+    // The panel holds one reference to each control for its whole life;
+    // the frame holds one of its own while the control is attached.
+    gui::Ref<gui::COptionMenu> menus[kNumModuleMenus];
+    gui::Ref<VykTextEdit> fields[kNumModuleFields];
+    gui::Ref<gui::COnOffButton> buttons[kNumModuleButtons];
+    gui::Ref<VykLabel> labels[kNumModuleLabels];
     gui::CFrame* frame;
     gui::CRect size;
     int32_t moduleId;

@@ -7,7 +7,7 @@ AEffGUIEditor::AEffGUIEditor(vst::AudioEffect* effect) : vst::AEffEditor(effect)
 }
 
 AEffGUIEditor::~AEffGUIEditor() {
-    if (frame) frame->forget();
+    // The frame goes before the window it shows in.
     frame = nullptr;
     window_.reset();
 }
@@ -33,7 +33,6 @@ bool AEffGUIEditor::open(void* parent) {
 }
 
 void AEffGUIEditor::close() {
-    if (frame) frame->forget();
     frame = nullptr;
     window_.reset();
     systemWindow = nullptr;

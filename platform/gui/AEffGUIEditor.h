@@ -59,7 +59,7 @@ public:
     // The frame's idle pass, for controls that wait for something.
     virtual void doIdleStuff();
 
-    CFrame* getFrame() const { return frame; }
+    CFrame* getFrame() const { return frame.get(); }
     PlatformWindow* platformWindow() const { return window_.get(); }
 
     // True on the thread that opened the editor.
@@ -70,7 +70,7 @@ public:
 
 protected:
     vst::ERect rect{};
-    CFrame* frame = nullptr;
+    Ref<CFrame> frame;  // made by the subclass's open, released by close
 
 private:
     void runDeferred();

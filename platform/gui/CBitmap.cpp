@@ -43,19 +43,7 @@ ResourceImages gResources;
 // Images drawn by the provider, drawn once and shared (immutable) while the
 // kit is loaded. Bitmaps hold references of their own, so the cache lets go
 // of its references when the kit is unloaded or the program ends.
-struct DrawnImages {
-    DrawnImages() = default;
-    DrawnImages(const DrawnImages&) = delete;
-    DrawnImages& operator=(const DrawnImages&) = delete;
-    std::map<int32_t, cairo_surface_t*> images;
-    void clear() {
-        for (auto& [id, image] : images)
-            if (image) cairo_surface_destroy(image);
-        images.clear();
-    }
-    ~DrawnImages() { clear(); }
-};
-DrawnImages gDrawn;
+std::map<int32_t, CairoSurface> gDrawn;
 
 bool UsableImage(cairo_surface_t* image) {
     return image && cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
@@ -84,15 +72,12 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>* data) {
 }
 
 // RGBA bytes as cairo's premultiplied ARGB32.
-cairo_surface_t* ImageFromRgba(const unsigned char* rgba, int width, int height) {
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return nullptr;
-    }
-    cairo_surface_flush(image);
-    unsigned char* dst = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
+CairoSurface ImageFromRgba(const unsigned char* rgba, int width, int height) {
+    CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(image.get());
+    unsigned char* dst = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(dst + size_t(y) * size_t(stride));
         const unsigned char* src = rgba + size_t(y) * size_t(width) * 4;
@@ -104,18 +89,17 @@ cairo_surface_t* ImageFromRgba(const unsigned char* rgba, int width, int height)
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    cairo_surface_mark_dirty(image);
+    cairo_surface_mark_dirty(image.get());
     return image;
 }
 
-cairo_surface_t* LoadPng(const char* path) {
-    cairo_surface_t* image = cairo_image_surface_create_from_png(path);
-    if (UsableImage(image)) return image;
-    if (image) cairo_surface_destroy(image);
-    return nullptr;
+CairoSurface LoadPng(const char* path) {
+    CairoSurface image(cairo_image_surface_create_from_png(path));
+    if (!UsableImage(image.get())) image.reset();
+    return image;
 }
 
-cairo_surface_t* LoadWithStb(const char* path) {
+CairoSurface LoadWithStb(const char* path) {
     std::vector<unsigned char> data;
     if (!ReadWholeFile(path, &data)) return nullptr;
     int width = 0, height = 0, channels = 0;
@@ -124,7 +108,7 @@ cairo_surface_t* LoadWithStb(const char* path) {
         return nullptr;
     unsigned char* rgba = stbi_load_from_memory(data.data(), int(data.size()), &width, &height, &channels, 4);
     if (!rgba) return nullptr;
-    cairo_surface_t* image = ImageFromRgba(rgba, width, height);
+    CairoSurface image = ImageFromRgba(rgba, width, height);
     stbi_image_free(rgba);
     return image;
 }
@@ -140,18 +124,15 @@ bool HasPngSignature(const char* path) {
 }
 
 // The provider's image of `id`, drawn on first request; a new reference.
-cairo_surface_t* DrawnImage(int32_t id, ImageProvider provider) {
+CairoSurface DrawnImage(int32_t id, ImageProvider provider) {
     std::lock_guard<std::mutex> lock(gResourcesMutex);
-    auto it = gDrawn.images.find(id);
-    if (it == gDrawn.images.end()) {
-        cairo_surface_t* image = provider(id);
-        if (image && !UsableImage(image)) {
-            cairo_surface_destroy(image);
-            image = nullptr;
-        }
-        it = gDrawn.images.emplace(id, image).first;
+    auto it = gDrawn.find(id);
+    if (it == gDrawn.end()) {
+        CairoSurface image(provider(id));
+        if (!UsableImage(image.get())) image.reset();
+        it = gDrawn.emplace(id, std::move(image)).first;
     }
-    return it->second ? cairo_surface_reference(it->second) : nullptr;
+    return CairoSurface(it->second ? cairo_surface_reference(it->second.get()) : nullptr);
 }
 
 }  // namespace
@@ -177,33 +158,28 @@ CBitmap::CBitmap(int32_t resourceId) { loadFromResource(resourceId); }
 
 CBitmap::CBitmap(CCoord width, CCoord height) {
     if (width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide)
-        adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        adopt(CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)));
 }
 
 CBitmap::CBitmap(cairo_surface_t* image) {
-    if (UsableImage(image)) adopt(image);
-    else if (image) cairo_surface_destroy(image);
+    CairoSurface owned(image);
+    if (UsableImage(owned.get())) adopt(std::move(owned));
 }
 
-CBitmap::~CBitmap() { dispose(); }
+CBitmap::~CBitmap() = default;
 
 void CBitmap::dispose() {
-    if (keyed_) cairo_surface_destroy(keyed_);
-    if (image_) cairo_surface_destroy(image_);
-    keyed_ = image_ = nullptr;
+    keyed_.reset();
+    image_.reset();
     width_ = height_ = 0;
 }
 
-void CBitmap::adopt(cairo_surface_t* image) {
+void CBitmap::adopt(CairoSurface image) {
     dispose();
-    if (!image) return;
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return;
-    }
-    image_ = image;
-    width_ = cairo_image_surface_get_width(image);
-    height_ = cairo_image_surface_get_height(image);
+    if (!image || cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+    image_ = std::move(image);
+    width_ = cairo_image_surface_get_width(image_.get());
+    height_ = cairo_image_surface_get_height(image_.get());
 }
 
 namespace {
@@ -241,53 +217,50 @@ bool CBitmap::loadFromResource(int32_t id) {
     if (loadFromUserFile(id)) return true;
     const ResourceImages resources = CurrentResources();
     if (!InTable(resources, id) || !resources.provider) return false;
-    cairo_surface_t* image = DrawnImage(id, resources.provider);
+    CairoSurface image = DrawnImage(id, resources.provider);
     if (!image) return false;
-    adopt(image);
+    adopt(std::move(image));
     return image_ != nullptr;
 }
 
 bool CBitmap::loadFromPath(const char* path) {
     dispose();
     if (!path || !IsRegularFile(path)) return false;
-    cairo_surface_t* image = HasPngSignature(path) ? LoadPng(path) : LoadWithStb(path);
+    CairoSurface image = HasPngSignature(path) ? LoadPng(path) : LoadWithStb(path);
     if (!image) return false;
-    adopt(image);
+    adopt(std::move(image));
     return image_ != nullptr;
 }
 
 void CBitmap::setTransparentColor(const CColor& color) {
     if (color == transparentColor_) return;
     transparentColor_ = color;
-    if (keyed_) cairo_surface_destroy(keyed_);
-    keyed_ = nullptr;
+    keyed_.reset();
 }
 
 cairo_surface_t* CBitmap::keyedImage() {
-    if (keyed_ || !image_) return keyed_ ? keyed_ : image_;
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
-    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(copy);
-        return image_;
+    if (keyed_ || !image_) return keyed_ ? keyed_.get() : image_.get();
+    CairoSurface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_));
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) return image_.get();
+    {
+        const CairoContext cr(cairo_create(copy.get()));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr.get(), image_.get(), 0, 0);
+        cairo_paint(cr.get());
     }
-    cairo_t* cr = cairo_create(copy);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, image_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(copy);
+    cairo_surface_flush(copy.get());
     const uint32_t key = (uint32_t(transparentColor_.red) << 16) | (uint32_t(transparentColor_.green) << 8) |
                          uint32_t(transparentColor_.blue);
-    unsigned char* data = cairo_image_surface_get_data(copy);
-    const int stride = cairo_image_surface_get_stride(copy);
+    unsigned char* data = cairo_image_surface_get_data(copy.get());
+    const int stride = cairo_image_surface_get_stride(copy.get());
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         for (int x = 0; x < width_; ++x)
             if ((row[x] >> 24) == 0xFF && (row[x] & 0xFFFFFF) == key) row[x] = 0;
     }
-    cairo_surface_mark_dirty(copy);
-    keyed_ = copy;
-    return keyed_;
+    cairo_surface_mark_dirty(copy.get());
+    keyed_ = std::move(copy);
+    return keyed_.get();
 }
 
 void CBitmap::paint(CDrawContext* context, cairo_surface_t* image, const CRect& rect, const CPoint& offset,
@@ -297,7 +270,7 @@ void CBitmap::paint(CDrawContext* context, cairo_surface_t* image, const CRect& 
 }
 
 void CBitmap::draw(CDrawContext* context, const CRect& rect, const CPoint& offset) {
-    paint(context, image_, rect, offset, 1.0);
+    paint(context, image_.get(), rect, offset, 1.0);
 }
 
 void CBitmap::drawTransparent(CDrawContext* context, const CRect& rect, const CPoint& offset) {
@@ -305,7 +278,7 @@ void CBitmap::drawTransparent(CDrawContext* context, const CRect& rect, const CP
 }
 
 void CBitmap::drawAlphaBlend(CDrawContext* context, const CRect& rect, const CPoint& offset, uint8_t alpha) {
-    paint(context, image_, rect, offset, alpha / 255.0);
+    paint(context, image_.get(), rect, offset, alpha / 255.0);
 }
 
 }  // namespace gui

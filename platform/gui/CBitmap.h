@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gui/CairoSupport.h"
 #include "platform/gui/GuiTypes.h"
 
 namespace gui {
@@ -81,16 +82,16 @@ public:
     void setTransparentColor(const CColor& color);
     const CColor& getTransparentColor() const { return transparentColor_; }
 
-    cairo_surface_t* getSurface() const { return image_; }
+    cairo_surface_t* getSurface() const { return image_.get(); }
 
 private:
-    void adopt(cairo_surface_t* image);
+    void adopt(CairoSurface image);
     void paint(CDrawContext* context, cairo_surface_t* image, const CRect& rect, const CPoint& offset,
                double alpha);
     cairo_surface_t* keyedImage();
 
-    cairo_surface_t* image_ = nullptr;
-    cairo_surface_t* keyed_ = nullptr;  // image_ with the transparent colour cleared, made on demand
+    CairoSurface image_;
+    CairoSurface keyed_;  // image_ with the transparent colour cleared, made on demand
     CCoord width_ = 0;
     CCoord height_ = 0;
     int32_t resourceId_ = -1;

@@ -160,14 +160,8 @@ CVerticalSlider::CVerticalSlider(const CRect& size, CControlListener* listener, 
     setHandle(handle);
 }
 
-CVerticalSlider::~CVerticalSlider() {
-    if (pHandle) pHandle->forget();
-}
-
 void CVerticalSlider::setHandle(CBitmap* handle) {
-    if (handle) handle->remember();
-    if (pHandle) pHandle->forget();
-    pHandle = handle;
+    pHandle = Share(handle);
     widthOfHandle = handle ? handle->getWidth() : 1;
     heightOfHandle = handle ? handle->getHeight() : 1;
     setDirty(true);
@@ -185,11 +179,17 @@ CRect CVerticalSlider::handleRect() const {
     return r;
 }
 
-float CVerticalSlider::valueAtHeight(CCoord y) const {
-    if (rangeHandle == 0) return value;
-    const CCoord origin = size.top + offsetHandle.v + minPos + heightOfHandle / 2;
-    const float v = float(y - origin) / float(rangeHandle);
-    return (style & kBottom) ? 1.0f - v : v;
+double CVerticalSlider::valueAtHeight(CCoord y) const {
+    if (rangeHandle <= 0) return value;
+    const CCoord origin = size.top + offsetHandle.v + minPos + heightOfHandle / 2 - 1;
+    const double v = double(y - origin) / double(rangeHandle);
+    return (style & kBottom) ? 1.0 - v : v;
+}
+
+bool CVerticalSlider::onHandle(double clicked) const {
+    if (!pHandle || rangeHandle <= 0) return false;
+    const double range = double(rangeHandle);
+    return std::fabs(clicked - double(value) + 0.012) <= (double(pHandle->getHeight()) / range) * 0.63;
 }
 
 void CVerticalSlider::draw(CDrawContext* context) {
@@ -204,57 +204,70 @@ void CVerticalSlider::draw(CDrawContext* context) {
 
 void CVerticalSlider::mouse(CDrawContext* context, CPoint& where, int32_t buttons) {
     if (!mouseEnabled) return;
-    const int32_t b = resolveButtons(context, buttons);
-    if (!(b & kLButton)) return;
-    if (checkDefaultValue(context, b)) return;
-    const float clicked = valueAtHeight(where.v);
-    grab = 0.0f;
-    if (pHandle) {
-        CRect r = handleRect();
-        r.offset(size.left, size.top);
-        if (where.v >= r.top && where.v < r.bottom) grab = clicked - value;  // keeps its distance
-    }
-    fine = false;
-    tracking = true;
-    beginEdit();
-    track(context, where, b);
+    const int32_t state = resolveButtons(context, buttons);
+    if (checkDefaultValue(context, state)) return;
+    if (state == kDragClick || state == kFineDragClick) beginDrag(context, where, state);
 }
 
-void CVerticalSlider::track(CDrawContext* context, const CPoint& where, int32_t buttons) {
-    const float pointer = valueAtHeight(where.v) - grab;
-    float v = pointer;
-    if (buttons & kShift) {
-        if (!fine) {
-            fine = true;
-            fineAnchor = value;
-            finePointer = pointer;
-        }
-        v = fineAnchor + (pointer - finePointer) / (zoomFactor > 0.0f ? zoomFactor : 1.0f);
-    } else {
-        fine = false;
+void CVerticalSlider::beginDrag(CDrawContext* context, const CPoint& where, int32_t state) {
+    // A slider without travel has no positions to drag to.
+    if (rangeHandle <= 0) return;
+    const double start = value;
+    const double clicked = valueAtHeight(where.v);
+    grab = 0.0;
+    if (onHandle(clicked)) {
+        // The handle keeps its distance to the pointer, in whole pixels.
+        const double range = double(rangeHandle);
+        grab = std::round((clicked - start) * range) / range;
     }
-    value = v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v;
+    beginEdit();
+    dragging = true;
+    anchor = start;
+    recordedState = state;
+    if (!dragStep(context, state, where.v)) endDrag();
+}
+
+bool CVerticalSlider::dragStep(CDrawContext* context, int32_t state, CCoord y) {
+    if (!(state & kLButton)) return false;
+    const bool shift = state & kShift;
+    // Fine movement counts from the value where Shift (or another state
+    // with Shift) began.
+    if (shift && state != recordedState) {
+        anchor = value;
+        recordedState = state;
+    }
+    double v = valueAtHeight(y) - grab;
+    if (shift) v = anchor + (v - anchor) / (zoomFactor > 0.0f ? double(zoomFactor) : 1.0);
+    // Pinned to the travel's ends; a value that is no number (from a value
+    // that was none) becomes 0 rather than reach the host.
+    if (!(v >= 0.0)) v = 0.0;
+    if (v > 1.0) v = 1.0;
+    value = float(v);
+    // Without Shift the anchor follows the value, so that Shift pressed
+    // later counts from where the value is then.
+    if (!shift) anchor = value;
     notifyIfDirty(context);
     RunIdle(this);
+    return state == kDragClick || state == kFineDragClick;
+}
+
+void CVerticalSlider::endDrag() {
+    if (!dragging) return;
+    dragging = false;
+    endEdit();
+    if (CFrame* frame = getFrame()) frame->releaseMouse(this);
 }
 
 void CVerticalSlider::mouseMoved(CDrawContext* context, CPoint& where, int32_t buttons) {
-    if (!tracking) return;
-    if (!(buttons & kLButton)) {
-        mouseUp(context, where, buttons);
-        return;
-    }
-    track(context, where, buttons);
+    if (!dragging) return;
+    if (!dragStep(context, buttons, where.v)) endDrag();
 }
 
 void CVerticalSlider::mouseUp(CDrawContext* context, CPoint& where, int32_t buttons) {
     (void)context;
     (void)where;
     (void)buttons;
-    if (!tracking) return;
-    tracking = false;
-    endEdit();
-    if (CFrame* frame = getFrame()) frame->releaseMouse(this);
+    endDrag();
 }
 
 // ---- CParamDisplay ----
@@ -660,7 +673,7 @@ private:
     bool selectable(int32_t index) const { return index >= 0 && !menu_->isSeparator(index); }
     void step(int32_t direction);
 
-    COptionMenu* menu_;
+    Ref<COptionMenu> menu_;  // the menu lives while its pop-up does
     CRect box_;
     CCoord itemHeight_ = 15;
     int32_t hovered_ = -1;
@@ -668,8 +681,7 @@ private:
 };
 
 CMenuOverlay::CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawContext* measure)
-    : CView(frameSize), menu_(menu) {
-    menu_->remember();
+    : CView(frameSize), menu_(Share(menu)) {
     const int32_t n = menu_->getNbEntries();
     measure->setFont(menu_->getFont());
     itemHeight_ = std::max<CCoord>(measure->getFontSize() + 6, 12);
@@ -699,7 +711,6 @@ CMenuOverlay::CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawConte
 
 CMenuOverlay::~CMenuOverlay() {
     if (menu_->overlay_ == this) menu_->overlay_ = nullptr;
-    menu_->forget();
 }
 
 CRect CMenuOverlay::itemRect(int32_t index) const {
@@ -807,15 +818,12 @@ bool CMenuOverlay::onKeyDown(const vst::VstKeyCode& key) {
 
 COptionMenu::COptionMenu(const CRect& size, CControlListener* listener, int32_t tag, CBitmap* background,
                          CBitmap* bgWhenClick, int32_t style)
-    : CParamDisplay(size, background, style), bgWhenClick_(bgWhenClick) {
+    : CParamDisplay(size, background, style), bgWhenClick_(Share(bgWhenClick)) {
     this->listener = listener;
     this->tag = tag;
-    if (bgWhenClick_) bgWhenClick_->remember();
 }
 
-COptionMenu::~COptionMenu() {
-    if (bgWhenClick_) bgWhenClick_->forget();
-}
+COptionMenu::~COptionMenu() = default;
 
 bool COptionMenu::addEntry(const char* text, int32_t index) {
     std::string entry(text ? text : "", text ? strnlen(text, 255) : 0);
@@ -897,7 +905,7 @@ void COptionMenu::disable() {
 
 void COptionMenu::draw(CDrawContext* context) {
     const char* text = disabled_ ? "-" : (current_ < getNbEntries() ? entries_[size_t(current_)].c_str() : "");
-    drawText(context, text, overlay_ && bgWhenClick_ ? bgWhenClick_ : nullptr);
+    drawText(context, text, overlay_ ? bgWhenClick_.get() : nullptr);
 }
 
 void COptionMenu::mouse(CDrawContext* context, CPoint& where, int32_t buttons) {
@@ -958,7 +966,9 @@ CRect COptionMenu::popupRect() const { return overlay_ ? overlay_->box() : CRect
 void COptionMenu::popupFinished(CDrawContext* context, int32_t index) {
     CMenuOverlay* overlay = overlay_;
     if (!overlay) return;
-    remember();
+    // The pop-up's reference goes with it, and the listener may let go of
+    // the menu too: it lives until this returns.
+    const Ref<COptionMenu> keep = Share(this);
     overlay_ = nullptr;
     if (CFrame* frame = overlay->getFrame()) {
         frame->setModalView(nullptr);
@@ -973,7 +983,6 @@ void COptionMenu::popupFinished(CDrawContext* context, int32_t index) {
             endEdit();
         }
     }
-    forget();
 }
 
 // ---- CSplashScreen ----

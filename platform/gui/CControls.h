@@ -114,13 +114,23 @@ protected:
 // A vertical slider: a background (or film strip, drawn by subclasses), an
 // optional handle travelling between two positions. Style kBottom puts
 // value 0 at the bottom, kTop at the top.
+//
+// The mouse state of a press, compared whole, chooses what it does: the left
+// button drags, with Shift finely (the value goes a zoomFactor-th of the way
+// from where it was when Shift went down to the pointer), Ctrl with the left
+// button sets the default value. Any other button or modifier during a drag
+// ends it. A press on the handle keeps the handle's distance to the pointer.
+// A drag is one edit gesture of the host.
 class CVerticalSlider : public CControl {
 public:
     enum Style : int32_t { kLeft = 8, kRight = 16, kTop = 32, kBottom = 64 };
+    static constexpr int32_t kDragClick = kLButton;
+    static constexpr int32_t kFineDragClick = kLButton | kShift;
+    static constexpr int32_t kDefaultClick = kLButton | kControl;
+
     // minPos and maxPos are the handle's travel in the parent's coordinates.
     CVerticalSlider(const CRect& size, CControlListener* listener, int32_t tag, CCoord minPos, CCoord maxPos,
                     CBitmap* handle, CBitmap* background, const CPoint& offset = CPoint(), int32_t style = kBottom);
-    ~CVerticalSlider() override;
 
     void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, int32_t buttons = -1) override;
@@ -128,7 +138,7 @@ public:
     void mouseUp(CDrawContext* context, CPoint& where, int32_t buttons) override;
 
     void setHandle(CBitmap* handle);
-    CBitmap* getHandle() const { return pHandle; }
+    CBitmap* getHandle() const { return pHandle.get(); }
     void setOffsetHandle(const CPoint& p) { offsetHandle = p; }
     const CPoint& getOffsetHandle() const { return offsetHandle; }
     const CPoint& getOffset() const { return offset; }
@@ -139,6 +149,7 @@ public:
     void setZoomFactor(float f) { zoomFactor = f; }
     float getZoomFactor() const { return zoomFactor; }
     int32_t getStyle() const { return style; }
+    bool isDragging() const { return dragging; }
 
     // The travel of the handle's top, in pixels.
     CCoord getHandleRange() const { return rangeHandle; }
@@ -150,15 +161,24 @@ public:
     // The handle's rectangle for the current value, relative to the control.
     CRect handleRect() const;
     // The value a pointer at height `y` (parent coordinates) points to, not
-    // limited to 0..1.
-    float valueAtHeight(CCoord y) const;
+    // limited to 0..1: the handle's middle, less a pixel, points to the value.
+    double valueAtHeight(CCoord y) const;
+    // Whether a press that points to `clicked` (a valueAtHeight) is on the
+    // handle; the zone reaches a little above it. False without a handle.
+    bool onHandle(double clicked) const;
 
 protected:
-    void track(CDrawContext* context, const CPoint& where, int32_t buttons);
+    // A drag for a press with mouse state `state` at `where`; nothing for a
+    // slider without travel.
+    void beginDrag(CDrawContext* context, const CPoint& where, int32_t state);
+    // One step of the drag with mouse state `state` and the pointer at `y`;
+    // false when the state ends the drag.
+    bool dragStep(CDrawContext* context, int32_t state, CCoord y);
+    void endDrag();
 
     CPoint offset;
     CPoint offsetHandle;
-    CBitmap* pHandle = nullptr;
+    Ref<CBitmap> pHandle;
     CCoord widthOfHandle = 1;
     CCoord heightOfHandle = 1;
     CCoord minPos;  // relative to the control's top
@@ -169,11 +189,10 @@ protected:
     bool freeClick = true;
     float zoomFactor = 10.0f;
 
-    bool tracking = false;
-    float grab = 0.0f;         // value under the pointer less the value, kept while dragging
-    float fineAnchor = 0.0f;   // value when fine movement began
-    float finePointer = 0.0f;  // pointer value when fine movement began
-    bool fine = false;
+    bool dragging = false;
+    double grab = 0.0;    // the pointer's distance to the value, kept while dragging
+    double anchor = 0.0;  // where fine movement counts from
+    int32_t recordedState = 0;
 };
 
 // Style bits of displays, text fields and menus.
@@ -351,7 +370,7 @@ private:
     std::vector<std::string> entries_;
     int32_t current_ = 0;
     bool disabled_ = false;
-    CBitmap* bgWhenClick_;
+    Ref<CBitmap> bgWhenClick_;
     CMenuOverlay* overlay_ = nullptr;
     bool draggedOut_ = false;  // the pointer left the menu since the press
 };

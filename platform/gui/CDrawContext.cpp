@@ -17,7 +17,7 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 
 }  // namespace
 
-CDrawContext::Scope::Scope(CDrawContext* context) : cr_(context->cr_) {
+CDrawContext::Scope::Scope(CDrawContext* context) : cr_(context->cr_.get()) {
     cairo_save(cr_);
     if (context->hasClip_) {
         const CRect& c = context->clip_;
@@ -30,20 +30,19 @@ CDrawContext::Scope::Scope(CDrawContext* context) : cr_(context->cr_) {
 CDrawContext::Scope::~Scope() { cairo_restore(cr_); }
 
 CDrawContext::CDrawContext(CFrame* frame, cairo_surface_t* surface)
-    : frame_(frame), surface_(cairo_surface_reference(surface)), cr_(cairo_create(surface)) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr_, options);
-    cairo_font_options_destroy(options);
+    : CDrawContext(frame, CairoSurface(cairo_surface_reference(surface))) {}
+
+CDrawContext::CDrawContext(CFrame* frame, CairoSurface surface)
+    : frame_(frame), surface_(std::move(surface)), cr_(cairo_create(surface_.get())) {
+    const CairoFontOptions options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(cr_.get(), options.get());
     setFont(kNormalFont);
 }
 
-CDrawContext::~CDrawContext() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-}
+CDrawContext::~CDrawContext() = default;
 
 void CDrawContext::setClipRect(const CRect& clip) {
     clip_ = clip;
@@ -53,7 +52,8 @@ void CDrawContext::setClipRect(const CRect& clip) {
 
 CRect CDrawContext::getClipRect() const {
     CRect r = hasClip_ ? clip_
-                       : CRect(0, 0, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_));
+                       : CRect(0, 0, cairo_image_surface_get_width(surface_.get()),
+                               cairo_image_surface_get_height(surface_.get()));
     return r.offset(-offset_.h, -offset_.v);
 }
 
@@ -69,7 +69,7 @@ void CDrawContext::touch(CRect rect) {
 }
 
 void CDrawContext::setSource(const CColor& color) {
-    cairo_set_source_rgba(cr_, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+    cairo_set_source_rgba(cr_.get(), color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
 }
 
 void CDrawContext::setFont(int32_t fontId, CCoord size, int32_t face) {
@@ -80,17 +80,18 @@ void CDrawContext::setFont(int32_t fontId, CCoord size, int32_t face) {
 }
 
 void CDrawContext::applyFont() {
-    cairo_select_font_face(cr_, kFontFamily, (fontFace_ & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr_.get(), kFontFamily,
+                           (fontFace_ & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            (fontFace_ & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, fontSize_);
+    cairo_set_font_size(cr_.get(), fontSize_);
 }
 
 void CDrawContext::fillRect(const CRect& rect) {
     if (rect.isEmpty()) return;
     Scope scope(this);
     setSource(fillColor_);
-    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
-    cairo_fill(cr_);
+    cairo_rectangle(cr_.get(), rect.left, rect.top, rect.width(), rect.height());
+    cairo_fill(cr_.get());
     touch(rect);
 }
 
@@ -106,10 +107,10 @@ void CDrawContext::drawRect(const CRect& rect) {
     }
     Scope scope(this);
     setSource(frameColor_);
-    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
-    cairo_rectangle(cr_, rect.left + w, rect.top + w, rect.width() - 2 * w, rect.height() - 2 * w);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr_);
+    cairo_rectangle(cr_.get(), rect.left, rect.top, rect.width(), rect.height());
+    cairo_rectangle(cr_.get(), rect.left + w, rect.top + w, rect.width() - 2 * w, rect.height() - 2 * w);
+    cairo_set_fill_rule(cr_.get(), CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_.get());
     touch(rect);
 }
 
@@ -125,20 +126,20 @@ void CDrawContext::lineTo(const CPoint& point) {
         const CCoord x0 = point.h > from.h ? from.h : point.h + 1;
         const CCoord x1 = point.h > from.h ? point.h : from.h + 1;
         covered = CRect(x0, from.v, x1, from.v + w);
-        cairo_rectangle(cr_, covered.left, covered.top, covered.width(), covered.height());
-        cairo_fill(cr_);
+        cairo_rectangle(cr_.get(), covered.left, covered.top, covered.width(), covered.height());
+        cairo_fill(cr_.get());
     } else if (from.h == point.h) {
         const CCoord y0 = point.v > from.v ? from.v : point.v + 1;
         const CCoord y1 = point.v > from.v ? point.v : from.v + 1;
         covered = CRect(from.h, y0, from.h + w, y1);
-        cairo_rectangle(cr_, covered.left, covered.top, covered.width(), covered.height());
-        cairo_fill(cr_);
+        cairo_rectangle(cr_.get(), covered.left, covered.top, covered.width(), covered.height());
+        cairo_fill(cr_.get());
     } else {
-        cairo_set_line_width(cr_, w);
-        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-        cairo_move_to(cr_, from.h + 0.5, from.v + 0.5);
-        cairo_line_to(cr_, point.h + 0.5, point.v + 0.5);
-        cairo_stroke(cr_);
+        cairo_set_line_width(cr_.get(), w);
+        cairo_set_line_cap(cr_.get(), CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(cr_.get(), from.h + 0.5, from.v + 0.5);
+        cairo_line_to(cr_.get(), point.h + 0.5, point.v + 0.5);
+        cairo_stroke(cr_.get());
         covered = CRect(std::min(from.h, point.h) - w, std::min(from.v, point.v) - w,
                         std::max(from.h, point.h) + w + 1, std::max(from.v, point.v) + w + 1);
     }
@@ -148,25 +149,25 @@ void CDrawContext::lineTo(const CPoint& point) {
 void CDrawContext::drawImage(cairo_surface_t* image, const CRect& rect, const CPoint& offset, double alpha) {
     if (!image || rect.isEmpty()) return;
     Scope scope(this);
-    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
-    cairo_clip(cr_);
-    cairo_set_source_surface(cr_, image, rect.left - offset.h, rect.top - offset.v);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-    if (alpha >= 1.0) cairo_paint(cr_);
-    else cairo_paint_with_alpha(cr_, alpha);
+    cairo_rectangle(cr_.get(), rect.left, rect.top, rect.width(), rect.height());
+    cairo_clip(cr_.get());
+    cairo_set_source_surface(cr_.get(), image, rect.left - offset.h, rect.top - offset.v);
+    cairo_pattern_set_filter(cairo_get_source(cr_.get()), CAIRO_FILTER_NEAREST);
+    if (alpha >= 1.0) cairo_paint(cr_.get());
+    else cairo_paint_with_alpha(cr_.get(), alpha);
     touch(rect);
 }
 
 void CDrawContext::drawUtf8(const std::string& text, const CRect& rect, CHoriTxtAlign align) {
     if (text.empty() || rect.isEmpty()) return;
     Scope scope(this);
-    cairo_rectangle(cr_, rect.left, rect.top, rect.width(), rect.height());
-    cairo_clip(cr_);
+    cairo_rectangle(cr_.get(), rect.left, rect.top, rect.width(), rect.height());
+    cairo_clip(cr_.get());
     applyFont();
     cairo_font_extents_t font;
-    cairo_font_extents(cr_, &font);
+    cairo_font_extents(cr_.get(), &font);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr_, text.c_str(), &extents);
+    cairo_text_extents(cr_.get(), text.c_str(), &extents);
     // A text wider than its rectangle shows its start, whatever the
     // alignment: a number cut on the left would read as another number.
     double x = rect.left;
@@ -175,8 +176,8 @@ void CDrawContext::drawUtf8(const std::string& text, const CRect& rect, CHoriTxt
     else if (align == kRightText) x = rect.right - extents.x_advance;
     const double baseline = rect.top + (rect.height() - (font.ascent + font.descent)) / 2.0 + font.ascent;
     setSource(fontColor_);
-    cairo_move_to(cr_, std::round(x), std::round(baseline));
-    cairo_show_text(cr_, text.c_str());
+    cairo_move_to(cr_.get(), std::round(x), std::round(baseline));
+    cairo_show_text(cr_.get(), text.c_str());
     touch(rect);
 }
 
@@ -188,11 +189,11 @@ void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, 
 
 double CDrawContext::utf8Width(const std::string& text) {
     if (text.empty()) return 0.0;
-    cairo_save(cr_);
+    cairo_save(cr_.get());
     applyFont();
     cairo_text_extents_t extents;
-    cairo_text_extents(cr_, text.c_str(), &extents);
-    cairo_restore(cr_);
+    cairo_text_extents(cr_.get(), text.c_str(), &extents);
+    cairo_restore(cr_.get());
     return extents.x_advance;
 }
 
@@ -201,11 +202,11 @@ CCoord CDrawContext::getStringWidth(const char* text) {
 }
 
 double CDrawContext::fontHeight() {
-    cairo_save(cr_);
+    cairo_save(cr_.get());
     applyFont();
     cairo_font_extents_t font;
-    cairo_font_extents(cr_, &font);
-    cairo_restore(cr_);
+    cairo_font_extents(cr_.get(), &font);
+    cairo_restore(cr_.get());
     return font.ascent + font.descent;
 }
 
@@ -216,14 +217,11 @@ void CDrawContext::getMouseLocation(CPoint& point) const {
     point.offset(-offset_.h, -offset_.v);
 }
 
-cairo_surface_t* COffscreenContext::makeImage(CCoord width, CCoord height) {
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<CCoord>(width, 1), std::max<CCoord>(height, 1));
-}
-
 COffscreenContext::COffscreenContext(CFrame* frame, CCoord width, CCoord height, const CColor& background)
-    : CDrawContext(frame, makeImage(width, height)), width_(width), height_(height) {
-    // The base holds its own reference to the image made for it.
-    cairo_surface_destroy(surface_);
+    : CDrawContext(frame, CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<CCoord>(width, 1),
+                                                                  std::max<CCoord>(height, 1)))),
+      width_(width),
+      height_(height) {
     const CColor keep = fillColor_;
     fillColor_ = background;
     fillRect(CRect(0, 0, width, height));
@@ -234,8 +232,8 @@ COffscreenContext::~COffscreenContext() = default;
 
 void COffscreenContext::copyFrom(CDrawContext* dest, const CRect& destRect, const CPoint& srcOffset) {
     if (!dest) return;
-    cairo_surface_flush(surface_);
-    dest->drawImage(surface_, destRect, srcOffset, 1.0);
+    cairo_surface_flush(surface_.get());
+    dest->drawImage(surface_.get(), destRect, srcOffset, 1.0);
 }
 
 }  // namespace gui

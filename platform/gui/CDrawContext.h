@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/gui/CairoSupport.h"
 #include "platform/gui/GuiTypes.h"
 
 namespace gui {
@@ -23,8 +24,8 @@ public:
     CDrawContext& operator=(const CDrawContext&) = delete;
 
     CFrame* getFrame() const { return frame_; }
-    cairo_surface_t* getSurface() const { return surface_; }
-    cairo_t* getCairo() const { return cr_; }
+    cairo_surface_t* getSurface() const { return surface_.get(); }
+    cairo_t* getCairo() const { return cr_.get(); }
 
     // Where the context's point (0, 0) lies on the surface.
     void setOffset(const CPoint& offset) { offset_ = offset; }
@@ -86,6 +87,9 @@ public:
     void setTouchedRegion(cairo_region_t* region) { touched_ = region; }
 
 protected:
+    // Draws into `surface`, whose reference the context takes over.
+    CDrawContext(CFrame* frame, CairoSurface surface);
+
     // Saves cairo's state, moves to the offset and clips; restores when done.
     class Scope {
     public:
@@ -100,8 +104,8 @@ protected:
     void setSource(const CColor& color);
 
     CFrame* frame_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    CairoSurface surface_;
+    CairoContext cr_;
     CPoint offset_;
     bool hasClip_ = false;
     CRect clip_;  // surface coordinates
@@ -128,7 +132,6 @@ public:
     void copyFrom(CDrawContext* dest, const CRect& destRect, const CPoint& srcOffset = CPoint());
 
 private:
-    static cairo_surface_t* makeImage(CCoord width, CCoord height);
     CCoord width_;
     CCoord height_;
 };

@@ -35,12 +35,12 @@ CFrame::CFrame(const CRect& frameSize, void* systemWindow, AEffGUIEditor* editor
       systemWindow_(systemWindow),
       editor_(editor) {
     if (editor && systemWindow && systemWindow != kHeadlessWindow) window_ = editor->platformWindow();
-    image_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<CCoord>(size.width(), 1),
-                                        std::max<CCoord>(size.height(), 1));
-    context_ = std::make_unique<CDrawContext>(this, image_);
-    damage_ = cairo_region_create();
-    touched_ = cairo_region_create();
-    context_->setTouchedRegion(touched_);
+    image_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<CCoord>(size.width(), 1),
+                                            std::max<CCoord>(size.height(), 1)));
+    context_ = std::make_unique<CDrawContext>(this, image_.get());
+    damage_.reset(cairo_region_create());
+    touched_.reset(cairo_region_create());
+    context_->setTouchedRegion(touched_.get());
     invalidRect(size);
 }
 
@@ -55,10 +55,6 @@ CFrame::~CFrame() {
     // waiting for them.
     while (!openEdits_.empty()) endEdit(openEdits_.back());
     removeAll(true);
-    context_.reset();
-    cairo_region_destroy(damage_);
-    cairo_region_destroy(touched_);
-    cairo_surface_destroy(image_);
 }
 
 // ---- drawing ----
@@ -68,7 +64,7 @@ void CFrame::invalidRect(const CRect& rect) {
     r.bound(size);
     if (r.isEmpty()) return;
     const cairo_rectangle_int_t c{r.left, r.top, r.width(), r.height()};
-    cairo_region_union_rectangle(damage_, &c);
+    cairo_region_union_rectangle(damage_.get(), &c);
 }
 
 void CFrame::setDirty(bool dirty) {
@@ -102,13 +98,7 @@ void CFrame::drawRegion(cairo_region_t* region) {
     drawing_ = true;
     cairo_t* cr = context_->getCairo();
     cairo_save(cr);
-    const int n = cairo_region_num_rectangles(region);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(region, i, &r);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    }
-    cairo_clip(cr);
+    ClipToRegion(cr, region);
     cairo_rectangle_int_t e;
     cairo_region_get_extents(region, &e);
     const CRect extents(e.x, e.y, e.x + e.width, e.y + e.height);
@@ -125,23 +115,22 @@ void CFrame::drawRegion(cairo_region_t* region) {
         context_->resetClipRect();
     }
     cairo_restore(cr);
-    context_->setTouchedRegion(touched_);
+    context_->setTouchedRegion(touched_.get());
     drawing_ = false;
 }
 
 void CFrame::redraw(bool show) {
     if (drawing_) return;
-    cairo_region_t* region = cairo_region_copy(damage_);
-    collectDamage(this, CPoint(), region);
-    cairo_region_subtract(damage_, damage_);
-    drawRegion(region);
+    const CairoRegion region(cairo_region_copy(damage_.get()));
+    collectDamage(this, CPoint(), region.get());
+    cairo_region_subtract(damage_.get(), damage_.get());
+    drawRegion(region.get());
     cleanAll(this);
     if (show) {
-        cairo_region_union(region, touched_);
-        present(region);
+        cairo_region_union(region.get(), touched_.get());
+        present(region.get());
     }
-    cairo_region_subtract(touched_, touched_);
-    cairo_region_destroy(region);
+    cairo_region_subtract(touched_.get(), touched_.get());
 }
 
 void CFrame::idle() { redraw(true); }
@@ -153,20 +142,20 @@ void CFrame::redrawAll() {
 
 void CFrame::present(const cairo_region_t* region) {
     if (!window_ || cairo_region_is_empty(region)) return;
-    cairo_surface_flush(image_);
-    window_->present(image_, region);
+    cairo_surface_flush(image_.get());
+    window_->present(image_.get(), region);
 }
 
 void CFrame::presentTouched() {
-    if (cairo_region_is_empty(touched_)) return;
-    present(touched_);
-    cairo_region_subtract(touched_, touched_);
+    if (cairo_region_is_empty(touched_.get())) return;
+    present(touched_.get());
+    cairo_region_subtract(touched_.get(), touched_.get());
 }
 
 bool CFrame::writePng(const char* path) {
     if (!path) return false;
-    cairo_surface_flush(image_);
-    return cairo_surface_write_to_png(image_, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(image_.get());
+    return cairo_surface_write_to_png(image_.get(), path) == CAIRO_STATUS_SUCCESS;
 }
 
 // ---- modal view, focus, gestures ----
@@ -239,16 +228,10 @@ void CFrame::viewRemoved(CView* view) {
 void CFrame::noteMouseView(CView* view) {
     if (view == mouseView_) return;
     endTracking();
-    if (!view) return;
-    view->remember();
-    mouseView_ = view;
+    mouseView_ = Share(view);
 }
 
-void CFrame::endTracking() {
-    CView* view = mouseView_;
-    mouseView_ = nullptr;
-    if (view) view->forget();
-}
+void CFrame::endTracking() { mouseView_ = nullptr; }
 
 void CFrame::releaseMouse(CView* view) {
     if (view && view == mouseView_) endTracking();
@@ -295,9 +278,8 @@ void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) 
         const CPoint origin = modal->parentOrigin();
         local.offset(-origin.h, -origin.v);
         noteMouseView(modal);
-        modal->remember();
+        const Ref<CView> keep = Share(modal);
         modal->mouse(context, local, buttons);
-        modal->forget();
     } else {
         context_->setOffset(CPoint());
         context_->resetClipRect();
@@ -312,32 +294,28 @@ void CFrame::onMouseMoved(const CPoint& where, int32_t buttons) {
     if (editor_) ++editor_->inputCounts().moves;
     buttons_ = buttons;
     where_ = where;
-    CView* view = mouseView_;
+    const Ref<CView> view = mouseView_;
     if (!view) return;
     if (view->getFrame() != this) {
         endTracking();
         return;
     }
-    view->remember();
     CPoint local = where;
     const CPoint origin = view->parentOrigin();
     local.offset(-origin.h, -origin.v);
     view->mouseMoved(contextFor(view), local, buttons);
-    view->forget();
     presentTouched();
 }
 
 void CFrame::onModifiersChanged(int32_t buttons) {
     if (buttons == buttons_) return;
     buttons_ = buttons;
-    CView* view = mouseView_;
+    const Ref<CView> view = mouseView_;
     if (!view || view->getFrame() != this) return;
-    view->remember();
     CPoint local = where_;
     const CPoint origin = view->parentOrigin();
     local.offset(-origin.h, -origin.v);
     view->mouseMoved(contextFor(view), local, buttons);
-    view->forget();
     presentTouched();
 }
 
@@ -345,8 +323,7 @@ void CFrame::onMouseUp(const CPoint& where, int32_t buttons) {
     ++counts_.releases;
     if (editor_) ++editor_->inputCounts().releases;
     where_ = where;
-    CView* view = mouseView_;
-    if (!view) {
+    if (!mouseView_) {
         buttons_ = buttons;
         return;
     }
@@ -356,15 +333,15 @@ void CFrame::onMouseUp(const CPoint& where, int32_t buttons) {
         return;
     }
     buttons_ = buttons;
-    view->remember();
-    endTracking();
+    // The tracking ends before the release is told; the view lives until
+    // it has heard of it.
+    const Ref<CView> view = std::move(mouseView_);
     if (view->getFrame() == this) {
         CPoint local = where;
         const CPoint origin = view->parentOrigin();
         local.offset(-origin.h, -origin.v);
         view->mouseUp(contextFor(view), local, buttons);
     }
-    view->forget();
     presentTouched();
 }
 
@@ -372,11 +349,7 @@ bool CFrame::onKeyDown(const vst::VstKeyCode& key) {
     ++counts_.keys;
     if (editor_) ++editor_->inputCounts().keys;
     bool used = false;
-    if (CView* target = modal_ ? modal_ : focus_) {
-        target->remember();
-        used = target->onKeyDown(key);
-        target->forget();
-    }
+    if (const Ref<CView> target = Share(modal_ ? modal_ : focus_)) used = target->onKeyDown(key);
     if (!used && editor_) {
         vst::VstKeyCode copy = key;
         used = editor_->onKeyDown(copy);
@@ -387,11 +360,7 @@ bool CFrame::onKeyDown(const vst::VstKeyCode& key) {
 
 bool CFrame::onKeyUp(const vst::VstKeyCode& key) {
     bool used = false;
-    if (CView* target = modal_ ? modal_ : focus_) {
-        target->remember();
-        used = target->onKeyUp(key);
-        target->forget();
-    }
+    if (const Ref<CView> target = Share(modal_ ? modal_ : focus_)) used = target->onKeyUp(key);
     if (!used && editor_) {
         vst::VstKeyCode copy = key;
         used = editor_->onKeyUp(copy);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/CView.h"
+#include "platform/gui/CairoSupport.h"
 
 namespace gui {
 
@@ -110,14 +111,14 @@ public:
     // Whether the press being handled is the second of a double click.
     bool isDoubleClick() const { return doubleClick_; }
     // The view that took the press now being tracked, if any.
-    CView* getMouseView() const { return mouseView_; }
+    CView* getMouseView() const { return mouseView_.get(); }
     // Stops sending the tracked view motion and release (it ended the drag).
     void releaseMouse(CView* view);
 
     const InputCounts& inputCounts() const { return counts_; }
 
     // The frame's image (ARGB32, the frame's size) and a context on it.
-    cairo_surface_t* getImage() const { return image_; }
+    cairo_surface_t* getImage() const { return image_.get(); }
     CDrawContext* getContext() const { return context_.get(); }
     // Redraws everything now, without showing it.
     void redrawAll();
@@ -143,13 +144,13 @@ private:
     void* systemWindow_;
     AEffGUIEditor* editor_;
     PlatformWindow* window_ = nullptr;
-    cairo_surface_t* image_ = nullptr;
+    CairoSurface image_;
     std::unique_ptr<CDrawContext> context_;
-    cairo_region_t* damage_ = nullptr;
-    cairo_region_t* touched_ = nullptr;
+    CairoRegion damage_;
+    CairoRegion touched_;
     CView* modal_ = nullptr;
     CView* focus_ = nullptr;
-    CView* mouseView_ = nullptr;  // holds a reference while tracking
+    Ref<CView> mouseView_;  // the view being tracked
     int32_t buttons_ = 0;
     CPoint where_;
     bool doubleClick_ = false;

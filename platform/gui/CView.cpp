@@ -11,9 +11,7 @@ namespace gui {
 
 CView::CView(const CRect& size) : size(size), mouseableArea(size) {}
 
-CView::~CView() {
-    if (pBackground) pBackground->forget();
-}
+CView::~CView() = default;
 
 void CView::draw(CDrawContext* context) {
     if (pBackground) {
@@ -85,9 +83,7 @@ void CView::setViewSize(const CRect& rect) {
 
 void CView::setBackground(CBitmap* background) {
     if (background == pBackground) return;
-    if (background) background->remember();
-    if (pBackground) pBackground->forget();
-    pBackground = background;
+    pBackground = Share(background);
     setDirty(true);
 }
 
@@ -214,9 +210,8 @@ void CViewContainer::mouse(CDrawContext* context, CPoint& where, int32_t buttons
     if (CFrame* frame = getFrame(); frame && !child->isContainer()) frame->noteMouseView(child);
     // The child may be removed by what its press sets off; it lives until
     // its handler has returned.
-    child->remember();
+    const Ref<CView> keep = Share(child);
     child->mouse(context, local, buttons);
-    child->forget();
     context->setOffset(keepOffset);
 }
 

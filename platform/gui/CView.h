@@ -74,7 +74,7 @@ public:
 
     // The view keeps one reference to its background.
     virtual void setBackground(CBitmap* background);
-    CBitmap* getBackground() const { return pBackground; }
+    CBitmap* getBackground() const { return pBackground.get(); }
     void setBackOffset(const CPoint& offset) { backOffset = offset; }
     const CPoint& getBackOffset() const { return backOffset; }
 
@@ -93,7 +93,7 @@ protected:
     CRect mouseableArea;
     bool mouseEnabled = true;
     bool transparencyEnabled = false;
-    CBitmap* pBackground = nullptr;
+    Ref<CBitmap> pBackground;
     CPoint backOffset;
 
 private:

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace gui {
 
@@ -155,5 +158,82 @@ public:
 private:
     int32_t references_ = 1;
 };
+
+// Holds one reference to a counted object and drops it when the holder goes,
+// is reset or takes another: the remember and forget of an owner in one
+// place. A plain pointer becomes a holder only by saying which way: Adopt
+// takes over a reference the caller has (a new object's), Share takes one of
+// its own.
+template <typename T>
+class Ref {
+public:
+    constexpr Ref() = default;
+    constexpr Ref(std::nullptr_t) {}
+    Ref(const Ref& other) : object_(other.object_) {
+        if (object_) object_->remember();
+    }
+    Ref(Ref&& other) noexcept : object_(other.release()) {}
+    template <typename U>
+        requires std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) : object_(other.get()) {
+        if (object_) object_->remember();
+    }
+    template <typename U>
+        requires std::convertible_to<U*, T*>
+    Ref(Ref<U>&& other) noexcept : object_(other.release()) {}
+    ~Ref() { reset(); }
+
+    Ref& operator=(Ref other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        reset();
+        return *this;
+    }
+
+    static Ref adopt(T* object) {
+        Ref held;
+        held.object_ = object;
+        return held;
+    }
+    static Ref share(T* object) {
+        if (object) object->remember();
+        return adopt(object);
+    }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    // A look at the object; the reference stays with the holder.
+    operator T*() const { return object_; }
+
+    // Hands the reference over to the caller (to a container that takes
+    // over the caller's reference); the holder is empty after it.
+    T* release() { return std::exchange(object_, nullptr); }
+    // Drops the reference; the holder is empty before the object may go.
+    void reset() {
+        if (T* object = std::exchange(object_, nullptr)) object->forget();
+    }
+
+private:
+    T* object_ = nullptr;
+};
+
+template <typename T>
+Ref<T> Adopt(T* object) {
+    return Ref<T>::adopt(object);
+}
+
+template <typename T>
+Ref<T> Share(T* object) {
+    return Ref<T>::share(object);
+}
+
+// A new counted object, held: its first reference is the holder's.
+template <typename T, typename... Args>
+Ref<T> MakeRef(Args&&... args) {
+    return Adopt(new T(std::forward<Args>(args)...));
+}
 
 }  // namespace gui

@@ -157,6 +157,28 @@ TEST(VykEditor, OpenAndCloseLeaveNothingBehind) {
     }
 }
 
+// Closed on either page, the editor holds no control and no panel, and the
+// views the page left out of the frame are released with the rest.
+TEST(VykEditor, CloseOnEitherPageLeavesNoControl) {
+    InstallEditorResources();
+    EditedPlugin p;
+    const PageControls none;
+    for (const bool modulePage : {false, true}) {
+        ASSERT_TRUE(p.editor->openHeadless());
+        EXPECT_FALSE(static_cast<const PageControls&>(*p.editor) == none);
+        if (modulePage) p.editor->valueChanged(nullptr, p.editor->mainPageButton);
+        ASSERT_EQ(p.editor->isMainPageShown(), !modulePage);
+        gui::CView* detached = modulePage ? static_cast<gui::CView*>(p.editor->mainPage) : p.editor->markersButton;
+        ASSERT_FALSE(detached->isAttached());
+        detached->remember();
+        p.editor->close();
+        EXPECT_EQ(detached->getNbReference(), 1) << modulePage;  // only the test's
+        detached->forget();
+        EXPECT_TRUE(static_cast<const PageControls&>(*p.editor) == none) << modulePage;
+        EXPECT_EQ(p.editor->getFocusedControl(), nullptr);
+    }
+}
+
 // The editor reads the core's news in its idle, on its own thread, only
 // while open; what came before an open is in what the open shows.
 TEST(VykEditor, IdleTakesTheCoresNewsWhileOpen) {

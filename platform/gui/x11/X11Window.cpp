@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gui/CairoSupport.h"
 #include "platform/text/MacRoman.h"
 
 namespace gui::x11 {
@@ -155,8 +156,12 @@ constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask |
 class X11Window final : public PlatformWindow {
 public:
     X11Window(Display* display, ::Window window, ::Window parent, Visual* visual, int depth, int width, int height)
-        : display_(display), window_(window), parent_(parent), visual_(visual), depth_(depth) {
-        surface_ = cairo_xlib_surface_create(display, window, visual, width, height);
+        : display_(display),
+          window_(window),
+          parent_(parent),
+          visual_(visual),
+          depth_(depth),
+          surface_(cairo_xlib_surface_create(display, window, visual, width, height)) {
         // The usual true-colour visual takes the frame's pixels as they are;
         // any other goes through cairo.
         if (visual->c_class == TrueColor && (depth == 24 || depth == 32) && visual->red_mask == 0xFF0000 &&
@@ -175,7 +180,7 @@ public:
             if (ic_) XDestroyIC(ic_);
             if (im_) XCloseIM(im_);
             if (gc_) XFreeGC(display_, gc_);
-            cairo_surface_destroy(surface_);
+            surface_.reset();  // before the window and the display it draws on
             if (alive_) XDestroyWindow(display_, window_);
         }
         XCloseDisplay(display_);
@@ -186,27 +191,22 @@ public:
     void present(cairo_surface_t* image, const cairo_region_t* area) override {
         if (!alive_) return;
         if (gc_ && putImage(image, area)) return;
-        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
+        if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) return;
         ErrorTrap trap(display_);
-        cairo_t* cr = cairo_create(surface_);
-        const int n = cairo_region_num_rectangles(area);
-        for (int i = 0; i < n; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(area, i, &r);
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        {
+            const CairoContext cr(cairo_create(surface_.get()));
+            ClipToRegion(cr.get(), area);
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr.get(), image, 0, 0);
+            cairo_paint(cr.get());
         }
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, image, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
+        cairo_surface_flush(surface_.get());
         if (trap.failed()) alive_ = false;
     }
 
     void pumpEvents(CFrame& frame) override {
         if (!alive_) return;
-        cairo_region_t* exposed = cairo_region_create();
+        const CairoRegion exposed(cairo_region_create());
         {
             ErrorTrap trap(display_);
             while (alive_ && XPending(display_) > 0) {
@@ -215,12 +215,11 @@ public:
                 // The input method takes what it needs (a dead key, a
                 // compose sequence) and hands the result back as a press.
                 if (XFilterEvent(&event, None)) continue;
-                handle(frame, event, exposed);
+                handle(frame, event, exposed.get());
             }
             if (trap.failed()) alive_ = false;
         }
-        if (!cairo_region_is_empty(exposed)) present(frame.getImage(), exposed);
-        cairo_region_destroy(exposed);
+        if (!cairo_region_is_empty(exposed.get())) present(frame.getImage(), exposed.get());
     }
 
     bool isAlive() const override { return alive_; }
@@ -435,8 +434,8 @@ private:
     ::Window parent_;
     Visual* visual_;
     int depth_;
+    CairoSurface surface_;
     GC gc_ = nullptr;
-    cairo_surface_t* surface_ = nullptr;
     XIM im_ = nullptr;
     XIC ic_ = nullptr;
     bool alive_ = true;

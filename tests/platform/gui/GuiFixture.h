@@ -111,7 +111,7 @@ public:
     }
     bool open(void* window) override {
         if (!AEffGUIEditor::open(window)) return false;
-        frame = new CFrame(CRect(0, 0, rect.right, rect.bottom), window, this);
+        frame = MakeRef<CFrame>(CRect(0, 0, rect.right, rect.bottom), window, this);
         frame->setBackgroundColor(kGreyCColor);
         ++opens;
         return true;

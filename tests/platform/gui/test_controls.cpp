@@ -68,17 +68,17 @@ TEST_F(Controls, KickButtonFollowsThePointerUntilTheRelease) {
     EXPECT_EQ(TestEffect::gestures, (std::vector<Gesture>{{true, 2}, {false, 2}}));
 }
 
-// A slider of 100 pixels' travel, value 0 at the bottom (y 110) and 1 at the
-// top (y 10).
+// A slider of 100 pixels' travel, value 0 at the bottom (y 109) and 1 at
+// the top (y 9): the handle's middle, less a pixel, points to the value.
 TEST_F(Controls, SliderDragsFinelyWithShiftAndResetsWithCtrl) {
     auto* slider = add(new CVerticalSlider(CRect(10, 10, 30, 111), &rec, 1, 10, 110, nullptr, nullptr));
     slider->setDefaultValue(0.25f);
-    frame->onMouseDown({20, 60}, kLButton, 0);
+    frame->onMouseDown({20, 59}, kLButton, 0);
     EXPECT_NEAR(slider->getValue(), 0.5f, 1e-6);
-    frame->onMouseMoved({20, 35}, kLButton);
+    frame->onMouseMoved({20, 34}, kLButton);
     EXPECT_NEAR(slider->getValue(), 0.75f, 1e-6);
     frame->onModifiersChanged(kLButton | kShift);  // shift goes down: fine from here
-    frame->onMouseMoved({20, 15}, kLButton | kShift);
+    frame->onMouseMoved({20, 14}, kLButton | kShift);
     EXPECT_NEAR(slider->getValue(), 0.77f, 1e-6);
     frame->onModifiersChanged(kLButton);  // shift up: back to the pointer
     EXPECT_NEAR(slider->getValue(), 0.95f, 1e-6);
@@ -96,7 +96,18 @@ TEST_F(Controls, SliderDragsFinelyWithShiftAndResetsWithCtrl) {
     EXPECT_EQ(rec.values.size(), reports + 1);
     EXPECT_EQ(TestEffect::gestures.size(), 2u);  // no gesture for the reset
     click({20, 50}, 2000, kRButton);
+    click({20, 50}, 3000, kLButton | kAlt);  // only the states above do something
     EXPECT_EQ(slider->getValue(), 0.25f);
+    EXPECT_EQ(TestEffect::gestures.size(), 2u);
+
+    // Another modifier during a drag ends it, and its gesture.
+    frame->onMouseDown({20, 59}, kLButton, 4000);
+    frame->onModifiersChanged(kLButton | kAlt);
+    EXPECT_FALSE(slider->isDragging());
+    frame->onMouseMoved({20, 9}, kLButton | kAlt);
+    frame->onMouseUp({20, 9}, 0);
+    EXPECT_NEAR(slider->getValue(), 0.5f, 1e-6);
+    EXPECT_EQ(TestEffect::gestures.size(), 4u);
 }
 
 TEST_F(Controls, SliderHandleKeepsItsDistanceToThePointer) {
