@@ -118,7 +118,7 @@ std::vector<uint8_t> SaveChunk(vst::AEffect* e, bool program) {
     return std::vector<uint8_t>(bytes, bytes + size);
 }
 
-void ToggleTempoSync(AVyk& fx) {
+void ToggleTempoSync(AVykTestAccess& fx) {
     std::lock_guard<StateLock> g(fx.stateLock());
     fx.UpdateParameters();
     if (fx.getTempoSync())
