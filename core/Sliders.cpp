@@ -226,8 +226,10 @@ bool AVyk::SetSliderValue(int32_t slider, float value) {
     {
         std::lock_guard<StateLock> g(stateLock());
         const SettingsPanel& panel = currentSettings->panel;
-        if (value < panel.sliderMin[slider]) value = panel.sliderMin[slider];
-        else if (value > panel.sliderMax[slider]) value = panel.sliderMax[slider];
+        if (value < panel.sliderMin[slider])
+            value = panel.sliderMin[slider];
+        else if (value > panel.sliderMax[slider])
+            value = panel.sliderMax[slider];
         normalised = ContractSliderValue(slider, value);
     }
     setParameterAutomated(slider, normalised);

@@ -347,7 +347,8 @@ inline void StoreFieldText(char* field, size_t width, const char* text, size_t c
 // Entries of a slider's link list up to its first 0.
 inline int32_t LinkCount(const int16_t (&links)[kNumLinks]) {
     int32_t n = 0;
-    while (n < kNumLinks && links[n] != 0) ++n;
+    while (n < kNumLinks && links[n] != 0)
+        ++n;
     return n;
 }
 
