@@ -282,9 +282,9 @@ public:
     bool SetSliderValue(int32_t slider, float value);
     // At most kDescLen - 1 characters; the host's name and unit follow.
     void SetSliderDesc(int32_t slider, const char* text);
-    // `text`: kCommentLen + 1 bytes of room.
+    // The whole comment needs kCommentLen + 1 bytes of `text`.
     void getComment(char* text, size_t size);
-    // At most kCommentLen - 1 characters.
+    // At most kCommentLen - 1 characters. No news: only the editor shows it.
     void SetComment(const char* text);
     // An entry of the category table, its name terminated; a zero entry
     // for a category outside 0..23.

@@ -112,7 +112,7 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
     (void)tag;
     if (!markersShown(alt) || module < 0 || module >= kNumModules) return;
     const int32_t field = VykModule::tagToLinkX(fieldIndex);
-    // The panels show the change below themselves.
+    // The editor's own change: it shows it below, and hears no news of it.
     EditorNews::WriterScope own;
 
     if (clearAll || control) {
