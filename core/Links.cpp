@@ -20,9 +20,15 @@ namespace vyk {
 
 namespace {
 
-// The field whose unit a unit menu sets; 0 for any other field.
+// The field whose unit a unit menu sets; 0 (no field) for any other menu.
 int32_t UnitTarget(int32_t unitField) {
     return unitField == kFieldHzRpts ? kFieldFreq : unitField == kFieldTcBtn ? kFieldTC : 0;
+}
+
+// The link code of a number field of a module 0..7; 0 (no link) for
+// anything else.
+int32_t FieldLink(int32_t module, int32_t field) {
+    return IsValidModule(module) && IsNumberField(field) ? LinkFromField(module, field) : 0;
 }
 
 // The sliders from `slider` on that move when it goes: those in use after
@@ -74,7 +80,7 @@ LinkTable AVyk::getLinkTable() {
 // ---- Making and removing links ----------------------------------------------------
 
 LinkResult AVyk::LinkNewMaster(int32_t module, int32_t field) {
-    const int32_t link = LinkFromField(module, field);
+    const int32_t link = FieldLink(module, field);
     int32_t s = -1;
     {
         std::lock_guard<StateLock> g(stateLock());
@@ -95,7 +101,7 @@ LinkResult AVyk::LinkNewMaster(int32_t module, int32_t field) {
 }
 
 LinkResult AVyk::LinkSlave(int32_t module, int32_t field) {
-    const int32_t link = LinkFromField(module, field);
+    const int32_t link = FieldLink(module, field);
     int32_t last = -1;
     {
         std::lock_guard<StateLock> g(stateLock());
@@ -123,7 +129,7 @@ LinkResult AVyk::LinkSlave(int32_t module, int32_t field) {
 }
 
 bool AVyk::UnlinkField(int32_t module, int32_t field) {
-    const int32_t link = LinkFromField(module, field);
+    const int32_t link = FieldLink(module, field);
     if (!IsUsableLink(link)) return false;
     uint32_t changed = 0;
     {
@@ -142,7 +148,7 @@ bool AVyk::UnlinkField(int32_t module, int32_t field) {
 // ---- Edits of linked fields ---------------------------------------------------------
 
 bool AVyk::StoreLinkedFieldEdit(int32_t module, int32_t field) {
-    const int32_t link = LinkFromField(module, field);
+    const int32_t link = FieldLink(module, field);
     if (!IsUsableLink(link)) return false;
     int32_t s = -1;
     bool ask = false;
@@ -177,7 +183,7 @@ bool AVyk::StoreLinkedFieldEdit(int32_t module, int32_t field) {
 }
 
 int32_t AVyk::FollowMaster(int32_t module, int32_t field, bool slavesFollow) {
-    const int32_t link = LinkFromField(module, field);
+    const int32_t link = FieldLink(module, field);
     if (!IsUsableLink(link)) return -1;
     // The master as it stands now: the host may have moved the slider while
     // the user was asked.
@@ -209,19 +215,15 @@ void AVyk::RatiosFollowSlaves(int32_t module, int32_t field) {
 // ---- Unit changes of a master -----------------------------------------------------------
 
 bool AVyk::UnitChangeReachesSlaves(int32_t module, int32_t unitField) {
-    const int32_t target = UnitTarget(unitField);
-    if (!IsValidModule(module) || target == 0) return false;
     std::lock_guard<StateLock> g(stateLock());
-    const int32_t s = MasterSliderOf(LinkFromField(module, target));
+    const int32_t s = MasterSliderOf(FieldLink(module, UnitTarget(unitField)));
     return s != -1 && HasSlaves(s);
 }
 
 SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t value, int32_t oldValue) {
     SlaveModules reached;
-    const int32_t target = UnitTarget(unitField);
-    if (!IsValidModule(module) || target == 0) return reached;
     std::lock_guard<StateLock> g(stateLock());
-    const int32_t s = MasterSliderOf(LinkFromField(module, target));
+    const int32_t s = MasterSliderOf(FieldLink(module, UnitTarget(unitField)));
     if (s == -1) return reached;
     const SettingsPanel& panel = currentSettings->panel;
     const int32_t n = LinkCount(panel.marked[s]);

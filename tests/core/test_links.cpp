@@ -64,6 +64,8 @@ TEST(Links, RequestsThatAreRefusedChangeNothing) {
          LinkResult::kFromZero},
         {"a master that is no number field", [](ourSettingsRecord&) {}, false, 0, kFieldNote, LinkResult::kFromZero},
         {"a master of no module", [](ourSettingsRecord&) {}, false, 8, kFieldFreq, LinkResult::kFromZero},
+        {"a master of a module far out", [](ourSettingsRecord&) {}, false, INT32_MAX, kFieldFreq,
+         LinkResult::kFromZero},
         {"an eighth slider",
          [](ourSettingsRecord& r) {
              for (int s = 0; s < kNumSliders; ++s)
@@ -346,6 +348,8 @@ TEST(Links, CodesThatNameNothingArePassedBy) {
     EXPECT_EQ(p->LinkSlave(3, kFieldFreq), LinkResult::kFromZero);
     EXPECT_FALSE(p->UnlinkField(12, kFieldTC));
     EXPECT_FALSE(p->UnlinkField(0, kFieldNote));
+    EXPECT_FALSE(p->UnlinkField(INT32_MIN, kFieldTC));
+    EXPECT_FALSE(p->StoreLinkedFieldEdit(INT32_MAX, kFieldTC));
     EXPECT_EQ(p->getValueFromLink(bad[0]), 0.0f);
     EXPECT_EQ(p->getValueFromLink(LinkFromField(1, kFieldTC)), Ms(p, 1));
 
