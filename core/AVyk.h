@@ -46,6 +46,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/EditorModel.h"
 #include "core/EditorNews.h"
 #include "dsp/ResidentMemory.h"
 #include "platform/vst/AudioEffect.h"
@@ -64,11 +65,6 @@ constexpr int32_t kMaxBlockFrames = 8192;
 // Room a caller gives getParameterDisplayX: a sign, every digit of the
 // largest float and the decimals fit.
 constexpr size_t kFieldTextSize = 48;
-// Host parameter names, labels and displays: at most 31 characters and a
-// terminator, the room hosts give them (the VST layer converts to UTF-8 and
-// cuts at a character boundary within the same 31 bytes).
-constexpr size_t kHostTextSize = vst::kParamStrLen + 1;
-static_assert(kHostTextSize == 32);
 
 struct PresetCategory {
     char categoryName[32];
@@ -276,6 +272,62 @@ public:
     void DeleteSliderAndMoveOthersOver(int32_t slider);
     void KillAllMarkerFields();
 
+    // ---- What the editor shows and edits --------------------------------
+    // Each takes stateLock itself, for one look or one change, and raises
+    // the news the change calls for (dropped as its echo while the editor
+    // holds an EditorNews::WriterScope). None is for the audio thread.
+    SliderState getSliderState(int32_t slider);
+    // The set value of a column: limited to the slider's range, then set as
+    // host automation. False for a slider above 6 or a NaN.
+    bool SetSliderValue(int32_t slider, float value);
+    // At most kDescLen - 1 characters; the host's name and unit follow.
+    void SetSliderDesc(int32_t slider, const char* text);
+    // The whole comment needs kCommentLen + 1 bytes of `text`.
+    void getComment(char* text, size_t size);
+    // At most kCommentLen - 1 characters. No news: only the editor shows it.
+    void SetComment(const char* text);
+    // An entry of the category table, its name terminated; a zero entry
+    // for a category outside 0..23.
+    PresetCategory getPresetCategory(int32_t category);
+    // The module's frequency as stored, in hertz.
+    float getStoredFreq(int32_t module);
+    ParameterTexts getParameterTexts();
+    LinkTable getLinkTable();
+    // The shown value of the field a link names; 0 for a code that names none.
+    float getValueFromLink(int32_t link);
+
+    // Marker clicks. A field that is no number field of a module 0..7 is
+    // never linked; a link code that names none is kept as stored and
+    // passed by.
+    // The field becomes the master of the first free slider: range 0 to
+    // twice the value it shows, its default description.
+    LinkResult LinkNewMaster(int32_t module, int32_t field);
+    // The field becomes a slave of the last slider in use, with the ratio
+    // of its value to the master's; with no slider in use, a new master.
+    LinkResult LinkSlave(int32_t module, int32_t field);
+    // Removes the field's link: a master takes its slider with it (the later
+    // sliders move up), a slave only its link. False when it has none.
+    bool UnlinkField(int32_t module, int32_t field);
+
+    // After the user stored a new value into a number field: a slave's
+    // ratio follows the value; a master's slider takes it as its value and
+    // widens its range to hold it. True when the field is a master with
+    // slaves: the user is asked, and the answer calls one of the two below.
+    bool StoreLinkedFieldEdit(int32_t module, int32_t field);
+    // The answers. The slaves follow the master by their ratios (answers the
+    // slider whose slaves moved, or -1), or they keep their values and the
+    // ratios follow them (not for a master of 0).
+    int32_t SlavesFollowMaster(int32_t module, int32_t field);
+    void RatiosFollowSlaves(int32_t module, int32_t field);
+    // After a unit menu (kFieldHzRpts or kFieldTcBtn) of `module` changed:
+    // true when the field whose unit it sets is a master with slaves, and so
+    // the user is asked whether the slaves' modules change alike.
+    bool UnitChangeReachesSlaves(int32_t module, int32_t unitField);
+    // The answer yes: a time unit that changed inverts the slaves' ratios (a
+    // time in tempo units is the inverse of one in ms); answers the slaves'
+    // modules other than `module`, which are to get the same menu change.
+    SlaveModules CarryUnitChange(int32_t module, int32_t unitField, int32_t value, int32_t oldValue);
+
     // ---- Tempo sync -----------------------------------------------------
     bool getTempoSync();
     float getHostTempo();
@@ -306,12 +358,6 @@ public:
     void SavePresetToFile();
 
     // ---- Threads --------------------------------------------------------
-    StateLock& stateLock() { return stateLock_; }
-    bool lockSettings();      // blocking; false when the mutex does not exist
-    void unlockSettings();
-    // Hands the core's engine requests and the current program to the
-    // engine. Caller holds settingsMutex (or the callback's try) and stateLock.
-    void CommitToEngine(bool wholeProgram);
     // The instance's limiter threshold as the core last set it.
     float limiterThreshold();
     // Host refreshes that were asked for on the audio thread run from the
@@ -325,14 +371,22 @@ public:
     void ReportLine(const char* format, const char* name, size_t nameLen);
     void FlushDeferredMessages();
 
-    // ---- What the editor reads (under stateLock) -------------------------
-    ourSettingsRecord* currentSettings = nullptr;
-    std::unique_ptr<PresetCategory[]> presetCategories;
-
 private:
     // Tests reach the state below through one type of their own that derives
     // from this class; nothing else outside the class touches it.
     friend struct AVykTestAccess;
+    friend class ProgramSwitch;
+
+    StateLock& stateLock() { return stateLock_; }
+    bool lockSettings();  // blocking; false when the mutex does not exist
+    void unlockSettings();
+    // Hands the core's engine requests and the current program to the
+    // engine. Caller holds settingsMutex (or the callback's try) and stateLock.
+    void CommitToEngine(bool wholeProgram);
+
+    // The current program (programs[presetIndex]) and the category table.
+    ourSettingsRecord* currentSettings = nullptr;
+    std::unique_ptr<PresetCategory[]> presetCategories;
 
     std::unique_ptr<ChunkHeader> chunkHeader;
     std::unique_ptr<uint8_t[]> chunkBuffer;
@@ -392,6 +446,11 @@ private:
     void ApplyProcessDefaults(int32_t module, int16_t oldProcess);
     void RequestDelayChanged(int32_t module);
     void SaveSliderForSync(int32_t slider);
+    // The link rules' steps; caller holds stateLock.
+    int32_t MasterSliderOf(int32_t link);
+    bool HasSlaves(int32_t slider);
+    void StoreRatio(int32_t slider, int32_t index, float ratio);
+    int32_t FollowMaster(int32_t module, int32_t field, bool slavesFollow);
 
     StateLock stateLock_;
     EditorNews editorNews_;

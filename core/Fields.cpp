@@ -88,6 +88,12 @@ float AVyk::getQ(int32_t m) {
     return p.filterQ[m];
 }
 
+float AVyk::getStoredFreq(int32_t m) {
+    if (!IsValidModule(m)) return 0.0f;
+    std::lock_guard<StateLock> g(stateLock());
+    return currentSettings->freq[m];
+}
+
 float AVyk::getFreqFromOctNote(int32_t m) {
     if (!IsValidModule(m)) return 0.0f;
     std::lock_guard<StateLock> g(stateLock());

@@ -208,6 +208,27 @@ bool AVyk::getProgramNameWhole(int32_t index, char* text, size_t size) {
     return true;
 }
 
+void AVyk::getComment(char* text, size_t size) {
+    if (!text || size == 0) return;
+    std::lock_guard<StateLock> g(stateLock());
+    CopyFieldText(text, size - 1, currentSettings->panel.kCommentS, kCommentLen);
+}
+
+void AVyk::SetComment(const char* text) {
+    if (!text) return;
+    std::lock_guard<StateLock> g(stateLock());
+    StoreFieldText(currentSettings->panel.kCommentS, kCommentLen, text, kCommentLen - 1);
+}
+
+PresetCategory AVyk::getPresetCategory(int32_t category) {
+    PresetCategory entry{};
+    if (uint32_t(category) >= uint32_t(kNumCategories)) return entry;
+    std::lock_guard<StateLock> g(stateLock());
+    entry = presetCategories[category];
+    entry.categoryName[sizeof entry.categoryName - 1] = 0;
+    return entry;
+}
+
 // ---- Normalisation ------------------------------------------------------------
 
 void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {

@@ -100,6 +100,16 @@ void AVyk::getParameterLabel(int32_t index, char* label) {
         CopyHostText(label, " ", 1);
 }
 
+ParameterTexts AVyk::getParameterTexts() {
+    ParameterTexts texts;
+    std::lock_guard<StateLock> g(stateLock());  // one look at all seven
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        getParameterName(s, texts.name[s]);
+        getParameterLabel(s, texts.label[s]);
+    }
+    return texts;
+}
+
 // ---- Slider values --------------------------------------------------------------
 
 bool AVyk::IsSliderActive(int32_t slider) {
@@ -194,6 +204,45 @@ float AVyk::AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen) {
         return hi;
     }
     return value;
+}
+
+SliderState AVyk::getSliderState(int32_t slider) {
+    SliderState state;
+    if (!IsValidSlider(slider)) return state;
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    state.active = IsSliderActive(slider);
+    state.current = panel.sliderCurrent[slider];
+    state.min = panel.sliderMin[slider];
+    state.max = panel.sliderMax[slider];
+    CopyFieldText(state.desc, kDescLen, panel.kDescS[slider], kDescLen);
+    return state;
+}
+
+bool AVyk::SetSliderValue(int32_t slider, float value) {
+    // Beyond the range, however far (an infinity too), is the range's end.
+    if (!IsValidSlider(slider) || std::isnan(value)) return false;
+    float normalised;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        const SettingsPanel& panel = currentSettings->panel;
+        if (value < panel.sliderMin[slider])
+            value = panel.sliderMin[slider];
+        else if (value > panel.sliderMax[slider])
+            value = panel.sliderMax[slider];
+        normalised = ContractSliderValue(slider, value);
+    }
+    setParameterAutomated(slider, normalised);
+    return true;
+}
+
+void AVyk::SetSliderDesc(int32_t slider, const char* text) {
+    if (!IsValidSlider(slider) || !text) return;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        StoreFieldText(currentSettings->panel.kDescS[slider], kDescLen, text, kDescLen - 1);
+    }
+    editorNews_.post(EditorNews::SliderBit(slider));
 }
 
 bool AVyk::SetSliderMin(int32_t slider, float value) {
@@ -510,8 +559,14 @@ void AVyk::DeleteSliderAndMoveOthersOver(int32_t slider) {
 }
 
 void AVyk::KillAllMarkerFields() {
-    std::lock_guard<StateLock> g(stateLock());
-    std::memset(currentSettings->panel.marked, 0, sizeof currentSettings->panel.marked);
+    uint32_t emptied = 0;
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        for (int s = 0; s < kNumSliders; ++s)
+            if (IsSliderActive(s)) emptied |= EditorNews::SliderBit(s);
+        std::memset(currentSettings->panel.marked, 0, sizeof currentSettings->panel.marked);
+    }
+    editorNews_.post(emptied);
 }
 
 }  // namespace vyk

@@ -1,7 +1,5 @@
 // The program browser of the main page: the category and program lists,
 // their scroll bar, the keyboard focus between them and the keys.
-#include <mutex>
-
 #include "core/AVyk.h"
 #include "editor/EditorBitmaps.h"
 #include "editor/VykEditor.h"
@@ -11,12 +9,7 @@
 namespace vyk {
 
 PresetCategory VykEditor::category(int32_t c) const {
-    PresetCategory entry{};
-    if (c < 0 || c >= kNumCategories) return entry;
-    std::lock_guard<StateLock> lock(plugin->stateLock());
-    entry = plugin->presetCategories[c];
-    entry.categoryName[sizeof entry.categoryName - 1] = 0;
-    return entry;
+    return plugin->getPresetCategory(c);
 }
 
 void VykEditor::selectProgramOfSelectedRow() {

@@ -1,9 +1,6 @@
 // The seven slider columns of the main page and the comment: what they show
 // of the current program, what typing into them stores, MIDI learn and the
 // clip indicators.
-#include <cstring>
-#include <mutex>
-
 #include "core/AVyk.h"
 #include "editor/EditorText.h"
 #include "editor/VykEditor.h"
@@ -13,17 +10,6 @@
 #include "editor/VykTextEdit.h"
 
 namespace vyk {
-
-namespace {
-
-// `text` cut to `chars` characters into `field` of `width` bytes, the rest
-// of the field cleared, so the stored text is always terminated.
-void StoreText(char* field, size_t width, const char* text, size_t chars) {
-    std::memset(field, 0, width);
-    std::memcpy(field, text, strnlen(text, chars));
-}
-
-}  // namespace
 
 gui::CTextEdit* VykEditor::columnField(int32_t kind, int32_t column) const {
     if (kind == kTextComment) return commentField;
@@ -86,18 +72,14 @@ void VykEditor::updateDisplayText(int32_t kind, int32_t column) {
     gui::CTextEdit* field = columnField(kind, column);
     if (!field) return;
     char text[kCommentLen + 1] = " ";
-    {
-        std::lock_guard<StateLock> lock(plugin->stateLock());
-        const auto& panel = plugin->currentSettings->panel;
-        if (kind == kTextComment) {
-            CopyFieldText(text, kCommentLen, panel.kCommentS, kCommentLen);
-        } else if (plugin->IsSliderActive(column)) {
-            switch (kind) {
-            case kTextValue: FormatColumnNumber(panel.sliderCurrent[column], text, sizeof text); break;
-            case kTextMin: FormatColumnNumber(panel.sliderMin[column], text, sizeof text); break;
-            case kTextMax: FormatColumnNumber(panel.sliderMax[column], text, sizeof text); break;
-            default: CopyFieldText(text, kDescLen, panel.kDescS[column], kDescLen); break;
-            }
+    if (kind == kTextComment) {
+        plugin->getComment(text, sizeof text);
+    } else if (const SliderState slider = plugin->getSliderState(column); slider.active) {
+        switch (kind) {
+        case kTextValue: FormatColumnNumber(slider.current, text, sizeof text); break;
+        case kTextMin: FormatColumnNumber(slider.min, text, sizeof text); break;
+        case kTextMax: FormatColumnNumber(slider.max, text, sizeof text); break;
+        default: CopyFieldText(text, kDescLen, slider.desc, kDescLen); break;
         }
     }
     if (kind == kTextComment) {
@@ -115,19 +97,12 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
     float number = 0.0f;
     switch (kind) {
     case kTextValue:
-        // Beyond the range, however far (an infinity too), is the range's end.
+        // Beyond the range, however far (an infinity too): the core takes
+        // the range's end.
         if (ReadTypedBoundless(text, &number)) {
-            float lo, hi;
-            {
-                std::lock_guard<StateLock> lock(plugin->stateLock());
-                lo = plugin->currentSettings->panel.sliderMin[column];
-                hi = plugin->currentSettings->panel.sliderMax[column];
-            }
-            if (number < lo) number = lo;
-            else if (number > hi) number = hi;
             {
                 EditorNews::WriterScope own;
-                plugin->setParameterAutomated(column, plugin->ContractSliderValue(column, number));
+                plugin->SetSliderValue(column, number);
             }
             setParameter(column, plugin->getParameter(column));
         }
@@ -145,20 +120,17 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
         }
         break;
     case kTextDesc: {
-        {
-            std::lock_guard<StateLock> lock(plugin->stateLock());
-            StoreText(plugin->currentSettings->panel.kDescS[column], kDescLen, text, kDescChars);
-        }
         text[kDescChars] = 0;
+        {
+            EditorNews::WriterScope own;
+            plugin->SetSliderDesc(column, text);
+        }
         field->setText(text);
         break;
     }
     case kTextComment: {
-        {
-            std::lock_guard<StateLock> lock(plugin->stateLock());
-            StoreText(plugin->currentSettings->panel.kCommentS, kCommentLen, text, kCommentChars);
-        }
         text[kCommentChars] = 0;
+        plugin->SetComment(text);
         field->setText(text);
         break;
     }

@@ -1,17 +1,11 @@
 // Slider links made on the module page: the markers (a slider's letter in
 // each number field it drives), clicks that make, extend and remove sliders
 // and slaves, and the slaves following an edit of their master's field or
-// of its unit.
-//
-// Link codes come from chunks and older program files unchecked; a code
-// whose module is not 0 to 7 or whose field is no number field is kept as
-// stored but ignored here, as it is by the core.
-#include <cmath>
-#include <cstring>
-#include <mutex>
+// of its unit. The rules are the core's; the editor asks the user where a
+// rule needs an answer and shows what the core then holds.
+#include <functional>
 
 #include "core/AVyk.h"
-#include "editor/EditorText.h"
 #include "editor/VykEditor.h"
 #include "editor/VykModule.h"
 #include "editor/VykTextEdit.h"
@@ -33,33 +27,15 @@ constexpr const char* kCautionText =
 const char* const kMasterLetters[kNumSliders] = {"A", "B", "C", "D", "E", "F", "G"};
 const char* const kSlaveLetters[kNumSliders] = {"A'", "B'", "C'", "D'", "E'", "F'", "G'"};
 
-// The current program's link table, read in one go.
-struct Links {
-    int16_t marked[kNumSliders][kNumLinks];
-    float scaling[kNumSliders][kNumLinks];
-
-    // Entries of slider s up to the first 0.
-    int32_t count(int32_t s) const {
-        int32_t n = 0;
-        while (n < kNumLinks && marked[s][n] != 0) ++n;
-        return n;
+// The box a link request that failed shows; null for none.
+const char* LinkRefusal(LinkResult result) {
+    switch (result) {
+    case LinkResult::kNoFreeSlider:
+    case LinkResult::kNoFreeLink: return kNoMarker;
+    case LinkResult::kFromZero: return kFromZero;
+    case LinkResult::kToZero: return kToZero;
+    default: return nullptr;
     }
-};
-
-Links ReadLinks(AVyk& fx) {
-    Links links;
-    std::lock_guard<StateLock> lock(fx.stateLock());
-    std::memcpy(links.marked, fx.currentSettings->panel.marked, sizeof links.marked);
-    std::memcpy(links.scaling, fx.currentSettings->panel.linkScaling, sizeof links.scaling);
-    return links;
-}
-
-// Stores a ratio of slider s's link i; a ratio that is no finite number is
-// never stored.
-void StoreRatio(AVyk& fx, int32_t s, int32_t i, float ratio) {
-    if (!std::isfinite(ratio)) return;
-    std::lock_guard<StateLock> lock(fx.stateLock());
-    fx.currentSettings->panel.linkScaling[s][i] = ratio;
 }
 
 }  // namespace
@@ -98,7 +74,7 @@ void VykEditor::askCaution(CautionMemory& memory, int32_t link, std::function<vo
 
 void VykEditor::MyDisplayMarker(int32_t slider) {
     if (slider < 0 || slider >= kNumSliders) return;
-    const Links links = ReadLinks(*plugin);
+    const LinkTable links = plugin->getLinkTable();
     const int32_t n = links.count(slider);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t link = links.marked[slider][i];
@@ -136,131 +112,37 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
     (void)tag;
     if (!markersShown(alt) || module < 0 || module >= kNumModules) return;
     const int32_t field = VykModule::tagToLinkX(fieldIndex);
-    const int32_t link = plugin->getFieldFromOsc(module, field);
+    // The editor's own change: it shows it below, and hears no news of it.
+    EditorNews::WriterScope own;
 
     if (clearAll || control) {
         plugin->KillAllMarkerFields();
         updateActivePanelControls();
         return;
     }
-    const int32_t linked = plugin->getSliderFromLink(link);
-    if (linked != -1) {
-        // A master takes its slider with it, a slave only its link.
-        plugin->DeleteSliderField(linked, link);
+    if (plugin->UnlinkField(module, field)) {
         updateActivePanelControls();
         SetSliderMarkers();
         return;
     }
-
-    // A shift-click with no slider in use makes a slider as a plain click.
-    if (!shift || !plugin->IsSliderActive(0)) {
-        const int32_t s = plugin->getNextEmptySlider();
-        if (s == -1) {
-            ShowOkMessageBox(kBoxTitle, kEditParam, kNoMarker);
-            return;
-        }
-        // The value as the field shows it: a field showing "0.0" is zero.
-        char text[kFieldTextSize];
-        plugin->getParameterDisplayX(module, field, text);
-        float value = 0.0f;
-        if (!ReadTypedNumber(text, &value) || value == 0.0f) {
-            ShowOkMessageBox(kBoxTitle, kEditParam, kFromZero);
-            return;
-        }
-        plugin->markSlider(s, link, value);
-        const char* desc = plugin->getDefaultSliderDesc(module, field);
-        {
-            std::lock_guard<StateLock> lock(plugin->stateLock());
-            char* stored = plugin->currentSettings->panel.kDescS[s];
-            std::memset(stored, 0, kDescLen);
-            if (desc) std::memcpy(stored, desc, strnlen(desc, kDescLen - 1));
-        }
+    const LinkResult result = shift ? plugin->LinkSlave(module, field) : plugin->LinkNewMaster(module, field);
+    if (result == LinkResult::kLinked)
         SetSliderMarkers();
-        return;
-    }
-
-    const int32_t last = plugin->getLastSlider();
-    const float value = plugin->getParameterX(module, field);
-    if (value == 0.0f || !std::isfinite(value)) {
-        ShowOkMessageBox(kBoxTitle, kEditParam, kToZero);
-        return;
-    }
-    const int32_t i = plugin->getNextEmptyLink(last);
-    if (i == -1) {
-        ShowOkMessageBox(kBoxTitle, kEditParam, kNoMarker);
-        return;
-    }
-    // The ratio is the slave's value over the master's: a master of 0 has
-    // none to give.
-    const float master = getValueFromLink(ReadLinks(*plugin).marked[last][0]);
-    const float ratio = getValueFromLink(link) / master;
-    if (master == 0.0f || !std::isfinite(ratio)) {
-        ShowOkMessageBox(kBoxTitle, kEditParam, kFromZero);
-        return;
-    }
-    {
-        std::lock_guard<StateLock> lock(plugin->stateLock());
-        auto& panel = plugin->currentSettings->panel;
-        panel.marked[last][i] = int16_t(link);
-        if (i < kNumLinks - 1) panel.marked[last][i + 1] = 0;
-        panel.linkScaling[last][i] = ratio;
-    }
-    SetSliderMarkers();
+    else if (const char* refusal = LinkRefusal(result))
+        ShowOkMessageBox(kBoxTitle, kEditParam, refusal);
 }
 
 // ---- slaves following their master ------------------------------------------------------
 
-namespace {
-
-// The slider whose master is `link`, or kNumSliders.
-int32_t MasterOf(const Links& links, int32_t link) {
-    int32_t s = 0;
-    while (s < kNumSliders && !(links.count(s) > 0 && links.marked[s][0] == link))
-        ++s;
-    return s;
-}
-
-// Slider s has a slave that names a field.
-bool HasSlaves(const Links& links, int32_t s) {
-    const int32_t n = s < kNumSliders ? links.count(s) : 0;
-    for (int32_t i = 1; i < n; ++i)
-        if (IsUsableLink(links.marked[s][i])) return true;
-    return false;
-}
-
-}  // namespace
-
 void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
     if (mainPageShown) return;
     const int32_t link = plugin->getFieldFromOsc(module, field);
-    const float v = plugin->getParameterX(module, field);
-    const Links links = ReadLinks(*plugin);
-    int32_t s = 0;
-    for (; s < kNumSliders; ++s) {
-        const int32_t n = links.count(s);
-        if (n == 0) continue;
-        if (links.marked[s][0] == link) break;
-        for (int32_t i = 1; i < n; ++i) {
-            if (links.marked[s][i] != link) continue;
-            // A slave keeps its value; its ratio follows.
-            const float master = getValueFromLink(links.marked[s][0]);
-            if (master != 0.0f) StoreRatio(*plugin, s, i, v / master);
-            scaleCaution.link = link;
-            return;
-        }
-    }
-    if (s == kNumSliders || !std::isfinite(v)) {
-        scaleCaution.link = link;
-        return;
-    }
+    bool ask;
     {
-        std::lock_guard<StateLock> lock(plugin->stateLock());
-        auto& panel = plugin->currentSettings->panel;
-        if (v > panel.sliderMax[s]) panel.sliderMax[s] = v;
-        if (v < panel.sliderMin[s]) panel.sliderMin[s] = v;
-        panel.sliderCurrent[s] = v;
+        EditorNews::WriterScope own;
+        ask = plugin->StoreLinkedFieldEdit(module, field);
     }
-    if (!HasSlaves(links, s)) {
+    if (!ask) {
         scaleCaution.link = link;
         return;
     }
@@ -273,23 +155,17 @@ void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
 }
 
 void VykEditor::followMaster(int32_t module, int32_t field, bool agreed) {
-    // Read again now: the host may have moved the slider while the question
-    // waited, and the slaves follow the master as it stands.
-    const int32_t link = plugin->getFieldFromOsc(module, field);
-    const float v = plugin->getParameterX(module, field);
-    const Links links = ReadLinks(*plugin);
-    const int32_t s = MasterOf(links, link);
-    if (s == kNumSliders || !std::isfinite(v)) return;
-    const int32_t n = links.count(s);
-    for (int32_t i = 1; i < n; ++i) {
+    EditorNews::WriterScope own;
+    if (!agreed) {
+        plugin->RatiosFollowSlaves(module, field);
+        return;
+    }
+    const int32_t s = plugin->SlavesFollowMaster(module, field);
+    if (s < 0) return;
+    const LinkTable links = plugin->getLinkTable();
+    for (int32_t i = 1; i < links.count(s); ++i) {
         const int32_t slave = links.marked[s][i];
-        if (!IsUsableLink(slave)) continue;
-        if (agreed) {
-            plugin->setParameterX(LinkModule(slave), LinkX(slave), v * links.scaling[s][i]);
-            updateModuleDisplayX(LinkModule(slave), LinkX(slave));
-        } else if (v != 0.0f) {
-            StoreRatio(*plugin, s, i, getValueFromLink(slave) / v);
-        }
+        if (IsUsableLink(slave)) updateModuleDisplayX(LinkModule(slave), LinkX(slave));
     }
 }
 
@@ -305,30 +181,25 @@ void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t value, 
         unitChangedModules = 1u << module;
         unitChainOrigin = link;
     }
-    const Links links = ReadLinks(*plugin);
-    if (!HasSlaves(links, MasterOf(links, link))) {
+    if (!plugin->UnitChangeReachesSlaves(module, field)) {
         popupCaution.link = unitChainOrigin;
         return;
     }
-    askCaution(popupCaution, link, [this, link, field, value, oldValue](bool agreed) {
-        if (agreed) carryUnitChange(link, field, value, oldValue);
+    askCaution(popupCaution, link, [this, module, field, value, oldValue](bool agreed) {
+        if (agreed) carryUnitChange(module, field, value, oldValue);
         popupCaution.link = unitChainOrigin;
     });
 }
 
-void VykEditor::carryUnitChange(int32_t link, int32_t field, int32_t value, int32_t oldValue) {
-    const Links links = ReadLinks(*plugin);
-    const int32_t s = MasterOf(links, link);
-    if (s == kNumSliders) return;
+void VykEditor::carryUnitChange(int32_t module, int32_t field, int32_t value, int32_t oldValue) {
+    SlaveModules slaves;
+    {
+        EditorNews::WriterScope own;
+        slaves = plugin->CarryUnitChange(module, field, value, oldValue);
+    }
     ++unitChangeDepth;
-    const int32_t n = links.count(s);
-    for (int32_t i = 1; i < n; ++i) {
-        const int32_t slave = links.marked[s][i];
-        if (!IsUsableLink(slave)) continue;
-        // A time in the tempo unit is the inverse of one in ms.
-        if (field == kFieldTcBtn && value != oldValue && links.scaling[s][i] != 0.0f)
-            StoreRatio(*plugin, s, i, 1.0f / links.scaling[s][i]);
-        const int32_t slaveModule = LinkModule(slave);
+    for (int32_t i = 0; i < slaves.count; ++i) {
+        const int32_t slaveModule = slaves.module[i];
         if (unitChangedModules & (1u << slaveModule)) continue;
         unitChangedModules |= 1u << slaveModule;
         SetModuleParameter(slaveModule, field, value);

@@ -3,8 +3,6 @@
 // then shows again what the core stored, and the slider links follow. The
 // same refreshes rebuild whole panels for a program, a page or tempo sync.
 #include <cmath>
-#include <cstring>
-#include <mutex>
 
 #include "core/AVyk.h"
 #include "core/Numeric.h"
@@ -138,11 +136,7 @@ void VykEditor::updateModuleDisplayX(int32_t module, int32_t field) {
 
 void VykEditor::updateModuleFrequencyDisplay(int32_t module) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
-    float stored;
-    {
-        std::lock_guard<StateLock> lock(plugin->stateLock());
-        stored = plugin->currentSettings->freq[module];
-    }
+    const float stored = plugin->getStoredFreq(module);
     const float onNote = plugin->getFreqFromOctNote(module);
     if (std::fabs(stored - onNote) < 0.001f) {
         // The unit menu shows the stored unit, also for a frequency on a note.
@@ -166,11 +160,6 @@ void VykEditor::processModuleText(int32_t module, int32_t field) {
     updateModuleDisplayX(module, field);
 }
 
-float VykEditor::getValueFromLink(int32_t link) {
-    if (!IsUsableLink(link)) return 0.0f;
-    return plugin->getParameterX(plugin->getOscFromLink(link), plugin->getLinkXFromLink(link));
-}
-
 void VykEditor::SetPanelControls(int32_t module) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
     for (int32_t field : gModuleRefreshFields) updateModuleParameterX(module, field);
@@ -189,15 +178,11 @@ void VykEditor::showSliderFields(uint32_t sliders) {
     if (!sliders || !live() || (markersButton && markersButton->getValue() != 0.0f)) return;
     // The moves reach their fields now rather than at the next audio block.
     UpdateParameters();
-    int16_t marked[kNumSliders][kNumLinks];
-    {
-        std::lock_guard<StateLock> lock(plugin->stateLock());
-        std::memcpy(marked, plugin->currentSettings->panel.marked, sizeof marked);
-    }
+    const LinkTable links = plugin->getLinkTable();
     for (int32_t s = 0; s < kNumSliders; ++s) {
         if (!(sliders & EditorNews::SliderBit(s))) continue;
-        for (int32_t i = 0; i < kNumLinks && marked[s][i] != 0; ++i) {
-            const int32_t link = marked[s][i];
+        for (int32_t i = 0; i < links.count(s); ++i) {
+            const int32_t link = links.marked[s][i];
             if (!IsUsableLink(link)) continue;
             const int32_t m = LinkModule(link);
             const int32_t field = LinkX(link);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <mutex>
 #include <utility>
 
 #include "core/AVyk.h"
@@ -352,12 +351,8 @@ void VykEditor::applyPendingNews() {
 
 VykEditor::HostFacing VykEditor::hostFacing() const {
     HostFacing facing;
-    std::lock_guard<StateLock> lock(plugin->stateLock());  // one look, not fifteen
     facing.programChanges = plugin->editorNews().programArrivals();
-    for (int32_t i = 0; i < kNumSliders; ++i) {
-        plugin->getParameterName(i, facing.texts[2 * i]);
-        plugin->getParameterLabel(i, facing.texts[2 * i + 1]);
-    }
+    facing.texts = plugin->getParameterTexts();
     return facing;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/EditorModel.h"
 #include "editor/EditorHooks.h"
 #include "editor/ImageIds.h"
 #include "editor/Layout.h"
@@ -147,8 +148,6 @@ public:
     void updateModuleDisplayX(int32_t module, int32_t field);
     void updateModuleFrequencyDisplay(int32_t module);
     void processModuleText(int32_t module, int32_t field);
-    // The value of the field a link names; 0 for a code that names none.
-    float getValueFromLink(int32_t link);
     void SetPanelControls(int32_t module);
     void SetPanelControls();
     void updateActivePanelControls();
@@ -257,7 +256,7 @@ private:
     // units.
     struct HostFacing {
         uint32_t programChanges = 0;
-        char texts[2 * kNumSliders][vst::kParamStrLen + 1] = {};
+        ParameterTexts texts;
         bool operator==(const HostFacing&) const = default;
     };
     HostFacing hostFacing() const;
@@ -296,8 +295,9 @@ private:
     // The slaves of the slider whose master is field `field` of `module`
     // follow its value (agreed) or keep theirs (their ratios follow).
     void followMaster(int32_t module, int32_t field, bool agreed);
-    // The unit change of the master `link` carried to its slaves' modules.
-    void carryUnitChange(int32_t link, int32_t field, int32_t value, int32_t oldValue);
+    // The unit menu change `field` of `module`, a master's, carried to its
+    // slaves' modules.
+    void carryUnitChange(int32_t module, int32_t field, int32_t value, int32_t oldValue);
     void buildIndicators();
 
     // Held from open to close; the controls hold references of their own.

@@ -353,6 +353,21 @@ inline void CopyFieldText(char* dst, size_t maxChars, const char* field, size_t 
     dst[n] = 0;
 }
 
+// Stores a text into a record field: at most `chars` characters of it, the
+// rest of the field cleared, so a text cut short is still terminated.
+inline void StoreFieldText(char* field, size_t width, const char* text, size_t chars) {
+    std::memset(field, 0, width);
+    if (text) std::memcpy(field, text, strnlen(text, chars < width ? chars : width));
+}
+
+// Entries of a slider's link list up to its first 0.
+inline int32_t LinkCount(const int16_t (&links)[kNumLinks]) {
+    int32_t n = 0;
+    while (n < kNumLinks && links[n] != 0)
+        ++n;
+    return n;
+}
+
 // Fills a record with the defaults of an empty program. Writes only the
 // fields an empty program defines; everything else keeps what it held.
 void FillEmptySettings(ourSettingsRecord& rec, int32_t hostRate, int16_t formatFlags);

@@ -129,6 +129,7 @@ struct AVykTestAccess : AVyk {
     using AVyk::bankChunkSize;
     using AVyk::chunkBuffer;
     using AVyk::chunkHeader;
+    using AVyk::currentSettings;
     using AVyk::dsp;
     using AVyk::dspValues;
     using AVyk::engineRequests;
@@ -138,6 +139,8 @@ struct AVykTestAccess : AVyk {
     using AVyk::lastTempoSeen;
     using AVyk::Learner;
     using AVyk::Learning;
+    using AVyk::lockSettings;
+    using AVyk::presetCategories;
     using AVyk::presetChunkSize;
     using AVyk::presetIndex;
     using AVyk::programs;
@@ -146,12 +149,14 @@ struct AVykTestAccess : AVyk {
     using AVyk::sliderCurve;
     using AVyk::sliderRandomized;
     using AVyk::sliderUndoValue;
+    using AVyk::stateLock;
     using AVyk::syncSavedCurrent;
     using AVyk::syncSavedDesc;
     using AVyk::syncSavedMax;
     using AVyk::syncSavedMin;
     using AVyk::tailSeconds;
     using AVyk::tempoSyncOn;
+    using AVyk::unlockSettings;
 };
 
 }  // namespace vyk

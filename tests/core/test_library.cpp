@@ -39,7 +39,7 @@ bool Exempt(const Exemption* list, size_t n, int32_t program, int32_t module) {
     return false;
 }
 
-int32_t LibrarySize(AVyk& fx) {
+int32_t LibrarySize(AVykTestAccess& fx) {
     int32_t n = 0;
     for (int c = 0; c < kNumCategories; ++c) n += fx.presetCategories[c].count;
     return n;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AVyk.h"
+#include "tests/core/PluginFixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string outDir = argv[1];
-    vyk::AVyk fx(&QuietHost);
+    vyk::AVykTestAccess fx(&QuietHost);
 
     std::vector<vyk::ourSettingsRecord> records;
     auto exportProgram = [&](int program, auto&& edit) {

@@ -118,7 +118,7 @@ std::vector<uint8_t> SaveChunk(vst::AEffect* e, bool program) {
     return std::vector<uint8_t>(bytes, bytes + size);
 }
 
-void ToggleTempoSync(AVyk& fx) {
+void ToggleTempoSync(AVykTestAccess& fx) {
     std::lock_guard<StateLock> g(fx.stateLock());
     fx.UpdateParameters();
     if (fx.getTempoSync())
@@ -167,6 +167,42 @@ void ReadAsTheEditor(AVyk& fx) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// The editor's marker clicks and column edits on random fields, with the
+// answers of the questions they lead to, through the core's operations.
+void EditLinksAsTheEditor(AVyk& fx, std::mt19937& rng) {
+    static constexpr int32_t kFields[] = {kFieldFreq, kFieldPhase, kFieldTC, kFieldQ, kFieldModAmpA, kFieldOutAmpL};
+    const int32_t m = std::uniform_int_distribution<int32_t>(0, kNumModules - 1)(rng);
+    const int32_t f = kFields[std::uniform_int_distribution<size_t>(0, std::size(kFields) - 1)(rng)];
+    const int32_t s = std::uniform_int_distribution<int32_t>(0, kNumSliders - 1)(rng);
+    switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
+    case 0: fx.LinkNewMaster(m, f); break;
+    case 1: fx.LinkSlave(m, f); break;
+    case 2: fx.UnlinkField(m, f); break;
+    case 3:
+        fx.setParameterX(m, f, std::uniform_real_distribution<float>(0.0f, 500.0f)(rng));
+        if (fx.StoreLinkedFieldEdit(m, f)) {
+            if (rng() & 1)
+                fx.SlavesFollowMaster(m, f);
+            else
+                fx.RatiosFollowSlaves(m, f);
+        }
+        break;
+    case 4:
+        if (fx.UnitChangeReachesSlaves(m, kFieldTcBtn)) fx.CarryUnitChange(m, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs);
+        break;
+    case 5: fx.SetSliderValue(s, std::uniform_real_distribution<float>(-100.0f, 1000.0f)(rng)); break;
+    case 6:
+        fx.SetSliderDesc(s, "Stress ms.");
+        (void)fx.getSliderState(s);
+        (void)fx.getLinkTable();
+        break;
+    default:
+        if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) fx.KillAllMarkerFields();
+        break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 TEST(Stress, EditsNeverCostABlock) {
     TransportHost transport;
     Plugin p(44100.0f, 512, &TransportHost::Callback);
@@ -187,6 +223,7 @@ TEST(Stress, EditsNeverCostABlock) {
     });
     w.Add([&transport](std::mt19937& rng) { MoveTempo(transport, rng); });
     w.Add([&p](std::mt19937&) { ReadAsTheEditor(*p.fx); });
+    w.Add([&p](std::mt19937& rng) { EditLinksAsTheEditor(*p.fx, rng); });
     RunFor(StressSeconds());
     w.Finish();
     audio.Finish();
@@ -230,6 +267,7 @@ TEST(Stress, EveryWriterAtOnce) {
     });
     w.Add([&transport](std::mt19937& rng) { MoveTempo(transport, rng); });
     w.Add([&p](std::mt19937&) { ReadAsTheEditor(*p.fx); });
+    w.Add([&p](std::mt19937& rng) { EditLinksAsTheEditor(*p.fx, rng); });
     RunFor(StressSeconds());
     w.Finish();
     audio.Finish();
