@@ -400,6 +400,28 @@ protected:
     void showMarkers() {
         if (editor->markersButton->getValue() == 0.0f) click(Centre(editor->markersButton));
     }
+    // Delays of 100, 200 and 50 ms in modules 0 to 2: slider A with module
+    // 0's time its master, the others its slaves at ratios 2 and 0.5.
+    void linkThreeDelays() {
+        for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+        {
+            std::lock_guard<StateLock> lock(p->stateLock());
+            const float ms[3] = {100.0f, 200.0f, 50.0f};
+            for (int32_t m = 0; m < 3; ++m) {
+                rec().TC[m] = ms[m] * 44.1f;
+                rec().tcBtn[m] = kTimeUnitMs;
+            }
+            SetSlider(rec(), 0,
+                      {{{LinkFromField(0, kFieldTC), 1.0f},
+                        {LinkFromField(1, kFieldTC), 2.0f},
+                        {LinkFromField(2, kFieldTC), 0.5f}},
+                       0.0f,
+                       200.0f,
+                       100.0f,
+                       "Delay Time ms."});
+        }
+        refresh();
+    }
 };
 
 TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
@@ -497,19 +519,7 @@ TEST_F(Markers, ClicksMakeExtendAndRemoveSliders) {
 // proportion; otherwise the ratios follow. The answer is remembered while
 // the same master is edited again.
 TEST_F(Markers, SlavesFollowTheirMaster) {
-    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
-    {
-        std::lock_guard<StateLock> lock(p->stateLock());
-        const float ms[3] = {100.0f, 200.0f, 50.0f};
-        for (int32_t m = 0; m < 3; ++m) {
-            rec().TC[m] = ms[m] * 44.1f;
-            rec().tcBtn[m] = kTimeUnitMs;
-        }
-        SetSlider(rec(), 0,
-                  {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}, {LinkFromField(2, kFieldTC), 0.5f}},
-                   0.0f, 200.0f, 100.0f, "Delay Time ms."});
-    }
-    refresh();
+    linkThreeDelays();
     boxes.script({kBoxOk});
     type(at(0, kFieldTC), "300");
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -675,25 +685,7 @@ TEST_F(Markers, ADoubleClickIsOneMarkerClick) {
 // answer that comes after another program arrived changes nothing, and
 // closing the editor drops the question.
 TEST_F(Markers, TheCautionAnswerFinishesTheEditWhenItComes) {
-    for (int32_t m = 0; m < 3; ++m)
-        module(m, 1, kWaveLeftIn, kProcDelay);
-    {
-        std::lock_guard<StateLock> lock(p->stateLock());
-        const float ms[3] = {100.0f, 200.0f, 50.0f};
-        for (int32_t m = 0; m < 3; ++m) {
-            rec().TC[m] = ms[m] * 44.1f;
-            rec().tcBtn[m] = kTimeUnitMs;
-        }
-        SetSlider(rec(), 0,
-                  {{{LinkFromField(0, kFieldTC), 1.0f},
-                    {LinkFromField(1, kFieldTC), 2.0f},
-                    {LinkFromField(2, kFieldTC), 0.5f}},
-                   0.0f,
-                   200.0f,
-                   100.0f,
-                   "Delay Time ms."});
-    }
-    refresh();
+    linkThreeDelays();
     boxes.hold = true;
     type(at(0, kFieldTC), "300");
     ASSERT_EQ(boxes.held.size(), 1u);
