@@ -17,10 +17,10 @@
 
 #include "core/AVyk.h"
 #include "core/InternalHooks.h"
-#include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
 #include "editor/VykEditor.h"
+#include "record/SettingsRecord.h"
 
 namespace {
 
@@ -119,9 +119,12 @@ BENCHMARK(BM_EmptyProgram)->Unit(benchmark::kMillisecond);
 void BM_AllEightModules(benchmark::State& state) {
     Rig rig;
     rig.Clear();
-    const int16_t waves[8] = {kWaveStereoIn, kWaveSine, kWaveNoise, kWaveSineLFO, kWaveLRIn, kWaveSaw, kWaveTriangle, kWaveSquare};
-    const int16_t procs[8] = {kProcLowPass, kProcQuantizeFrq, kProcSampHold, kProcDelay, kProcEnvFollow, kProcPhaseShape, kProcRaiseToPwr, kProcBandPass};
-    const int16_t mods[8] = {kModMix, kModFreqMod, kModAmplMod, kModPanMod, kModFilterFrq, kModPhaseMod, kModDelayMod, kModRingMod};
+    const int16_t waves[8] = {kWaveStereoIn, kWaveSine, kWaveNoise,    kWaveSineLFO,
+                              kWaveLRIn,     kWaveSaw,  kWaveTriangle, kWaveSquare};
+    const int16_t procs[8] = {kProcLowPass,   kProcQuantizeFrq, kProcSampHold,   kProcDelay,
+                              kProcEnvFollow, kProcPhaseShape,  kProcRaiseToPwr, kProcBandPass};
+    const int16_t mods[8] = {kModMix,       kModFreqMod,  kModAmplMod,  kModPanMod,
+                             kModFilterFrq, kModPhaseMod, kModDelayMod, kModRingMod};
     for (int m = 0; m < kNumModules; ++m) {
         rig.Module(m, waves[m], procs[m]);
         rig.prog.mod[m][0] = mods[m];
@@ -142,8 +145,16 @@ void BM_Source(benchmark::State& state) {
 }
 BENCHMARK(BM_Source)
     ->ArgName("wave")
-    ->Arg(kWaveNoOsc)->Arg(kWaveLeftIn)->Arg(kWaveLRIn)->Arg(kWaveStereoIn)->Arg(kWaveSine)->Arg(kWaveTriangle)
-    ->Arg(kWaveSquare)->Arg(kWaveSaw)->Arg(kWaveNoise)->Arg(kWaveSineLFO)
+    ->Arg(kWaveNoOsc)
+    ->Arg(kWaveLeftIn)
+    ->Arg(kWaveLRIn)
+    ->Arg(kWaveStereoIn)
+    ->Arg(kWaveSine)
+    ->Arg(kWaveTriangle)
+    ->Arg(kWaveSquare)
+    ->Arg(kWaveSaw)
+    ->Arg(kWaveNoise)
+    ->Arg(kWaveSineLFO)
     ->Unit(benchmark::kMillisecond);
 
 // One module per process, on a stereo input: block-wise (arg 1 = 0) or kept
@@ -171,7 +182,11 @@ void BM_ProcessOnSine(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessOnSine)
     ->ArgName("process")
-    ->Arg(kProcNoProcess)->Arg(kProcQuantizeFrq)->Arg(kProcPhaseShape)->Arg(kProcLowPass)->Arg(kProcDelay)
+    ->Arg(kProcNoProcess)
+    ->Arg(kProcQuantizeFrq)
+    ->Arg(kProcPhaseShape)
+    ->Arg(kProcLowPass)
+    ->Arg(kProcDelay)
     ->Unit(benchmark::kMillisecond);
 
 // Pitch tracker analysing at every sample on both channels: the time per
@@ -277,8 +292,8 @@ void BM_Program(benchmark::State& state, int32_t program) {
         benchmark::DoNotOptimize(ol.data());
         benchmark::DoNotOptimize(orr.data());
     }
-    state.counters["xRT"] = benchmark::Counter(double(state.iterations()) * kProgramFrames / kRate,
-                                               benchmark::Counter::kIsRate);
+    state.counters["xRT"] =
+        benchmark::Counter(double(state.iterations()) * kProgramFrames / kRate, benchmark::Counter::kIsRate);
 }
 
 void RegisterPrograms() {

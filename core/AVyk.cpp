@@ -7,10 +7,10 @@
 #include <ctime>
 
 #include "core/FieldUnits.h"
-#include "dsp/AVykDsp.h"
-#include "dsp/DspValues.h"
 #include "core/InternalHooks.h"
 #include "core/Numeric.h"
+#include "dsp/AVykDsp.h"
+#include "dsp/DspValues.h"
 
 namespace vyk {
 
@@ -29,8 +29,8 @@ bool IsModuleOn(const ourSettingsRecord& p, int m) { return p.oscOn[m] != 0; }
 // Module m sends a Mix with a positive amount to a module that is on.
 bool IsMixRoute(const ourSettingsRecord& p, int m, int k) {
     const int d = p.dest[m][k];
-    return IsModuleOn(p, m) && p.mod[m][k] == kModMix && p.modAmp[m][k] > 0.0f && d >= 0 &&
-           d < kNumModules && IsModuleOn(p, d);
+    return IsModuleOn(p, m) && p.mod[m][k] == kModMix && p.modAmp[m][k] > 0.0f && d >= 0 && d < kNumModules &&
+           IsModuleOn(p, d);
 }
 
 bool ReachesStart(const ourSettingsRecord& p, int start, int at, int depth) {
@@ -119,9 +119,7 @@ void AVyk::unlockSettings() {
     if (settingsMutex.initResult == 0) pthread_mutex_unlock(&settingsMutex.mutex);
 }
 
-bool AVyk::OnAudioThread() const {
-    return audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id();
-}
+bool AVyk::OnAudioThread() const { return audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
 void AVyk::CommitToEngine(bool wholeProgram) {
     if (!dsp) return;
@@ -233,14 +231,11 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
             in[0] = in[1] = silence_.get();
         }
     }
-    if (render)
-        dsp->DoDSPProcessing(in, out, 2, uint32_t(sampleFrames), getsamplerate(), true);
-    else
-        PassThrough(in, out, 2, uint32_t(sampleFrames));
+    if (render) dsp->DoDSPProcessing(in, out, 2, uint32_t(sampleFrames), getsamplerate(), true);
+    else PassThrough(in, out, 2, uint32_t(sampleFrames));
     pthread_mutex_unlock(&settingsMutex.mutex);
 
-    if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 &&
-        dsp->clipShown.load(std::memory_order_relaxed) == 0)
+    if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 && dsp->clipShown.load(std::memory_order_relaxed) == 0)
         setClipLight();
 }
 
@@ -282,8 +277,7 @@ void AVyk::UpdateTailSize() {
     for (int m = 0; m < kNumModules; ++m) {
         if (!IsModuleOn(p, m) || p.wave[m] < kWaveSine || p.wave[m] > kWaveNoise) continue;
         bool heard = false;
-        for (int c = 0; c < kNumChannels; ++c)
-            heard = heard || (p.chanOutBtn[m][c] != 0 && p.chanOutAmp[m][c] > 0.0f);
+        for (int c = 0; c < kNumChannels; ++c) heard = heard || (p.chanOutBtn[m][c] != 0 && p.chanOutAmp[m][c] > 0.0f);
         for (int k = 0; k < kNumMods; ++k) heard = heard || IsMixRoute(p, m, k);
         if (heard) {
             tailSeconds = 0.0;
@@ -342,9 +336,7 @@ static bool FillPin(int32_t index, vst::VstPinProperties* p, const char* kind, c
 
 bool AVyk::getInputProperties(int32_t index, vst::VstPinProperties* p) { return FillPin(index, p, "input", "in"); }
 
-bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) {
-    return FillPin(index, p, "output", "out");
-}
+bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) { return FillPin(index, p, "output", "out"); }
 
 // ---- Dispatcher -------------------------------------------------------------
 
@@ -362,9 +354,7 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
             unlockSettings();
             return 1;
         case kHookClipLightCount: return clipLightCalls_.load(std::memory_order_relaxed);
-        case kHookExportProgram:
-            SavePresetToFile();
-            return 1;
+        case kHookExportProgram: SavePresetToFile(); return 1;
         case kHookSeedNoise: {
             if (!ptr || !dsp) return 0;
             uint32_t seed;

@@ -38,20 +38,20 @@ constexpr ByteRange kRecordPlan[] = {
     {VYK_OFF(modAmp), VYK_OFF(note), 4, false},
     {VYK_OFF(note), VYK_OFF(numRpts), 2, false},  // note .. numPitchIns
     {VYK_OFF(numRpts), VYK_OFF(oct), 4, false},
-    {VYK_OFF(oct), VYK_OFF(phaseDist), 2, false},  // oct, oscOn
+    {VYK_OFF(oct), VYK_OFF(phaseDist), 2, false},      // oct, oscOn
     {VYK_OFF(phaseDist), VYK_OFF(process), 4, false},  // phaseDist .. power
     {VYK_OFF(process), VYK_OFF(quant), 2, false},
-    {VYK_OFF(quant), VYK_OFF(wave), 4, false},  // quant, TC
-    {VYK_OFF(wave), VYK_OFF(panel.sliderMin), 2, false},  // wave, panel buttons, marked
-    {VYK_OFF(panel.sliderMin), VYK_OFF(panel.kDescS), 4, false},  // slider ranges and values
+    {VYK_OFF(quant), VYK_OFF(wave), 4, false},                      // quant, TC
+    {VYK_OFF(wave), VYK_OFF(panel.sliderMin), 2, false},            // wave, panel buttons, marked
+    {VYK_OFF(panel.sliderMin), VYK_OFF(panel.kDescS), 4, false},    // slider ranges and values
     {VYK_OFF(panel.kDescS), VYK_OFF(panel.linkScaling), 1, false},  // descriptions, comment
     {VYK_OFF(panel.linkScaling), VYK_OFF(lastBuffer), 4, false},
     {VYK_OFF(lastBuffer), VYK_OFF(gapAfterLastBuffer), 2, false},
     {VYK_OFF(gapAfterLastBuffer), VYK_OFF(disposedFlag), 1, false},
     {VYK_OFF(disposedFlag), VYK_OFF(tcBtn), 4, false},  // disposedFlag, token
     {VYK_OFF(tcBtn), VYK_OFF(tcUndo), 2, true},
-    {VYK_OFF(tcUndo), VYK_OFF(fBtnUndo), 4, true},  // tcUndo, freqUndo
-    {VYK_OFF(fBtnUndo), VYK_OFF(categorySav), 2, true},  // fBtnUndo, tcBtnUndo
+    {VYK_OFF(tcUndo), VYK_OFF(fBtnUndo), 4, true},                          // tcUndo, freqUndo
+    {VYK_OFF(fBtnUndo), VYK_OFF(categorySav), 2, true},                     // fBtnUndo, tcBtnUndo
     {VYK_OFF(categorySav), uint32_t(sizeof(ourSettingsRecord)), 1, false},  // categorySav, nameSav
 };
 #undef VYK_OFF
@@ -106,7 +106,8 @@ void ForceDataEndian(uint8_t* chunk, size_t size, bool isBigEndian) {
     for (int64_t k = 0; k < int64_t(numRecords); ++k) {
         const uint64_t at = uint64_t(headerSize) + uint64_t(k) * recordSize;
         if (at >= size) break;
-        SwapRecordFields(chunk + at, size_t(std::min<uint64_t>(perRecord, size - at)), version > int32_t(kOlderChunkVersion));
+        SwapRecordFields(chunk + at, size_t(std::min<uint64_t>(perRecord, size - at)),
+                         version > int32_t(kOlderChunkVersion));
     }
 }
 
@@ -198,7 +199,8 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
 
     {
         std::lock_guard<StateLock> g(stateLock());
-        const int32_t entries = std::min<int32_t>(std::min<int32_t>(chunkHeader->numMidiMaps, kNumSliders), h.numMidiMaps);
+        const int32_t entries =
+            std::min<int32_t>(std::min<int32_t>(chunkHeader->numMidiMaps, kNumSliders), h.numMidiMaps);
         for (int32_t i = 0; i < entries; ++i) {
             const uint64_t cc = offsetof(ChunkHeader, midiCC) + uint64_t(i);
             const uint64_t channel = offsetof(ChunkHeader, midiCC) + uint64_t(h.numMidiMaps) + uint64_t(i);

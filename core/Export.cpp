@@ -25,10 +25,8 @@ std::string NamePart(const char* field, size_t width) {
     part.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(field[i]);
-        if (c == '/' || c < 32 || c == 127 || (c == '.' && !part.empty() && part.back() == '.'))
-            part += '_';
-        else
-            part += char(c);
+        if (c == '/' || c < 32 || c == 127 || (c == '.' && !part.empty() && part.back() == '.')) part += '_';
+        else part += char(c);
     }
     return part;
 }
@@ -39,12 +37,9 @@ std::string NamePart(const char* field, size_t width) {
 void WriteLiteralBody(std::FILE* out, const char* field, size_t length) {
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(field[i]);
-        if (c == '"' || c == '\\')
-            std::fprintf(out, "\\%c", c);
-        else if (c < 32 || c >= 127)
-            std::fprintf(out, "\\%03o", unsigned(c));
-        else
-            std::fputc(c, out);
+        if (c == '"' || c == '\\') std::fprintf(out, "\\%c", c);
+        else if (c < 32 || c >= 127) std::fprintf(out, "\\%03o", unsigned(c));
+        else std::fputc(c, out);
     }
 }
 
@@ -54,10 +49,8 @@ void WriteText(std::FILE* out, const char* target, const char* field, size_t wid
     const size_t n = FieldTextLen(field, width);
     std::fprintf(out, n < width ? "strcpy(%s, \"" : "memcpy(%s, \"", target);
     WriteLiteralBody(out, field, n);
-    if (n < width)
-        std::fputs("\");\n", out);
-    else
-        std::fprintf(out, "\", %zu);\n", width);
+    if (n < width) std::fputs("\");\n", out);
+    else std::fprintf(out, "\", %zu);\n", width);
 }
 
 // "b2f(b0, b1, b2, b3);\n": the float's bits, most significant byte first.
@@ -163,7 +156,8 @@ void WriteProgramSource(std::FILE* out, const ourSettingsRecord& p) {
         for (int j = 0; j < kNumLinks; ++j) {
             std::fprintf(out, "preset->panel.marked[%i][%i] = %i;\n", s, j, int(p.panel.marked[s][j]));
             if (p.panel.marked[s][j] == 0) break;
-            std::fprintf(out, "preset->panel.linkScaling[%i][%i] = %s", s, j, FloatText(p.panel.linkScaling[s][j]).text);
+            std::fprintf(out, "preset->panel.linkScaling[%i][%i] = %s", s, j,
+                         FloatText(p.panel.linkScaling[s][j]).text);
         }
     }
 
@@ -191,9 +185,9 @@ void AVyk::SavePresetToFile() {
         out = std::fopen(path, "w");
     if (!out) {
         const char fallbackName[] = "preset_name";
-        const bool fits = FormExportPath(path, sizeof path, haveHome ? home.c_str() : "~", program.categorySav,
-                                         sizeof program.categorySav, fallbackName, sizeof fallbackName,
-                                         long(std::time(nullptr)));
+        const bool fits =
+            FormExportPath(path, sizeof path, haveHome ? home.c_str() : "~", program.categorySav,
+                           sizeof program.categorySav, fallbackName, sizeof fallbackName, long(std::time(nullptr)));
         if (haveHome && fits) out = std::fopen(path, "w");
         if (!out) {
             std::fprintf(stderr, "Unable to open %s for writing\n", path);

@@ -174,9 +174,7 @@ void AVyk::setParameterX(int32_t module, int32_t field, float value) {
         if (DelayLineSet(p) != delaySet) CheckMaxDelayLimit();
         return;
     }
-    case kFieldFreqBtn:
-        p.fBtn[m] = p.panel.kHzRptsS[m] = ClampToInt16(v);
-        return;
+    case kFieldFreqBtn: p.fBtn[m] = p.panel.kHzRptsS[m] = ClampToInt16(v); return;
     case kFieldHzRpts:
         p.fBtn[m] = ClampToInt16(v);
         MyChgInPopUp(m, kFieldHzRpts, v);
@@ -251,10 +249,8 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
     case kFieldTC: {
         const bool timed = process == kProcDelay || process == kProcSampHold;
         if (timed && p.tcBtn[m] == kTimeUnitTempo)
-            p.TC[m] = value <= 0.0f ? rate * 50.0f
-                                    : float(double(rate) * 60.0 / (double(tempo) * double(value)));
-        else
-            p.TC[m] = value * 0.001f * rate;
+            p.TC[m] = value <= 0.0f ? rate * 50.0f : float(double(rate) * 60.0 / (double(tempo) * double(value)));
+        else p.TC[m] = value * 0.001f * rate;
         if (process == kProcDelay) RequestDelayChanged(m);
         if ((timed || process == kProcEnvFollow) && p.TC[m] < 0.0f) p.TC[m] = 0.0f;
 
@@ -283,22 +279,20 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
     }
 
     case kFieldQ:
-        if (process == kProcEnvFollow)
-            p.envFolThresh[m] = value < 0.0f ? 0.0f : value * 0.01f;
+        if (process == kProcEnvFollow) p.envFolThresh[m] = value < 0.0f ? 0.0f : value * 0.01f;
         else if (process == kProcPitchTrack)
-            p.pitchTrackHigh[m] = value < 0.0f ? ProgramRateInt(p) / 400 : value == 0.0f ? 10 : TruncToInt32(rate / value);
-        else
-            p.filterQ[m] = value > 0.0f ? value : 0.01f;
+            p.pitchTrackHigh[m] = value < 0.0f    ? ProgramRateInt(p) / 400
+                                  : value == 0.0f ? 10
+                                                  : TruncToInt32(rate / value);
+        else p.filterQ[m] = value > 0.0f ? value : 0.01f;
         break;
 
     case kFieldModAmpA:
     case kFieldModAmpB: {
         const int k = field == kFieldModAmpA ? 0 : 1;
         p.modAmp[m][k] = value * 0.01f;
-        if (p.mod[m][k] == kModDelayMod)
-            RequestDelayChanged(p.dest[m][k]);  // destinations 0..7 only
-        else if (k == 0 && p.mod[m][k] == kModModAMod)
-            AdjustLimiterThreshold();
+        if (p.mod[m][k] == kModDelayMod) RequestDelayChanged(p.dest[m][k]);  // destinations 0..7 only
+        else if (k == 0 && p.mod[m][k] == kModModAMod) AdjustLimiterThreshold();
         break;
     }
 

@@ -35,8 +35,7 @@ int32_t FieldLink(int32_t module, int32_t field) {
 // it, up to the first free one.
 uint32_t MovingSliders(const SettingsPanel& panel, int32_t slider) {
     uint32_t bits = EditorNews::SliderBit(slider);
-    for (int32_t j = slider + 1; j < kNumSliders && panel.marked[j][0] != 0; ++j)
-        bits |= EditorNews::SliderBit(j);
+    for (int32_t j = slider + 1; j < kNumSliders && panel.marked[j][0] != 0; ++j) bits |= EditorNews::SliderBit(j);
     return bits;
 }
 
@@ -196,21 +195,15 @@ int32_t AVyk::FollowMaster(int32_t module, int32_t field, bool slavesFollow) {
     for (int32_t i = 1; i < n; ++i) {
         const int32_t slave = panel.marked[s][i];
         if (!IsUsableLink(slave)) continue;
-        if (slavesFollow)
-            setParameterX(LinkModule(slave), LinkX(slave), v * panel.linkScaling[s][i]);
-        else if (v != 0.0f)
-            StoreRatio(s, i, getValueFromLink(slave) / v);
+        if (slavesFollow) setParameterX(LinkModule(slave), LinkX(slave), v * panel.linkScaling[s][i]);
+        else if (v != 0.0f) StoreRatio(s, i, getValueFromLink(slave) / v);
     }
     return s;
 }
 
-int32_t AVyk::SlavesFollowMaster(int32_t module, int32_t field) {
-    return FollowMaster(module, field, true);
-}
+int32_t AVyk::SlavesFollowMaster(int32_t module, int32_t field) { return FollowMaster(module, field, true); }
 
-void AVyk::RatiosFollowSlaves(int32_t module, int32_t field) {
-    FollowMaster(module, field, false);
-}
+void AVyk::RatiosFollowSlaves(int32_t module, int32_t field) { FollowMaster(module, field, false); }
 
 // ---- Unit changes of a master -----------------------------------------------------------
 
@@ -235,8 +228,7 @@ SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t va
         if (unitField == kFieldTcBtn && value != oldValue && ratio != 0.0f) StoreRatio(s, i, 1.0f / ratio);
         const int32_t m = LinkModule(slave);
         bool known = m == module;
-        for (int32_t k = 0; k < reached.count && !known; ++k)
-            known = reached.module[k] == m;
+        for (int32_t k = 0; k < reached.count && !known; ++k) known = reached.module[k] == m;
         if (!known) reached.module[reached.count++] = m;
     }
     return reached;

@@ -63,9 +63,7 @@ void AVyk::HandleMidi_CC(uint8_t channel, uint8_t controller, uint8_t value, int
         if (move[s]) setparameter(s, x);
 }
 
-void AVyk::HandleMidi_ProgramChange(uint8_t /*channel*/, uint8_t program) {
-    loadpreset(program, SelectedBy::kMidi);
-}
+void AVyk::HandleMidi_ProgramChange(uint8_t /*channel*/, uint8_t program) { loadpreset(program, SelectedBy::kMidi); }
 
 int32_t AVyk::GetLearner() {
     std::lock_guard<StateLock> g(stateLock());

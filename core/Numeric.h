@@ -23,8 +23,6 @@ inline int16_t ClampToInt16(int64_t v) {
 
 // Envelope-follower decay per sample for a time of `tc` samples: the
 // envelope halves over that time; 0.95 for a time of 0.
-inline float EnvFolFract(float tc) {
-    return tc == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(tc)));
-}
+inline float EnvFolFract(float tc) { return tc == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(tc))); }
 
 }  // namespace vyk

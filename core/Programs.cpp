@@ -50,7 +50,6 @@ const CategoryEntry kLibrary[kNumCategories] = {
     {"Vibrato", LoadVibratoPresets},
 };
 
-
 }  // namespace
 
 // ---- Installation -----------------------------------------------------------
@@ -109,10 +108,8 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
         const int32_t previous = presetIndex;
         presetIndex = program;
         currentSettings = &programs[program];
-        if (program == previous)
-            DspReset();
-        else
-            FudgeSettingsValues();
+        if (program == previous) DspReset();
+        else FudgeSettingsValues();
     }
     curProgram.store(program, std::memory_order_relaxed);
     PostUpdate_Preset(by);
@@ -126,10 +123,8 @@ void AVyk::PostUpdate_Preset(SelectedBy by) {
     // The host's own selection is not answered inside its call (a host that
     // selects again on the news would loop); the editor tells every host
     // once its edit is done; MIDI's waits for the user-interface thread.
-    if (by == SelectedBy::kMidi)
-        hostDisplayPending_.store(true, std::memory_order_release);
-    else if (!EditorNews::EditorIsWriting())
-        CautiousVstUpdateDisplay();
+    if (by == SelectedBy::kMidi) hostDisplayPending_.store(true, std::memory_order_release);
+    else if (!EditorNews::EditorIsWriting()) CautiousVstUpdateDisplay();
     editorNews_.post(EditorNews::kProgram);
 }
 
@@ -303,18 +298,15 @@ void AVyk::FudgeSettingsValues() {
         if (f == kFieldFreq) {
             if (p.panel.kHzRptsS[mm] == kFreqUnitHz)
                 sliderCurve[s] = p.panel.sliderMax[s] < 30.0f ? kCurveSquare : kCurveCubic;
-            else if (p.panel.kHzRptsS[mm] == kFreqUnitBPM)
-                sliderCurve[s] = kCurveSquare;
+            else if (p.panel.kHzRptsS[mm] == kFreqUnitBPM) sliderCurve[s] = kCurveSquare;
         } else if (f == kFieldTC) {
             const int16_t proc = p.process[mm];
             if (proc == kProcPitchTrack || IsFilterProcess(proc)) sliderCurve[s] = kCurveCubic;
         }
     }
 
-    if (tempoSyncOn)
-        TempoSync();
-    else
-        TempoSyncUndo();
+    if (tempoSyncOn) TempoSync();
+    else TempoSyncUndo();
 }
 
 void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {

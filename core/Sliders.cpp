@@ -41,13 +41,25 @@ void RepairRange(SettingsPanel& panel, int32_t s) {
 // A frequency range end converted between units; false for a pair of units
 // that has no conversion.
 bool ConvertFrequency(int32_t oldUnit, int32_t newUnit, float tempo, float& x, const char** desc) {
-    if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitHz) { x = x * (1.0f / 60.0f); *desc = "Hz"; }
-    else if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitTempo) { x = x / tempo; *desc = "x Host Tempo"; }
-    else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitHz) { x = x * tempo / 60.0f; *desc = "Hz"; }
-    else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitBPM) { x = x * tempo; *desc = "BPM"; }
-    else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitBPM) { x = x * 60.0f; *desc = "BPM"; }
-    else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitTempo) { x = x * 60.0f / tempo; *desc = "x Host Tempo"; }
-    else return false;
+    if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitHz) {
+        x = x * (1.0f / 60.0f);
+        *desc = "Hz";
+    } else if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitTempo) {
+        x = x / tempo;
+        *desc = "x Host Tempo";
+    } else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitHz) {
+        x = x * tempo / 60.0f;
+        *desc = "Hz";
+    } else if (oldUnit == kFreqUnitTempo && newUnit == kFreqUnitBPM) {
+        x = x * tempo;
+        *desc = "BPM";
+    } else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitBPM) {
+        x = x * 60.0f;
+        *desc = "BPM";
+    } else if (oldUnit == kFreqUnitHz && newUnit == kFreqUnitTempo) {
+        x = x * 60.0f / tempo;
+        *desc = "x Host Tempo";
+    } else return false;
     return true;
 }
 
@@ -94,10 +106,8 @@ void AVyk::getParameterLabel(int32_t index, char* label) {
     const char* desc = currentSettings->panel.kDescS[index];
     const size_t len = FieldTextLen(desc, kDescLen);
     const int32_t blank = LastBlank(desc, len);
-    if (blank > 0)
-        CopyHostText(label, desc + blank + 1, len - size_t(blank) - 1);
-    else
-        CopyHostText(label, " ", 1);
+    if (blank > 0) CopyHostText(label, desc + blank + 1, len - size_t(blank) - 1);
+    else CopyHostText(label, " ", 1);
 }
 
 ParameterTexts AVyk::getParameterTexts() {
@@ -226,10 +236,8 @@ bool AVyk::SetSliderValue(int32_t slider, float value) {
     {
         std::lock_guard<StateLock> g(stateLock());
         const SettingsPanel& panel = currentSettings->panel;
-        if (value < panel.sliderMin[slider])
-            value = panel.sliderMin[slider];
-        else if (value > panel.sliderMax[slider])
-            value = panel.sliderMax[slider];
+        if (value < panel.sliderMin[slider]) value = panel.sliderMin[slider];
+        else if (value > panel.sliderMax[slider]) value = panel.sliderMax[slider];
         normalised = ContractSliderValue(slider, value);
     }
     setParameterAutomated(slider, normalised);
@@ -336,7 +344,8 @@ void AVyk::UndoParameterChanges() {
             if (!sliderRandomized[s]) continue;
             kept = sliderUndoValue[s];
             // Swapped, so a second undo brings the random value back.
-            sliderUndoValue[s] = IsSliderActive(s) ? ContractSliderValue(s, currentSettings->panel.sliderCurrent[s]) : 0.0f;
+            sliderUndoValue[s] =
+                IsSliderActive(s) ? ContractSliderValue(s, currentSettings->panel.sliderCurrent[s]) : 0.0f;
         }
         setParameterAutomated(s, kept);
     }
@@ -488,7 +497,9 @@ const char* AVyk::getDefaultSliderDesc(int32_t module, int32_t field) {
         case kProcPhaseShape: return "Phase Shape %";
         case kProcRaiseToPwr: return "Raise to power";
         case kProcDelay:
-            return p.tcBtn[m] == kTimeUnitMs ? "Delay Time ms." : p.tcBtn[m] == kTimeUnitTempo ? "x Host Tempo" : nullptr;
+            return p.tcBtn[m] == kTimeUnitMs      ? "Delay Time ms."
+                   : p.tcBtn[m] == kTimeUnitTempo ? "x Host Tempo"
+                                                  : nullptr;
         case kProcSampHold:
             return p.tcBtn[m] == kTimeUnitMs ? "S/H Time ms" : p.tcBtn[m] == kTimeUnitTempo ? "S/H x Tempo" : nullptr;
         case kProcLowPass: return "Lowpass Freq Hz";
@@ -516,10 +527,8 @@ const char* AVyk::getDefaultSliderDesc(int32_t module, int32_t field) {
 void AVyk::DeleteSliderField(int32_t slider, int32_t link) {
     if (!IsValidSlider(slider)) return;
     std::lock_guard<StateLock> g(stateLock());
-    if (currentSettings->panel.marked[slider][0] == link)
-        DeleteSliderAndMoveOthersOver(slider);
-    else
-        DeleteLinkAndMoveOthersOver(slider, link);
+    if (currentSettings->panel.marked[slider][0] == link) DeleteSliderAndMoveOthersOver(slider);
+    else DeleteLinkAndMoveOthersOver(slider, link);
 }
 
 void AVyk::DeleteLinkAndMoveOthersOver(int32_t slider, int32_t link) {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 #include <utility>
 
 #include "dsp/DspMath.h"
@@ -509,9 +509,7 @@ bool AVykDsp::PlanWrite(const ModulePlan& p, int k, WritePlan& w) {
         break;
     case kModFilterQ: add(v.filterQModIn[d], WriteKind::kAddScaled, s.filterQ[d]); break;
     case kModModAMod:
-    case kModModBMod:
-        add(&v.modAmpModIn[d][0][s.mod[m][k] == kModModAMod ? 0 : 1], WriteKind::kAddAmount);
-        break;
+    case kModModBMod: add(&v.modAmpModIn[d][0][s.mod[m][k] == kModModAMod ? 0 : 1], WriteKind::kAddAmount); break;
     default: break;
     }
     return w.kind != WriteKind::kNone || w.amountModulated.Any();
@@ -661,7 +659,9 @@ void AVykDsp::WriteModulations(Ch ch, const ModulePlan& p, typename Ch::F x, typ
         switch (w.kind) {
         case WriteKind::kNone:
         case WriteKind::kAdd: break;
-        case WriteKind::kAddAmount: ch.StoreStrided(w.target, kNumMods, ch.LoadStrided(w.target, kNumMods) + a * x); break;
+        case WriteKind::kAddAmount:
+            ch.StoreStrided(w.target, kNumMods, ch.LoadStrided(w.target, kNumMods) + a * x);
+            break;
         case WriteKind::kAddScaled: ch.Store(w.target, ch.Load(w.target) + (a * x) * Ch::Splat(w.scale)); break;
         case WriteKind::kAmpl:
         case WriteKind::kRing: {

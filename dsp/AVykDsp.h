@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
 #include "dsp/FastPow.h"
 #include "dsp/Lanes.h"
 #include "dsp/NoiseGenerator.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk {
 
@@ -138,9 +138,9 @@ private:
     struct DelayPlan {
         float* line = nullptr;
         bool fixed = false;
-        int32_t taps = 0;               // the integer part of the time
-        float fraction = 0.0f;          // (taps + 2) - time
-        const float* preRead = nullptr; // every read of the block, done before the sample loop
+        int32_t taps = 0;                // the integer part of the time
+        float fraction = 0.0f;           // (taps + 2) - time
+        const float* preRead = nullptr;  // every read of the block, done before the sample loop
     };
     // The sample path of one module, compiled for its channels, the family
     // of its source and the family of its process (see KernelFor).
@@ -191,8 +191,7 @@ private:
         float chanOut[kNumChannels];
     };
 
-    void RenderBlock(float** in, float** out, int32_t numChannels, uint32_t frames, float sampleRate,
-                     bool replacing);
+    void RenderBlock(float** in, float** out, int32_t numChannels, uint32_t frames, float sampleRate, bool replacing);
     void ComputeLagBounds(uint32_t frames, float sampleRate);
     bool IsIdleRight(int m) const;
     void BuildPlan(uint32_t frames);
@@ -212,8 +211,7 @@ private:
     float PhaseShape(int m, int c, float phase);
     float QuantizeFrequency(int m, float f);
     template <ProcessKind P, class Ch>
-    typename Ch::F ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n,
-                                 typename Ch::F& tracked);
+    typename Ch::F ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F x, uint32_t n, typename Ch::F& tracked);
     template <class Ch>
     typename Ch::F FilterSample(Ch ch, const ModulePlan& p, typename Ch::F x);
     template <class Ch>
@@ -241,7 +239,7 @@ private:
     void BlockProcessModule(int m, int c, float* buf, uint32_t frames, float invRate);
     void BlockDelay(int m, int c, float* buf, uint32_t frames);
 
-    float* bufferStore_ = nullptr;  // one allocation behind oscBuffer and preRead_
+    float* bufferStore_ = nullptr;                    // one allocation behind oscBuffer and preRead_
     float* preRead_[kNumModules][kNumChannels] = {};  // reads of fixed long delays, per block
     NoiseGenerator noise_;
     uint32_t lineMask_ = 0;  // index mask of the lines of this block (delayLength - 1)

@@ -20,28 +20,28 @@ struct DspValues {
     int16_t bufferWrapped[kNumModules][kNumChannels];  // PitchTrack recording went round once
     float envFol[kNumModules][kNumChannels];           // envelope follower state
     float filterFreqModIn[kNumModules][kNumChannels];
-    float filterPitchIn[kNumModules][kNumChannels];    // cutoff sent by PitchTrack modules
+    float filterPitchIn[kNumModules][kNumChannels];  // cutoff sent by PitchTrack modules
     float filterQModIn[kNumModules][kNumChannels];
-    float freqModIn[kNumModules][kNumChannels];        // Freq Mod input in Hz
+    float freqModIn[kNumModules][kNumChannels];  // Freq Mod input in Hz
     float modAmpModIn[kNumModules][kNumChannels][kNumMods];
-    int16_t numDelayModIns[kNumModules][kNumChannels];     // per-block counts from here ...
+    int16_t numDelayModIns[kNumModules][kNumChannels];  // per-block counts from here ...
     int16_t numPitchDelayIns[kNumModules][kNumChannels];
     int16_t numMixIns[kNumModules][kNumChannels];
     int16_t numModAmpModIns[kNumModules][kNumChannels][kNumMods];
     float numOuts[kNumChannels];
     float outScale[kNumChannels];
     int16_t numPanIns[kNumModules][kNumChannels];
-    int16_t numPowerIns[kNumModules][kNumChannels];    // ... to here
+    int16_t numPowerIns[kNumModules][kNumChannels];  // ... to here
     float panIn[kNumModules][kNumChannels];
     float phaseModIn[kNumModules][kNumChannels];
-    float pitchFreqIn[kNumModules][kNumChannels];      // frequency sent by PitchTrack modules
+    float pitchFreqIn[kNumModules][kNumChannels];  // frequency sent by PitchTrack modules
     float powerModIn[kNumModules][kNumChannels];
     float heldValue[kNumModules][kNumChannels];        // Samp/Hold
     float holdCountdown[kNumModules][kNumChannels];    // Samp/Hold and PitchTrack interval
     int32_t lagHistory[5][kNumModules][kNumChannels];  // newest first
     int32_t pitchHistory[3][kNumModules][kNumChannels];
     int32_t periodHistory[3][kNumModules][kNumChannels];
-    double filterHist[kNumModules][2][kNumChannels];   // [m][age][c]: age 0 is y[n-1], 1 is y[n-2]
+    double filterHist[kNumModules][2][kNumChannels];  // [m][age][c]: age 0 is y[n-1], 1 is y[n-2]
 };
 
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "engine state assumes IEEE widths");

@@ -48,9 +48,7 @@ struct Mask2 {
 inline Float2 Make2(float a, float b) { return {_mm_unpacklo_ps(_mm_set_ss(a), _mm_set_ss(b))}; }
 inline Float2 Splat2(float a) { return {_mm_set1_ps(a)}; }
 // Two adjacent floats (a [m][c] pair of the state arrays).
-inline Float2 Load2(const float* p) {
-    return {_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)))};
-}
+inline Float2 Load2(const float* p) { return {_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)))}; }
 inline void Store2(float* p, Float2 x) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(x.v)); }
 inline float Lane0(Float2 x) { return _mm_cvtss_f32(x.v); }
 inline float Lane1(Float2 x) { return _mm_cvtss_f32(_mm_shuffle_ps(x.v, x.v, 1)); }
@@ -72,12 +70,8 @@ inline Double2 operator*(Double2 a, Double2 b) { return {_mm_mul_pd(a.v, b.v)}; 
 inline double Lane0(Double2 x) { return _mm_cvtsd_f64(x.v); }
 inline double Lane1(Double2 x) { return _mm_cvtsd_f64(_mm_unpackhi_pd(x.v, x.v)); }
 
-inline Mask2 MaskOf(bool a, bool b) {
-    return {_mm_castsi128_ps(_mm_setr_epi32(a ? -1 : 0, b ? -1 : 0, 0, 0))};
-}
-inline Float2 Select(Mask2 m, Float2 a, Float2 b) {
-    return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))};
-}
+inline Mask2 MaskOf(bool a, bool b) { return {_mm_castsi128_ps(_mm_setr_epi32(a ? -1 : 0, b ? -1 : 0, 0, 0))}; }
+inline Float2 Select(Mask2 m, Float2 a, Float2 b) { return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))}; }
 inline int Bits(Mask2 m) { return _mm_movemask_ps(m.v) & 3; }
 // Lanes whose value is finite: x - x is 0 there, and NaN for infinities and NaN.
 inline Mask2 FiniteMask(Float2 x) { return {_mm_cmpeq_ps(_mm_sub_ps(x.v, x.v), _mm_setzero_ps())}; }

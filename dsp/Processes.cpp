@@ -35,8 +35,7 @@ typename Ch::F AVykDsp::ProcessSample(Ch ch, const ModulePlan& p, typename Ch::F
             return y;
         }
         case kProcDCOffset: return x + Ch::Splat(currentSettings->DCoffset[m]);
-        case kProcRaiseToPwr:
-            return ch.Map([&](int c, int lane) { return RaiseToPwrSample(m, c, Ch::Get(x, lane)); });
+        case kProcRaiseToPwr: return ch.Map([&](int c, int lane) { return RaiseToPwrSample(m, c, Ch::Get(x, lane)); });
         default:  // kProcSampHold
             return ch.Map([&](int c, int lane) { return SampHoldSample(m, c, Ch::Get(x, lane)); });
         }
@@ -208,8 +207,8 @@ void PreReadDelay(const float* line, uint32_t mask, uint32_t first, float d, flo
             const __m128 t1 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 1)), d2), d3);
             const __m128 t2 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 2)), d1), d3);
             const __m128 t3 = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(dv, _mm_loadu_ps(s + 3)), d1), d2);
-            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(t0, _mm_mul_ps(t1, w1)), _mm_mul_ps(t2, w2)),
-                                          _mm_mul_ps(t3, w3));
+            const __m128 sum =
+                _mm_add_ps(_mm_add_ps(_mm_add_ps(t0, _mm_mul_ps(t1, w1)), _mm_mul_ps(t2, w2)), _mm_mul_ps(t3, w3));
             _mm_storeu_ps(out + n, sum);
         }
     }
@@ -375,9 +374,7 @@ int32_t MedianOf5(const int32_t (&h)[5][kNumModules][kNumChannels], int m, int c
     return v[2];
 }
 
-int32_t MedianOf3(int32_t a, int32_t b, int32_t c) {
-    return std::max(std::min(a, b), std::min(std::max(a, b), c));
-}
+int32_t MedianOf3(int32_t a, int32_t b, int32_t c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
 }  // namespace
 

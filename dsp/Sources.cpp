@@ -107,7 +107,8 @@ typename Ch::F AVykDsp::SourceSample(Ch ch, const ModulePlan& p, uint32_t n) {
 
 float AVykDsp::ComputeFrequencyStuff(int32_t wave, int32_t process, int32_t module, int32_t channel, float phaseScale) {
     (void)wave;  // every oscillator shares this stage
-    if (!currentSettings || !dspValues || module < 0 || module >= kNumModules || channel < 0 || channel >= kNumChannels) {
+    if (!currentSettings || !dspValues || module < 0 || module >= kNumModules || channel < 0 ||
+        channel >= kNumChannels) {
         return 0.0f;
     }
     return FrequencyStage(OneChannel{channel}, module, process, phaseScale);

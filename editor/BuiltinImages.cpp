@@ -84,9 +84,7 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb Hex(uint32_t v) {
-    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 
 constexpr Rgb kWindow = Hex(0x1b1e23);
 constexpr Rgb kPanel = Hex(0x272b32);
@@ -120,10 +118,7 @@ constexpr Rgb kClipDark = Hex(0x3b2423);
 
 // ------------------------------------------------------------- primitives ---
 
-void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
+void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void Fill(cairo_t* cr, double x, double y, double w, double h, double r, Rgb c) {
     RoundRect(cr, x, y, w, h, r);
@@ -137,8 +132,7 @@ void Box(cairo_t* cr, double x, double y, double w, double h, double r, Rgb fill
     Fill(cr, x + 1, y + 1, w - 2, h - 2, std::fmax(r - 1, 0.0), fill);
 }
 
-void GradientBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top,
-                 Rgb bottom) {
+void GradientBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom) {
     const gui::CairoPattern p(cairo_pattern_create_linear(0, y, 0, y + h));
     cairo_pattern_add_color_stop_rgb(p.get(), 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p.get(), 1, bottom.r, bottom.g, bottom.b);
@@ -202,12 +196,9 @@ double TextWidth(cairo_t* cr, const char* s, Font f) {
 }
 
 // Draws s on the baseline, placed in the span [x, x + width) by align.
-void Text(cairo_t* cr, const char* s, double x, double baseline, double width, Align align,
-          Font f, Rgb c) {
+void Text(cairo_t* cr, const char* s, double x, double baseline, double width, Align align, Font f, Rgb c) {
     double w = TextWidth(cr, s, f);
-    double pen = align == Align::kLeft     ? x
-                 : align == Align::kCentre ? x + (width - w) / 2
-                                           : x + width - w;
+    double pen = align == Align::kLeft ? x : align == Align::kCentre ? x + (width - w) / 2 : x + width - w;
     pen = std::round(pen);
     Colour(cr, c);
     ForEachChar(s, [&](const char* piece) {
@@ -273,13 +264,9 @@ void Field(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // The dim outline a column shows where a field sits while it is inactive.
-void IdleSlot(cairo_t* cr, double x, double y, double w, double h) {
-    Box(cr, x, y, w, h, 2, kIdleSlot, kIdleSlotEdge);
-}
+void IdleSlot(cairo_t* cr, double x, double y, double w, double h) { Box(cr, x, y, w, h, 2, kIdleSlot, kIdleSlotEdge); }
 
-void Panel(cairo_t* cr, double x, double y, double w, double h) {
-    Box(cr, x, y, w, h, 6, kPanel, kPanelEdge);
-}
+void Panel(cairo_t* cr, double x, double y, double w, double h) { Box(cr, x, y, w, h, 6, kPanel, kPanelEdge); }
 
 // Calls draw(cr, frame) for each of n frames, each w x h, stacked downwards or
 // side by side, and hands back the image (nullptr when cairo could not make it).
@@ -423,8 +410,8 @@ cairo_surface_t* MainBackground() {
             const char* text;
             double baseline;
         };
-        static const Row kRows[] = {{"MAX", 95}, {"VALUE", 126}, {"LEARN", 161},
-                                    {"MIN", 345}, {"NAME", 383}, {"NOTES", 426}};
+        static const Row kRows[] = {{"MAX", 95},  {"VALUE", 126}, {"LEARN", 161},
+                                    {"MIN", 345}, {"NAME", 383},  {"NOTES", 426}};
         for (const Row& r : kRows) Text(cr, r.text, 334, r.baseline, 34, Align::kRight, kCaptionFont, kCaption);
         for (int i = 0; i < kNumSliders; ++i) {
             int x = layout::kColumnFieldX + layout::ColumnShift(i);
@@ -640,8 +627,7 @@ cairo_surface_t* SliderHandle() {
 }
 
 cairo_surface_t* SliderStrip() {
-    return Frames(kTubeW, kTubeH, kTubeFrames, true,
-                  [](cairo_t* cr, int k) { Tube(cr, k / double(kTubeFrames - 1)); });
+    return Frames(kTubeW, kTubeH, kTubeFrames, true, [](cairo_t* cr, int k) { Tube(cr, k / double(kTubeFrames - 1)); });
 }
 
 cairo_surface_t* LearnLamp() {

@@ -86,7 +86,8 @@ void Key(gui::CDrawContext* context, const gui::CRect& r, const char* label, boo
         p.roundRect(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, 2);
         cairo_set_source(p.cr(), g.get());
         cairo_fill(p.cr());
-        if (!pressed) p.fill(gui::CRect(r.left + 3, r.top + 1, r.right - 3, r.top + 2), 0, isDefault ? kAccent : kKeyLight);
+        if (!pressed)
+            p.fill(gui::CRect(r.left + 3, r.top + 1, r.right - 3, r.top + 2), 0, isDefault ? kAccent : kKeyLight);
     }
     UseFont(context, 11, gui::kBoldFace);
     context->setFontColor(pressed ? kAccentBright : kText);

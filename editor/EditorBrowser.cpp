@@ -8,9 +8,7 @@
 
 namespace vyk {
 
-PresetCategory VykEditor::category(int32_t c) const {
-    return plugin->getPresetCategory(c);
-}
+PresetCategory VykEditor::category(int32_t c) const { return plugin->getPresetCategory(c); }
 
 void VykEditor::selectProgramOfSelectedRow() {
     const int32_t c = categoryList ? categoryList->selectedItem : -1;

@@ -3,8 +3,8 @@
 // clip indicators.
 #include "core/AVyk.h"
 #include "editor/EditorText.h"
-#include "editor/VykEditor.h"
 #include "editor/VykButtons.h"
+#include "editor/VykEditor.h"
 #include "editor/VykLabels.h"
 #include "editor/VykSlider.h"
 #include "editor/VykTextEdit.h"

@@ -126,10 +126,8 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
         return;
     }
     const LinkResult result = shift ? plugin->LinkSlave(module, field) : plugin->LinkNewMaster(module, field);
-    if (result == LinkResult::kLinked)
-        SetSliderMarkers();
-    else if (const char* refusal = LinkRefusal(result))
-        ShowOkMessageBox(kBoxTitle, kEditParam, refusal);
+    if (result == LinkResult::kLinked) SetSliderMarkers();
+    else if (const char* refusal = LinkRefusal(result)) ShowOkMessageBox(kBoxTitle, kEditParam, refusal);
 }
 
 // ---- slaves following their master ------------------------------------------------------

@@ -71,9 +71,7 @@ constexpr int32_t kLastImageId = kImageLearnLamp;
 constexpr int32_t kNumImageIds = kLastImageId - kFirstImageId + 1;
 
 // The on/off button image of module m (0 to 7).
-constexpr ImageId ModuleOnImage(int32_t m) {
-    return ImageId(kImageModuleOn1 + m);
-}
+constexpr ImageId ModuleOnImage(int32_t m) { return ImageId(kImageModuleOn1 + m); }
 static_assert(ModuleOnImage(7) == kImageModuleOn8);
 
 }  // namespace vyk

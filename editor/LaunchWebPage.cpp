@@ -4,10 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <strings.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <strings.h>
 
 extern char** environ;
 
@@ -26,8 +26,7 @@ bool IsUrlChar(unsigned char c) {
 void* Reap(void* arg) {
     const auto pid = pid_t(reinterpret_cast<intptr_t>(arg));
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return nullptr;
 }
 

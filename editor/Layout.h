@@ -33,17 +33,11 @@ struct Rect {
     constexpr Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 
-constexpr Rect Sized(Point at, Size size) {
-    return {at.x, at.y, at.x + size.w, at.y + size.h};
-}
-constexpr Point Offset(Point at, Point by) {
-    return {at.x + by.x, at.y + by.y};
-}
+constexpr Rect Sized(Point at, Size size) { return {at.x, at.y, at.x + size.w, at.y + size.h}; }
+constexpr Point Offset(Point at, Point by) { return {at.x + by.x, at.y + by.y}; }
 // A control at `at` as large as one of the `frames` images stacked from
 // top to bottom in `image`.
-constexpr Rect Stacked(Point at, Size image, int32_t frames = 1) {
-    return Sized(at, {image.w, image.h / frames});
-}
+constexpr Rect Stacked(Point at, Size image, int32_t frames = 1) { return Sized(at, {image.w, image.h / frames}); }
 
 // ---- The window ----------------------------------------------------------------
 
@@ -54,9 +48,7 @@ constexpr Size kFallbackWindow{732, 462};
 
 // Column i lies kColumnPitch x i to the right of column 0 (A).
 constexpr int32_t kColumnPitch = 50;
-constexpr int32_t ColumnShift(int32_t column) {
-    return kColumnPitch * column;
-}
+constexpr int32_t ColumnShift(int32_t column) { return kColumnPitch * column; }
 
 // The slider's film strip holds kSliderFrames images side by side.
 constexpr Point kSliderAt{384, 151};
@@ -142,9 +134,7 @@ constexpr Point PanelOrigin(int32_t module) {
     return {kFirstPanelAt.x + kPanelSize.w * (module % kPanelsPerRow),
             module < kPanelsPerRow ? kFirstPanelAt.y : kSecondPanelRowY};
 }
-constexpr Rect PanelRect(int32_t module) {
-    return Sized(PanelOrigin(module), kPanelSize);
-}
+constexpr Rect PanelRect(int32_t module) { return Sized(PanelOrigin(module), kPanelSize); }
 
 }  // namespace layout
 
@@ -365,9 +355,7 @@ static_assert(RowsMatchTheirKinds());
 
 // Module panel control places in the window: a row's place plus its panel's origin.
 namespace layout {
-constexpr Point PanelPlace(int32_t module, int16_t x, int16_t y) {
-    return Offset(PanelOrigin(module), {x, y});
-}
+constexpr Point PanelPlace(int32_t module, int16_t x, int16_t y) { return Offset(PanelOrigin(module), {x, y}); }
 }  // namespace layout
 
 }  // namespace vyk

@@ -292,8 +292,7 @@ void ImportErrorTexts(int32_t code, const char* fileName, std::string* message, 
     default:
         if (code < platform::kFileErrnoBase && code > platform::kFileErrnoBase - 10000)
             why = "The file could not be read: " + Reason(platform::kFileErrnoBase - code) + ".";
-        else
-            why = "The import failed with code " + std::to_string(code) + ".";
+        else why = "The import failed with code " + std::to_string(code) + ".";
         break;
     }
     *explanation = why + "\nThe current program was not changed.";
@@ -324,9 +323,7 @@ void LegacyChooserView::invalidate(const CRect& r) {
 
 int32_t LegacyChooserView::linesShown() const { return std::max<int32_t>(1, (list_.height() - 2) / kRow); }
 
-int32_t LegacyChooserView::lineCount() const {
-    return int32_t(entries_.size()) + (NotShownLine(cut_).empty() ? 0 : 1);
-}
+int32_t LegacyChooserView::lineCount() const { return int32_t(entries_.size()) + (NotShownLine(cut_).empty() ? 0 : 1); }
 
 CRect LegacyChooserView::lineRect(int32_t index) const {
     if (index < top_ || index >= top_ + linesShown() || index >= lineCount()) return CRect();

@@ -82,8 +82,8 @@ void VykOnOffButtonSemiHidden::mouseUp(gui::CDrawContext* context, CPoint& where
 
 // ---- VykKickButton ----
 
-VykKickButton::VykKickButton(const CRect& size, gui::CControlListener* listener, int32_t tag,
-                             CCoord heightOfOneImage, gui::CBitmap* background, const CPoint& offset)
+VykKickButton::VykKickButton(const CRect& size, gui::CControlListener* listener, int32_t tag, CCoord heightOfOneImage,
+                             gui::CBitmap* background, const CPoint& offset)
     : gui::CKickButton(size, listener, tag, heightOfOneImage, background, offset) {}
 
 void VykKickButton::mouse(gui::CDrawContext* context, CPoint& where, int32_t buttons) {
@@ -98,8 +98,7 @@ void VykKickButton::kickPress(gui::CDrawContext* context, CPoint& where, int32_t
 // ---- VykRandomizeKickButton ----
 
 VykRandomizeKickButton::VykRandomizeKickButton(const CRect& size, gui::CControlListener* listener, int32_t tag,
-                                               CCoord heightOfOneImage, gui::CBitmap* background,
-                                               const CPoint& offset)
+                                               CCoord heightOfOneImage, gui::CBitmap* background, const CPoint& offset)
     : VykKickButton(size, listener, tag, heightOfOneImage, background, offset) {}
 
 void VykRandomizeKickButton::draw(gui::CDrawContext* context) {
@@ -167,8 +166,7 @@ void VykRandomizeKickButton::mouseUp(gui::CDrawContext* context, CPoint& where, 
 
 // ---- VykOffButton ----
 
-VykOffButton::VykOffButton(const CRect& size, gui::CControlListener* listener, int32_t tag,
-                           gui::CBitmap* background)
+VykOffButton::VykOffButton(const CRect& size, gui::CControlListener* listener, int32_t tag, gui::CBitmap* background)
     : gui::CControl(size, listener, tag, background) {}
 
 void VykOffButton::draw(gui::CDrawContext* context) {

@@ -36,8 +36,8 @@ private:
 // A kick button that reports its press to the editor.
 class VykKickButton : public gui::CKickButton {
 public:
-    VykKickButton(const gui::CRect& size, gui::CControlListener* listener, int32_t tag,
-                  gui::CCoord heightOfOneImage, gui::CBitmap* background, const gui::CPoint& offset);
+    VykKickButton(const gui::CRect& size, gui::CControlListener* listener, int32_t tag, gui::CCoord heightOfOneImage,
+                  gui::CBitmap* background, const gui::CPoint& offset);
 
     void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;
 

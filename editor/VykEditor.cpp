@@ -119,8 +119,7 @@ bool VykEditor::open(void* window) {
 
     for (int32_t i = 0; i < kNumModuleLabels; ++i)
         labelBitmaps[i] = gui::MakeRef<gui::CBitmap>(gModuleLabelTable[i].bitmapId);
-    for (int32_t i = 0; i < kNumPanelBitmaps; ++i)
-        panelBitmaps[i] = gui::MakeRef<gui::CBitmap>(gModuleBitmapTable[i]);
+    for (int32_t i = 0; i < kNumPanelBitmaps; ++i) panelBitmaps[i] = gui::MakeRef<gui::CBitmap>(gModuleBitmapTable[i]);
     for (int32_t m = 0; m < kNumModules; ++m) {
         const CPoint at = ToCPoint(layout::PanelOrigin(m));
         modules[m] = new VykModule(ToCRect(layout::PanelRect(m)), this, kTagModuleBase + kModuleTagStride * m, m, frame,

@@ -158,8 +158,7 @@ public:
     void DoSyncButton();
 
     // ---- Markers and slave links -------------------------------------------
-    void MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, bool shift, bool alt, bool control,
-                   int32_t tag);
+    void MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, bool shift, bool alt, bool control, int32_t tag);
     void SetSliderMarkers();
     void MyDisplayMarker(int32_t slider);
     void scaleMarkedSlaves(int32_t module, int32_t field);

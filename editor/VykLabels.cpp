@@ -57,8 +57,7 @@ void VykSplashScreen::mouse(gui::CDrawContext* context, CPoint& where, int32_t b
     if (EditorHooks* editor = HooksOf(listener)) editor->MouseHit(this);
     if (!mouseEnabled) return;
     if (buttons == -1) buttons = MouseState(context);
-    if ((buttons & gui::kModifierMask) && listener &&
-        listener->controlModifierClicked(context, this, buttons) != 0)
+    if ((buttons & gui::kModifierMask) && listener && listener->controlModifierClicked(context, this, buttons) != 0)
         return;
     if (!(buttons & gui::kLButton)) return;
     gui::CFrame* frame = getFrame();

@@ -141,8 +141,7 @@ int32_t VykModule::getValue() const { return buttons[kButtonOn] ? TruncToInt32(b
 
 void VykModule::addRemoveMain() {
     const bool on = isOn();
-    for (int32_t l : {kLabelSource, kLabelProcess, kLabelModulation})
-        show(labels[l], on);
+    for (int32_t l : {kLabelSource, kLabelProcess, kLabelModulation}) show(labels[l], on);
 }
 
 void VykModule::addRemoveWave() {
@@ -190,8 +189,8 @@ void VykModule::addRemoveProcess() {
         return;
     }
     ShowModuleControl(fields[kFieldIndexTC]);
-    show(fields[kFieldIndexQ], p == kProcEnvFollow || p == kProcPitchTrack || p == kProcLowPass ||
-                                   p == kProcHighPass || p == kProcBandPass);
+    show(fields[kFieldIndexQ],
+         p == kProcEnvFollow || p == kProcPitchTrack || p == kProcLowPass || p == kProcHighPass || p == kProcBandPass);
     show(menus[kMenuTimeUnit], p == kProcDelay || p == kProcSampHold);
     if (p >= 0 && p < kNumProcessValues)
         for (int8_t l : gProcessLabelTable[p])
@@ -199,8 +198,7 @@ void VykModule::addRemoveProcess() {
 }
 
 void VykModule::addRemovePower() {
-    for (int32_t l = kLabelPowerSt; l <= kLabelPowerTh; ++l)
-        HideModuleControl(labels[l]);
+    for (int32_t l = kLabelPowerSt; l <= kLabelPowerTh; ++l) HideModuleControl(labels[l]);
     if (!isOn() || getMenuValue(menus[kMenuProcess]) != kProcRaiseToPwr || !editor) return;
     // The ordinal after the exponent: 1st, 2nd, 3rd, and "th" for the rest.
     const float e = std::fabs(editor->plugin->getParameterX(moduleId, kFieldTC));
@@ -211,8 +209,8 @@ void VykModule::addRemovePower() {
 }
 
 void VykModule::addRemoveModHeader() {
-    show(labels[kLabelModHeader], isOn() && (getMenuValue(menus[kMenuModA]) != kModNoMod ||
-                                             getMenuValue(menus[kMenuModB]) != kModNoMod));
+    show(labels[kLabelModHeader],
+         isOn() && (getMenuValue(menus[kMenuModA]) != kModNoMod || getMenuValue(menus[kMenuModB]) != kModNoMod));
 }
 
 void VykModule::addRemoveMod(int32_t field) {
@@ -220,11 +218,12 @@ void VykModule::addRemoveMod(int32_t field) {
     show(menus[kMenuModA], on);
     show(menus[kMenuModB], on);
     if (!on) {
-        for (gui::CControl* c : {static_cast<gui::CControl*>(menus[kMenuDestA]), static_cast<gui::CControl*>(menus[kMenuDestB]),
-                                 static_cast<gui::CControl*>(fields[kFieldIndexModAmpA]),
-                                 static_cast<gui::CControl*>(fields[kFieldIndexModAmpB]),
-                                 static_cast<gui::CControl*>(labels[kLabelModAPercent]),
-                                 static_cast<gui::CControl*>(labels[kLabelModBPercent])})
+        for (gui::CControl* c :
+             {static_cast<gui::CControl*>(menus[kMenuDestA]), static_cast<gui::CControl*>(menus[kMenuDestB]),
+              static_cast<gui::CControl*>(fields[kFieldIndexModAmpA]),
+              static_cast<gui::CControl*>(fields[kFieldIndexModAmpB]),
+              static_cast<gui::CControl*>(labels[kLabelModAPercent]),
+              static_cast<gui::CControl*>(labels[kLabelModBPercent])})
             HideModuleControl(c);
         return;
     }
@@ -309,7 +308,8 @@ void VykModule::setFreqBtnX(int32_t unit) {
 }
 
 void VykModule::setDestX(int32_t field, int32_t value) {
-    setMenuValue(menus[field == kFieldDestA ? kMenuDestA : kMenuDestB], value >= 0 && value < kNumModules ? value + 1 : 1);
+    setMenuValue(menus[field == kFieldDestA ? kMenuDestA : kMenuDestB],
+                 value >= 0 && value < kNumModules ? value + 1 : 1);
 }
 
 void VykModule::setParameterX(int32_t field, float value) {

@@ -11,10 +11,10 @@ using gui::CCoord;
 using gui::CPoint;
 using gui::CRect;
 
-VykVerticalSliderLearnable::VykVerticalSliderLearnable(const CRect& size, gui::CControlListener* listener,
-                                                       int32_t tag, CCoord minPos, CCoord maxPos,
-                                                       gui::CBitmap* handle, gui::CBitmap* background,
-                                                       int32_t frameCount, const CPoint& offset, int32_t style)
+VykVerticalSliderLearnable::VykVerticalSliderLearnable(const CRect& size, gui::CControlListener* listener, int32_t tag,
+                                                       CCoord minPos, CCoord maxPos, gui::CBitmap* handle,
+                                                       gui::CBitmap* background, int32_t frameCount,
+                                                       const CPoint& offset, int32_t style)
     : gui::CVerticalSlider(size, listener, tag, minPos, maxPos, handle, background, offset, style),
       frameCount(frameCount) {}
 

@@ -19,9 +19,9 @@ public:
 
     // `frameCount` images side by side in `background`, each as wide as the
     // slider; the handle travels from minPos to maxPos.
-    VykVerticalSliderLearnable(const gui::CRect& size, gui::CControlListener* listener, int32_t tag,
-                               gui::CCoord minPos, gui::CCoord maxPos, gui::CBitmap* handle, gui::CBitmap* background,
-                               int32_t frameCount, const gui::CPoint& offset, int32_t style);
+    VykVerticalSliderLearnable(const gui::CRect& size, gui::CControlListener* listener, int32_t tag, gui::CCoord minPos,
+                               gui::CCoord maxPos, gui::CBitmap* handle, gui::CBitmap* background, int32_t frameCount,
+                               const gui::CPoint& offset, int32_t style);
 
     // Drawn behind the slider from the slider's own position in it; the
     // slider keeps a reference.

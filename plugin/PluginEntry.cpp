@@ -38,6 +38,6 @@ extern "C" __attribute__((visibility("default"))) vst::AEffect* VSTPluginMain(vs
 }
 
 // Older Linux hosts look only for an entry named "main".
-extern "C" __attribute__((visibility("default"))) vst::AEffect* VykLegacyMain(vst::HostCallback audioMaster)
-    __asm__("main");
+extern "C" __attribute__((visibility("default"))) vst::AEffect* VykLegacyMain(vst::HostCallback audioMaster) __asm__(
+    "main");
 extern "C" vst::AEffect* VykLegacyMain(vst::HostCallback audioMaster) { return CreateEffect(audioMaster); }

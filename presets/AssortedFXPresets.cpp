@@ -28,7 +28,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
@@ -57,22 +57,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpL);
@@ -80,8 +80,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpL);
@@ -102,9 +102,12 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
+    std::memcpy(preset->panel.kCommentS,
+                "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay "
+                "Time = 1/LFO Rate.",
+                121);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
+    preset->freq[0] = b2f(0x40, 0x66, 0x66, 0x66);       // 3.6
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -138,7 +141,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
+    preset->freq[3] = b2f(0x40, 0x66, 0x66, 0x66);       // 3.6
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -153,7 +156,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
+    preset->freq[4] = b2f(0x40, 0x66, 0x66, 0x66);       // 3.6
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -187,7 +190,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
+    preset->freq[7] = b2f(0x40, 0x66, 0x66, 0x66);       // 3.6
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -201,8 +204,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -214,8 +217,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[1], "DelayMod Depth", 15);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -223,8 +226,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x8A, 0xD9, 0x99);  // 277.69998
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -232,8 +235,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -258,9 +261,12 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
+    std::memcpy(preset->panel.kCommentS,
+                "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay "
+                "Time = 1/LFO Rate.",
+                121);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -294,7 +300,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -309,7 +315,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[4] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -343,7 +349,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[7] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -357,8 +363,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -370,8 +376,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[1], "DelayMod Depth", 15);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -379,8 +385,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -388,8 +394,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -414,9 +420,12 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time = 1/LFO Rate.", 121);
+    std::memcpy(preset->panel.kCommentS,
+                "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay "
+                "Time = 1/LFO Rate.",
+                121);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->freq[0] = b2f(0x41, 0x00, 0x00, 0x00);       // 8
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -450,7 +459,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->freq[3] = b2f(0x41, 0x00, 0x00, 0x00);       // 8
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -465,7 +474,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->freq[4] = b2f(0x41, 0x00, 0x00, 0x00);       // 8
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -499,7 +508,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->freq[7] = b2f(0x41, 0x00, 0x00, 0x00);       // 8
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -513,8 +522,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -526,8 +535,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[1], "DelayMod Depth", 15);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -535,8 +544,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -544,8 +553,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -570,7 +579,10 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the center pitch. (Based on RoboTalk)", 130);
+    std::memcpy(preset->panel.kCommentS,
+                "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the "
+                "center pitch. (Based on RoboTalk)",
+                130);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x44, 0x25, 0x60, 0x00);  // 661.5
     preset->process[0] = kProcDelay;
@@ -579,7 +591,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -590,7 +602,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 0;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0xF3, 0x33, 0x33);  // 1.9
+    preset->modAmp[1][0] = b2f(0x3F, 0xF3, 0x33, 0x33);      // 1.9
     preset->chanOutAmp[1][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -605,7 +617,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[4] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -622,36 +634,36 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);  // 198
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);      // 198
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x3E, 0x00, 0x00);  // 190
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x41, 0x80, 0x00, 0x00);  // 16
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x41, 0x80, 0x00, 0x00);      // 16
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     std::memcpy(preset->panel.kDescS[2], "Vibrato Rate Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[3] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[3], "Vibrato Depth", 14);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -663,8 +675,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[4][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -683,7 +695,10 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the center pitch. 5th slider affects boinginess.", 141);
+    std::memcpy(preset->panel.kCommentS,
+                "Boings caused by delay modulating a short delay inside a feedback loop. Delay Time controls the "
+                "center pitch. 5th slider affects boinginess.",
+                141);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x44, 0x25, 0x60, 0x00);  // 661.5
     preset->process[0] = kProcDelay;
@@ -692,7 +707,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -703,7 +718,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 0;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0xF5, 0xC2, 0x8F);  // 1.92
+    preset->modAmp[1][0] = b2f(0x3F, 0xF5, 0xC2, 0x8F);      // 1.92
     preset->chanOutAmp[1][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -718,9 +733,9 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0xFF, 0xFF, 0xFF);  // 7.9999995
+    preset->freq[4] = b2f(0x40, 0xFF, 0xFF, 0xFF);       // 7.9999995
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[4] = b2f(0xC1, 0x20, 0x00, 0x00);  // -10
+    preset->power[4] = b2f(0xC1, 0x20, 0x00, 0x00);      // -10
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
     preset->oct[4] = 4;
@@ -736,43 +751,43 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);  // 198
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);      // 198
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x40, 0x00, 0x00);  // 192
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x41, 0x80, 0x00, 0x00);  // 16
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x41, 0x80, 0x00, 0x00);      // 16
     preset->panel.sliderCurrent[2] = b2f(0x40, 0xFF, 0xFF, 0xFF);  // 7.9999995
     std::memcpy(preset->panel.kDescS[2], "Vibrato Rate Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[3] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[3], "Vibrato Depth", 14);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0xC1, 0x20, 0x00, 0x00);  // -10
-    preset->panel.sliderMax[4] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[4] = b2f(0xC1, 0x20, 0x00, 0x00);      // -10
+    preset->panel.sliderMax[4] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[4] = b2f(0xC1, 0x20, 0x00, 0x00);  // -10
     std::memcpy(preset->panel.kDescS[4], "Raise to power", 15);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -784,8 +799,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[5][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(2, kFieldOutAmpL);
@@ -803,7 +818,10 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The distortion slider works backwards. The hipass vol slider mixes the undistorted highs back into the signal.", 111);
+    std::memcpy(preset->panel.kCommentS,
+                "The distortion slider works backwards. The hipass vol slider mixes the undistorted highs back into "
+                "the signal.",
+                111);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0x3F, 0x00, 0x0D, 0x1C);  // 0.50020003
     preset->process[0] = kProcRaiseToPwr;
@@ -816,7 +834,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
-    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutAmp[1][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
@@ -827,7 +845,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x45, 0x3B, 0x7F, 0xFF);  // 2999.9998
-    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[2] = kProcHighPass;
     preset->wave[2] = kWaveStereoIn;
     preset->chanOutAmp[2][0] = b2f(0x40, 0x83, 0x33, 0x33);  // 4.1
@@ -849,29 +867,29 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3E, 0x99, 0x99, 0x9A);  // 0.3
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3E, 0x99, 0x99, 0x9A);      // 0.3
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x00, 0x0D, 0x1C);  // 0.50020003
     std::memcpy(preset->panel.kDescS[0], "Distor- tion", 13);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
+    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);      // 4000
     preset->panel.sliderCurrent[1] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
     std::memcpy(preset->panel.kDescS[1], "DistRoll off hz", 16);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[2] = b2f(0x45, 0xBB, 0x80, 0x00);  // 6000
+    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[2] = b2f(0x45, 0xBB, 0x80, 0x00);      // 6000
     preset->panel.sliderCurrent[2] = b2f(0x45, 0x3B, 0x7F, 0xFF);  // 2999.9998
     std::memcpy(preset->panel.kDescS[2], "HighMix Freq hz", 16);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[3], "Lowpass Mix", 12);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -879,8 +897,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[3][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x45, 0x3B, 0x80, 0x00);      // 3000
     preset->panel.sliderCurrent[4] = b2f(0x43, 0xCD, 0x00, 0x00);  // 410
     std::memcpy(preset->panel.kDescS[4], "Hipass Mix", 11);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -888,8 +906,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(3, kFieldOutAmpL);
@@ -908,10 +926,11 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We split the sound into two parts, lowpass and distort each part,  then lowpass them again. ", 93);
+    std::memcpy(preset->panel.kCommentS,
+                "We split the sound into two parts, lowpass and distort each part,  then lowpass them again. ", 93);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0x96, 0x00, 0x00);  // 1200
-    preset->filterQ[0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[0] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[0] = kProcLowPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -932,7 +951,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x44, 0x96, 0x00, 0x00);  // 1200
-    preset->filterQ[2] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[2] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[2] = kProcLowPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutAmp[2][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
@@ -943,7 +962,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x44, 0xE1, 0x00, 0x00);  // 1800
-    preset->filterQ[3] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[3] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[3] = kProcLowPass;
     preset->wave[3] = kWaveStereoIn;
     preset->chanOutBtn[3][0] = 0;
@@ -964,7 +983,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
     preset->filterFreq[5] = b2f(0x44, 0xE1, 0x00, 0x00);  // 1800
-    preset->filterQ[5] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[5] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[5] = kProcLowPass;
     preset->wave[5] = kWaveNoOsc;
     preset->chanOutAmp[5][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
@@ -983,8 +1002,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[0] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[0] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0x96, 0x00, 0x00);  // 1200
     std::memcpy(preset->panel.kDescS[0], "Lowpass Freq hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -996,22 +1015,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3D, 0x4C, 0xCC, 0xCD);  // 0.05
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[1] = b2f(0x3D, 0x4C, 0xCC, 0xCD);      // 0.05
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[1] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
     std::memcpy(preset->panel.kDescS[1], "Power Dist1", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3D, 0x4C, 0xCC, 0xCD);  // 0.05
-    preset->panel.sliderMax[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[2] = b2f(0x3D, 0x4C, 0xCC, 0xCD);      // 0.05
+    preset->panel.sliderMax[2] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[2] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
     std::memcpy(preset->panel.kDescS[2], "Power Dist2", 12);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[3], "Filter Qs", 10);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldQ);
@@ -1023,8 +1042,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[3][3] = LinkFromField(5, kFieldQ);
     preset->panel.linkScaling[3][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][4] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1036,8 +1055,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[4][3] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(6, kFieldOutAmpL);
@@ -1056,11 +1075,14 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Increase soft clipping by lowering EnvFol Thresh, raising SoftClip Depth, or lowering SoftClip Power. HardClip Depth controls hard clipping.", 141);
+    std::memcpy(preset->panel.kCommentS,
+                "Increase soft clipping by lowering EnvFol Thresh, raising SoftClip Depth, or lowering SoftClip Power. "
+                "HardClip Depth controls hard clipping.",
+                141);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0x99, 0x13);  // 0.9984295
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0x99, 0x13);   // 0.9984295
     preset->envFolThresh[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->TC[0] = b2f(0x43, 0xDC, 0x80, 0x01);  // 441.00003
+    preset->TC[0] = b2f(0x43, 0xDC, 0x80, 0x01);            // 441.00003
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -1102,43 +1124,43 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[1], "EnvFol Thresh", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[2], "SoftClip Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[3], "SoftClip Power", 15);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[4] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[4] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "HardClip Depth", 15);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1146,8 +1168,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1186,7 +1208,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 0;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[3] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[3] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[3] = kFreqUnitBPM;
     preset->note[3] = kNoteA;
@@ -1213,22 +1235,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);  // 480
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);      // 480
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x6F, 0xFF, 0xFF);  // 239.99998
     std::memcpy(preset->panel.kDescS[0], "Tempo BPM", 10);
     preset->panel.marked[0][0] = LinkFromField(3, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Transit. Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(3, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1236,8 +1258,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1279,7 +1301,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 0;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[3] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[3] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[3] = kFreqUnitBPM;
     preset->note[3] = kNoteA;
@@ -1294,7 +1316,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[4] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitBPM;
     preset->note[4] = kNoteA;
@@ -1320,8 +1342,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);  // 480
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);      // 480
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x6F, 0xFF, 0xFF);  // 239.99998
     std::memcpy(preset->panel.kDescS[0], "Tempo BPM", 10);
     preset->panel.marked[0][0] = LinkFromField(3, kFieldFreq);
@@ -1329,8 +1351,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][1] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Transit. Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(3, kFieldModAmpA);
@@ -1338,8 +1360,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1347,8 +1369,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1389,7 +1411,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[2] = kFreqUnitBPM;
     preset->note[2] = kNoteA;
@@ -1404,7 +1426,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 0;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[3] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[3] = kFreqUnitBPM;
     preset->note[3] = kNoteA;
@@ -1431,8 +1453,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);  // 480
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);      // 480
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x6F, 0xFF, 0xFF);  // 239.99998
     std::memcpy(preset->panel.kDescS[0], "Tempo BPM", 10);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldFreq);
@@ -1444,8 +1466,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(5, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3E, 0x00, 0x00, 0x00);  // 0.125
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Transit. Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
@@ -1457,8 +1479,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][3] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[1][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][4] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1466,8 +1488,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1508,7 +1530,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[2] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[2] = kFreqUnitBPM;
     preset->note[2] = kNoteA;
@@ -1523,7 +1545,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 0;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[3] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[3] = kFreqUnitBPM;
     preset->note[3] = kNoteA;
@@ -1538,7 +1560,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitBPM;
     preset->note[4] = kNoteA;
@@ -1564,8 +1586,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);  // 480
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);      // 480
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x6F, 0xFF, 0xFF);  // 239.99998
     std::memcpy(preset->panel.kDescS[0], "Tempo BPM", 10);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldFreq);
@@ -1577,8 +1599,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(5, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3E, 0x00, 0x00, 0x00);  // 0.125
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Transit. Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
@@ -1590,8 +1612,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][3] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[1][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][4] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1599,8 +1621,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1641,7 +1663,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[2] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[2] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[2] = kFreqUnitBPM;
     preset->note[2] = kNoteA;
@@ -1656,7 +1678,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[2][1] = 0;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[3] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[3] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[3] = kFreqUnitBPM;
     preset->note[3] = kNoteA;
@@ -1671,7 +1693,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitBPM;
     preset->note[4] = kNoteA;
@@ -1686,7 +1708,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[4][1] = 0;
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[5] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[5] = kFreqUnitBPM;
     preset->note[5] = kNoteA;
@@ -1711,8 +1733,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);  // 480
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x43, 0xF0, 0x00, 0x00);      // 480
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x6F, 0xFF, 0xFF);  // 239.99998
     std::memcpy(preset->panel.kDescS[0], "Tempo BPM", 10);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldFreq);
@@ -1724,8 +1746,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][3] = LinkFromField(5, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3E, 0x00, 0x00, 0x00);  // 0.125
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Transit. Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
@@ -1737,8 +1759,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][3] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[1][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][4] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1746,8 +1768,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1768,7 +1790,9 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls the pitch.", 102);
+    std::memcpy(preset->panel.kCommentS,
+                "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls the pitch.",
+                102);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x43, 0xDC, 0x80, 0x01);  // 441.00003
     preset->process[0] = kProcDelay;
@@ -1777,7 +1801,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -1788,7 +1812,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 0;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0xF9, 0x99, 0x99);  // 1.9499999
+    preset->modAmp[1][0] = b2f(0x3F, 0xF9, 0x99, 0x99);      // 1.9499999
     preset->chanOutAmp[1][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1806,22 +1830,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);  // 198
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);      // 198
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x43, 0x00, 0x00);  // 195
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1833,8 +1857,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[2][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][4] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1855,7 +1879,10 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls pitch. LFO & Depth control pitch change.", 132);
+    std::memcpy(preset->panel.kCommentS,
+                "Robotic sound generated using a short delay loop and lots of feedback. Delay Time controls pitch. LFO "
+                "& Depth control pitch change.",
+                132);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x43, 0xDC, 0x80, 0x01);  // 441.00003
     preset->process[0] = kProcDelay;
@@ -1864,7 +1891,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 3;
@@ -1877,7 +1904,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 0;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0xF9, 0x99, 0x99);  // 1.9499999
+    preset->modAmp[1][0] = b2f(0x3F, 0xF9, 0x99, 0x99);      // 1.9499999
     preset->chanOutAmp[1][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1892,7 +1919,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
-    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[3] = kProcHighPass;
     preset->wave[3] = kWaveNoOsc;
     preset->chanOutAmp[3][0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
@@ -1902,7 +1929,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 1;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->freq[4] = b2f(0x40, 0xA0, 0x00, 0x00);       // 5
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -1919,22 +1946,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);  // 198
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x46, 0x00, 0x00);      // 198
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x43, 0x00, 0x00);  // 195
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[2], "Sparkle", 8);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1942,22 +1969,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[3] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[3], "LFO Freq Hz", 12);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[4], "Delay Mod Depth %", 18);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1969,8 +1996,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[5][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1988,9 +2015,12 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We Ring Modulate a signal, causing the difference freqs to cross zero, and then filter out the sum freqs. Slider A controls RingMod & filter freqs.", 148);
+    std::memcpy(preset->panel.kCommentS,
+                "We Ring Modulate a signal, causing the difference freqs to cross zero, and then filter out the sum "
+                "freqs. Slider A controls RingMod & filter freqs.",
+                148);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->freq[0] = b2f(0x45, 0x9C, 0x40, 0x00);       // 5000
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -2006,7 +2036,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
-    preset->filterQ[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
+    preset->filterQ[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);     // 0.8
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveStereoIn;
     preset->chanOutBtn[1][0] = 0;
@@ -2017,7 +2047,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
-    preset->filterQ[2] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
+    preset->filterQ[2] = b2f(0x3F, 0x4C, 0xCC, 0xCD);     // 0.8
     preset->process[2] = kProcLowPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutAmp[2][0] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
@@ -2039,8 +2069,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
-    preset->panel.sliderMax[0] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
+    preset->panel.sliderMin[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
+    preset->panel.sliderMax[0] = b2f(0x46, 0x1C, 0x40, 0x00);      // 10000
     preset->panel.sliderCurrent[0] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
     std::memcpy(preset->panel.kDescS[0], "RingMod Freq Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -2050,8 +2080,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][2] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][3] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
     std::memcpy(preset->panel.kDescS[1], "Q Slope", 8);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldQ);
@@ -2059,8 +2089,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(2, kFieldQ);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[2] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldOutAmpL);
@@ -2068,8 +2098,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(3, kFieldOutAmpL);
@@ -2093,20 +2123,20 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     std::memcpy(preset->panel.kCommentS, "Squelched Radio Effect, followed by voice and cockpit noises.", 62);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
-    preset->filterQ[0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->filterQ[0] = b2f(0x40, 0x40, 0x00, 0x00);     // 3
     preset->process[0] = kProcBandPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutAmp[0][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 2;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->modAmp[0][0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->chanOutAmp[0][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
-    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[1] = kProcHighPass;
     preset->wave[1] = kWaveNoise;
     preset->chanOutAmp[1][0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
@@ -2116,9 +2146,9 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->envFolFract[2] = b2f(0x3F, 0x7F, 0xCC, 0x84);  // 0.9992144
+    preset->envFolFract[2] = b2f(0x3F, 0x7F, 0xCC, 0x84);   // 0.9992144
     preset->envFolThresh[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[2] = b2f(0x44, 0x5C, 0x80, 0x01);  // 882.00006
+    preset->TC[2] = b2f(0x44, 0x5C, 0x80, 0x01);            // 882.00006
     preset->process[2] = kProcEnvFollow;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutBtn[2][0] = 0;
@@ -2148,7 +2178,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[4][1] = 0;
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x45, 0x16, 0x00, 0x00);  // 2400
+    preset->freq[5] = b2f(0x45, 0x16, 0x00, 0x00);       // 2400
     preset->initPhase[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[5] = kFreqUnitHz;
     preset->note[5] = kNoteA;
@@ -2164,7 +2194,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
     preset->filterFreq[6] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
-    preset->filterQ[6] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->filterQ[6] = b2f(0x40, 0x00, 0x00, 0x00);     // 2
     preset->process[6] = kProcLowPass;
     preset->wave[6] = kWaveNoise;
     preset->chanOutAmp[6][0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
@@ -2174,8 +2204,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[0], "Whine Vol.", 11);
     preset->panel.marked[0][0] = LinkFromField(5, kFieldOutAmpL);
@@ -2183,8 +2213,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[0][1] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[1], "Engine Noise", 13);
     preset->panel.marked[1][0] = LinkFromField(6, kFieldOutAmpL);
@@ -2192,22 +2222,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[1][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
-    preset->panel.sliderMax[2] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
+    preset->panel.sliderMin[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
+    preset->panel.sliderMax[2] = b2f(0x45, 0x7A, 0x00, 0x00);      // 4000
     preset->panel.sliderCurrent[2] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
     std::memcpy(preset->panel.kDescS[2], "Voice BP", 9);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
-    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[3] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
+    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[3], "Squelch Hold", 13);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Output Volume", 14);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2231,7 +2261,10 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Sets both channels to the diff between the left and right. If the vocal is exactly centered, it will be removed. Also enhances reverb.", 135);
+    std::memcpy(preset->panel.kCommentS,
+                "Sets both channels to the diff between the left and right. If the vocal is exactly centered, it will "
+                "be removed. Also enhances reverb.",
+                135);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -2304,8 +2337,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutAmp[7][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2345,7 +2378,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x41, 0xC0, 0x00, 0x00);  // 24
+    preset->freq[1] = b2f(0x41, 0xC0, 0x00, 0x00);       // 24
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
@@ -2360,7 +2393,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[1][1] = 0;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
+    preset->freq[2] = b2f(0x3E, 0x4C, 0xCC, 0xCD);       // 0.2
     preset->initPhase[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[2] = kFreqUnitHz;
     preset->note[2] = kNoteA;
@@ -2376,7 +2409,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
-    preset->filterQ[3] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->filterQ[3] = b2f(0x3F, 0x33, 0x33, 0x33);     // 0.7
     preset->process[3] = kProcHighPass;
     preset->wave[3] = kWaveNoise;
     preset->chanOutAmp[3][0] = b2f(0x3D, 0xCC, 0xCC, 0xCC);  // 0.099999994
@@ -2386,7 +2419,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[3][1] = 1;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->freq[4] = b2f(0x42, 0x70, 0x00, 0x00);       // 60
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -2401,9 +2434,9 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x41, 0xC0, 0x00, 0x00);  // 24
+    preset->freq[5] = b2f(0x41, 0xC0, 0x00, 0x00);       // 24
     preset->initPhase[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[5] = b2f(0xC1, 0x00, 0x00, 0x00);  // -8
+    preset->power[5] = b2f(0xC1, 0x00, 0x00, 0x00);      // -8
     preset->fBtn[5] = kFreqUnitHz;
     preset->note[5] = kNoteA;
     preset->oct[5] = 4;
@@ -2418,7 +2451,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
     preset->filterFreq[6] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
-    preset->filterQ[6] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->filterQ[6] = b2f(0x40, 0x00, 0x00, 0x00);     // 2
     preset->process[6] = kProcBandPass;
     preset->wave[6] = kWaveNoise;
     preset->chanOutAmp[6][0] = b2f(0x3D, 0xCC, 0xCC, 0xCC);  // 0.099999994
@@ -2428,22 +2461,22 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[0], "24fps flutter", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[1], "5 second wow", 13);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[2], "Hiss", 5);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldOutAmpL);
@@ -2451,8 +2484,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[2][1] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[3], "Hum", 4);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldOutAmpL);
@@ -2460,8 +2493,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[3][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[4] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[4], "Gate Noise", 11);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldOutAmpL);
@@ -2469,8 +2502,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[5], "Output", 7);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2489,10 +2522,12 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for an LP record effect.", 103);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for an LP record effect.", 103);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0x96, 0x00, 0x00);  // 1200
-    preset->filterQ[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->filterQ[0] = b2f(0x3F, 0x00, 0x00, 0x00);     // 0.5
     preset->process[0] = kProcBandPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutAmp[0][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
@@ -2523,7 +2558,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
-    preset->filterQ[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->filterQ[3] = b2f(0x40, 0x00, 0x00, 0x00);     // 2
     preset->process[3] = kProcBandPass;
     preset->wave[3] = kWaveNoOsc;
     preset->chanOutAmp[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
@@ -2534,7 +2569,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
     preset->filterFreq[4] = b2f(0x45, 0xBB, 0x80, 0x00);  // 6000
-    preset->filterQ[4] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->filterQ[4] = b2f(0x3F, 0x33, 0x33, 0x33);     // 0.7
     preset->process[4] = kProcHighPass;
     preset->wave[4] = kWaveNoise;
     preset->chanOutAmp[4][0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
@@ -2554,43 +2589,43 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[0], "Click HoldTime", 15);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
-    preset->panel.sliderMax[1] = b2f(0x45, 0xFA, 0x00, 0x00);  // 8000
+    preset->panel.sliderMin[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
+    preset->panel.sliderMax[1] = b2f(0x45, 0xFA, 0x00, 0x00);      // 8000
     preset->panel.sliderCurrent[1] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
     std::memcpy(preset->panel.kDescS[1], "Click filter hz", 16);
     preset->panel.marked[1][0] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[2], "Click Q", 8);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldQ);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[3] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[3] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[3] = b2f(0x44, 0x96, 0x00, 0x00);  // 1200
     std::memcpy(preset->panel.kDescS[3], "Bandpass frq Hz", 16);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[4] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[4] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[4], "Bandpass Q", 11);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2598,8 +2633,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[5][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(5, kFieldOutAmpL);
@@ -2617,10 +2652,13 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for a 78 RPM record effect.", 106);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for a 78 RPM record effect.",
+        106);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
-    preset->filterQ[0] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
+    preset->filterQ[0] = b2f(0x3F, 0x99, 0x99, 0x9A);     // 1.2
     preset->process[0] = kProcBandPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutAmp[0][0] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
@@ -2651,7 +2689,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
-    preset->filterQ[3] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[3] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[3] = kProcBandPass;
     preset->wave[3] = kWaveNoOsc;
     preset->chanOutAmp[3][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
@@ -2662,7 +2700,7 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
     preset->filterFreq[4] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
-    preset->filterQ[4] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->filterQ[4] = b2f(0x3F, 0x33, 0x33, 0x33);     // 0.7
     preset->process[4] = kProcHighPass;
     preset->wave[4] = kWaveNoise;
     preset->chanOutAmp[4][0] = b2f(0x3D, 0xA3, 0xD7, 0x0A);  // 0.08
@@ -2682,43 +2720,43 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[0], "Click HoldTime", 15);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
-    preset->panel.sliderMax[1] = b2f(0x45, 0xFA, 0x00, 0x00);  // 8000
+    preset->panel.sliderMin[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
+    preset->panel.sliderMax[1] = b2f(0x45, 0xFA, 0x00, 0x00);      // 8000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
     std::memcpy(preset->panel.kDescS[1], "Click Filter Hz", 16);
     preset->panel.marked[1][0] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[2], "Click Q", 8);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldQ);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[3] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[3] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[3] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[3], "Bandpass Frq Hz", 16);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[4] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[4] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     std::memcpy(preset->panel.kDescS[4], "Bandpass Q", 11);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2726,8 +2764,8 @@ int32_t LoadAssortedFXPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->panel.marked[5][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(5, kFieldOutAmpL);

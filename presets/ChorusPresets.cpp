@@ -28,7 +28,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x40, 0x1A, 0x8F, 0x5C);  // 2.415
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -40,7 +40,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0xBF, 0xB3, 0x33, 0x33);  // -1.4
+    preset->modAmp[2][0] = b2f(0xBF, 0xB3, 0x33, 0x33);      // -1.4
     preset->chanOutAmp[2][1] = b2f(0x40, 0x5C, 0xCC, 0xCC);  // 3.4499998
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -55,7 +55,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
     preset->filterFreq[4] = b2f(0x3F, 0x80, 0x00, 0x01);  // 1.0000001
-    preset->filterQ[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[4] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[4] = kProcLowPass;
     preset->wave[4] = kWaveNoise;
     preset->chanOutBtn[4][0] = 0;
@@ -67,43 +67,43 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3A, 0x83, 0x12, 0x6F);  // 0.001
-    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[0] = b2f(0x3A, 0x83, 0x12, 0x6F);      // 0.001
+    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x80, 0x00, 0x01);  // 1.0000001
     std::memcpy(preset->panel.kDescS[0], "Noise Cutoff Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[1], "Filter Q Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(4, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[2] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC3, 0x48, 0x00, 0x00);  // -200
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC3, 0x48, 0x00, 0x00);      // -200
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC3, 0x0C, 0x00, 0x00);  // -140
     std::memcpy(preset->panel.kDescS[3], "Neg  Feedback", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[4] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xE1, 0x00, 0x00);  // 450
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xE1, 0x00, 0x00);      // 450
     preset->panel.sliderCurrent[5] = b2f(0x43, 0xAC, 0x80, 0x00);  // 345
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -115,8 +115,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -142,14 +142,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
+    preset->freq[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);       // 0.8
     preset->initPhase[1] = b2f(0x3D, 0xCC, 0xCC, 0xCC);  // 0.099999994
-    preset->TC[1] = b2f(0x44, 0x25, 0x60, 0x00);  // 661.5
+    preset->TC[1] = b2f(0x44, 0x25, 0x60, 0x00);         // 661.5
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -158,7 +158,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3E, 0x99, 0x99, 0x99);  // 0.29999998
+    preset->modAmp[1][0] = b2f(0x3E, 0x99, 0x99, 0x99);      // 0.29999998
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -168,36 +168,36 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[0] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
     std::memcpy(preset->panel.kDescS[0], "LFO Freq hz", 12);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[1], "LFO Depth", 10);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldPhase);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[2] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[2] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[2], "Delay Time  ms", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -205,8 +205,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -233,16 +233,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x33, 0x33, 0x34);  // 0.70000005
+    preset->freq[1] = b2f(0x3F, 0x33, 0x33, 0x34);       // 0.70000005
     preset->initPhase[1] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
-    preset->TC[1] = b2f(0x44, 0x51, 0x79, 0x9B);  // 837.9001
+    preset->TC[1] = b2f(0x44, 0x51, 0x79, 0x9B);         // 837.9001
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -251,16 +251,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 3;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->modAmp[1][0] = b2f(0x3E, 0x80, 0x00, 0x00);      // 0.25
     preset->chanOutAmp[1][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[1][1] = 1;
     preset->dest[1][1] = 4;
     preset->mod[1][1] = kModMix;
     preset->modAmp[1][1] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
+    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);       // 0.4
     preset->initPhase[2] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
-    preset->TC[2] = b2f(0x44, 0xAA, 0xE3, 0x34);  // 1367.1001
+    preset->TC[2] = b2f(0x44, 0xAA, 0xE3, 0x34);         // 1367.1001
     preset->fBtn[2] = kFreqUnitHz;
     preset->process[2] = kProcDelay;
     preset->wave[2] = kWaveSineLFO;
@@ -269,7 +269,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 3;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->modAmp[2][0] = b2f(0x3E, 0x80, 0x00, 0x00);      // 0.25
     preset->chanOutAmp[2][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[2][1] = 1;
     preset->dest[2][1] = 4;
@@ -296,9 +296,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[4][1] = kModMix;
     preset->modAmp[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
+    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x01);       // 0.50000006
     preset->initPhase[5] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
-    preset->TC[5] = b2f(0x44, 0xE2, 0x03, 0x35);  // 1808.1002
+    preset->TC[5] = b2f(0x44, 0xE2, 0x03, 0x35);         // 1808.1002
     preset->fBtn[5] = kFreqUnitHz;
     preset->process[5] = kProcDelay;
     preset->wave[5] = kWaveSineLFO;
@@ -307,16 +307,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 4;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->modAmp[5][0] = b2f(0x3E, 0x80, 0x00, 0x00);      // 0.25
     preset->chanOutAmp[5][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[5][1] = 1;
     preset->dest[5][1] = 0;
     preset->mod[5][1] = kModMix;
     preset->modAmp[5][1] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[6] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[6] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
-    preset->TC[6] = b2f(0x45, 0x0C, 0x91, 0x9A);  // 2249.1
+    preset->TC[6] = b2f(0x45, 0x0C, 0x91, 0x9A);         // 2249.1
     preset->fBtn[6] = kFreqUnitHz;
     preset->process[6] = kProcDelay;
     preset->wave[6] = kWaveSineLFO;
@@ -325,16 +325,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 4;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->modAmp[6][0] = b2f(0x3E, 0x80, 0x00, 0x00);      // 0.25
     preset->chanOutAmp[6][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[6][1] = 1;
     preset->dest[6][1] = 0;
     preset->mod[6][1] = kModMix;
     preset->modAmp[6][1] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0xBD, 0x70, 0xA5);  // 0.37000003
+    preset->freq[7] = b2f(0x3E, 0xBD, 0x70, 0xA5);       // 0.37000003
     preset->initPhase[7] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
-    preset->TC[7] = b2f(0x44, 0x9F, 0xDC, 0xCD);  // 1278.9
+    preset->TC[7] = b2f(0x44, 0x9F, 0xDC, 0xCD);         // 1278.9
     preset->fBtn[7] = kFreqUnitHz;
     preset->process[7] = kProcDelay;
     preset->wave[7] = kWaveSineLFO;
@@ -343,14 +343,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[7][0] = 1;
     preset->dest[7][0] = 0;
     preset->mod[7][0] = kModMix;
-    preset->modAmp[7][0] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->modAmp[7][0] = b2f(0x3E, 0x80, 0x00, 0x00);      // 0.25
     preset->chanOutAmp[7][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[7][1] = 1;
     preset->dest[7][1] = 3;
     preset->mod[7][1] = kModMix;
-    preset->modAmp[7][1] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->modAmp[7][1] = b2f(0x3E, 0x80, 0x00, 0x00);            // 0.25
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Depth", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldPhase);
@@ -364,8 +364,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][4] = LinkFromField(7, kFieldPhase);
     preset->panel.linkScaling[0][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][5] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x33, 0x33, 0x34);  // 0.70000005
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
@@ -379,8 +379,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][4] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[1][4] = b2f(0x3F, 0x07, 0x50, 0x75);  // 0.5285714
     preset->panel.marked[1][5] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x98, 0x00, 0x00);  // 19
     std::memcpy(preset->panel.kDescS[2], "LFO Time ms", 12);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -394,8 +394,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0xC3, 0x5E, 0x51);  // 1.5263158
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xC8, 0x00, 0x00);  // 25
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
@@ -419,8 +419,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][9] = LinkFromField(7, kFieldModAmpB);
     preset->panel.linkScaling[3][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][10] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[4] = b2f(0x44, 0x09, 0x80, 0x00);  // 550
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -444,8 +444,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][9] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[4][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][10] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[5] = b2f(0x44, 0x09, 0x80, 0x00);  // 550
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -472,16 +472,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x33, 0x33, 0x34);  // 0.70000005
+    preset->freq[1] = b2f(0x3F, 0x33, 0x33, 0x34);       // 0.70000005
     preset->initPhase[1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[1] = b2f(0x43, 0x9A, 0x59, 0x9A);  // 308.7
+    preset->TC[1] = b2f(0x43, 0x9A, 0x59, 0x9A);         // 308.7
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -490,16 +490,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 3;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
+    preset->modAmp[1][0] = b2f(0x3E, 0x19, 0x99, 0x99);      // 0.14999999
     preset->chanOutAmp[1][1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     preset->chanOutBtn[1][1] = 1;
     preset->dest[1][1] = 4;
     preset->mod[1][1] = kModMix;
     preset->modAmp[1][1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
+    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);       // 0.4
     preset->initPhase[2] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[2] = b2f(0x43, 0xFB, 0xD5, 0x90);  // 503.66846
+    preset->TC[2] = b2f(0x43, 0xFB, 0xD5, 0x90);         // 503.66846
     preset->fBtn[2] = kFreqUnitHz;
     preset->process[2] = kProcDelay;
     preset->wave[2] = kWaveSineLFO;
@@ -508,7 +508,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 3;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
+    preset->modAmp[2][0] = b2f(0x3E, 0x19, 0x99, 0x99);      // 0.14999999
     preset->chanOutAmp[2][1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     preset->chanOutBtn[2][1] = 1;
     preset->dest[2][1] = 4;
@@ -535,9 +535,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[4][1] = kModMix;
     preset->modAmp[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
+    preset->freq[5] = b2f(0x3F, 0x00, 0x00, 0x01);       // 0.50000006
     preset->initPhase[5] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[5] = b2f(0x44, 0x26, 0x89, 0x19);  // 666.14215
+    preset->TC[5] = b2f(0x44, 0x26, 0x89, 0x19);         // 666.14215
     preset->fBtn[5] = kFreqUnitHz;
     preset->process[5] = kProcDelay;
     preset->wave[5] = kWaveSineLFO;
@@ -546,16 +546,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 4;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
+    preset->modAmp[5][0] = b2f(0x3E, 0x19, 0x99, 0x99);      // 0.14999999
     preset->chanOutAmp[5][1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     preset->chanOutBtn[5][1] = 1;
     preset->dest[5][1] = 0;
     preset->mod[5][1] = kModMix;
     preset->modAmp[5][1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[6] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[6] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[6] = b2f(0x44, 0x4F, 0x27, 0x6B);  // 828.6159
+    preset->TC[6] = b2f(0x44, 0x4F, 0x27, 0x6B);         // 828.6159
     preset->fBtn[6] = kFreqUnitHz;
     preset->process[6] = kProcDelay;
     preset->wave[6] = kWaveSineLFO;
@@ -564,16 +564,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 4;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
+    preset->modAmp[6][0] = b2f(0x3E, 0x19, 0x99, 0x99);      // 0.14999999
     preset->chanOutAmp[6][1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     preset->chanOutBtn[6][1] = 1;
     preset->dest[6][1] = 0;
     preset->mod[6][1] = kModMix;
     preset->modAmp[6][1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0xBD, 0x70, 0xA5);  // 0.37000003
+    preset->freq[7] = b2f(0x3E, 0xBD, 0x70, 0xA5);       // 0.37000003
     preset->initPhase[7] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[7] = b2f(0x43, 0xEB, 0x96, 0x3D);  // 471.17374
+    preset->TC[7] = b2f(0x43, 0xEB, 0x96, 0x3D);         // 471.17374
     preset->fBtn[7] = kFreqUnitHz;
     preset->process[7] = kProcDelay;
     preset->wave[7] = kWaveSineLFO;
@@ -582,14 +582,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[7][0] = 1;
     preset->dest[7][0] = 0;
     preset->mod[7][0] = kModMix;
-    preset->modAmp[7][0] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
+    preset->modAmp[7][0] = b2f(0x3E, 0x19, 0x99, 0x99);      // 0.14999999
     preset->chanOutAmp[7][1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     preset->chanOutBtn[7][1] = 1;
     preset->dest[7][1] = 3;
     preset->mod[7][1] = kModMix;
-    preset->modAmp[7][1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->modAmp[7][1] = b2f(0x3E, 0x19, 0x99, 0x99);            // 0.14999999
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Depth", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldPhase);
@@ -603,8 +603,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][4] = LinkFromField(7, kFieldPhase);
     preset->panel.linkScaling[0][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][5] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x33, 0x33, 0x34);  // 0.70000005
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
@@ -618,8 +618,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][4] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[1][4] = b2f(0x3F, 0x07, 0x50, 0x75);  // 0.5285714
     preset->panel.marked[1][5] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[2] = b2f(0x40, 0xE0, 0x00, 0x00);  // 7
     std::memcpy(preset->panel.kDescS[2], "LFO Time ms", 12);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -633,8 +633,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0xC3, 0x5E, 0x51);  // 1.5263158
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
@@ -658,8 +658,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][9] = LinkFromField(7, kFieldModAmpB);
     preset->panel.linkScaling[3][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][10] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -683,8 +683,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][9] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[4][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][10] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[5] = b2f(0x44, 0x09, 0x80, 0x00);  // 550
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -735,7 +735,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[3] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -750,7 +750,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[4] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[4] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -765,7 +765,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][1] = 0;
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3E, 0x99, 0x99, 0x9A);  // 0.3
+    preset->freq[5] = b2f(0x3E, 0x99, 0x99, 0x9A);       // 0.3
     preset->initPhase[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[5] = kFreqUnitHz;
     preset->note[5] = kNoteA;
@@ -789,8 +789,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -800,8 +800,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][2] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][2] = b2f(0x3F, 0xD9, 0x99, 0x9A);  // 1.7
     preset->panel.marked[0][3] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[1], "LFO Rate 1&2 hz", 16);
     preset->panel.marked[1][0] = LinkFromField(3, kFieldFreq);
@@ -809,15 +809,15 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[2] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[2] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[2] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[2] = b2f(0x3E, 0x99, 0x99, 0x9A);  // 0.3
     std::memcpy(preset->panel.kDescS[2], "LFO Rate 3 (hz)", 16);
     preset->panel.marked[2][0] = LinkFromField(5, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[3] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[3], "DelayMod 1&2", 13);
     preset->panel.marked[3][0] = LinkFromField(3, kFieldModAmpA);
@@ -825,15 +825,15 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[4] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[4], "DelayMod Depth3", 16);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -849,8 +849,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][5] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][5] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][6] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(6, kFieldOutAmpL);
@@ -876,16 +876,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[1] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[1] = b2f(0x44, 0x04, 0x4C, 0xCD);  // 529.2
+    preset->TC[1] = b2f(0x44, 0x04, 0x4C, 0xCD);         // 529.2
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -897,9 +897,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
+    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);       // 0.4
     preset->initPhase[2] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[2] = b2f(0x44, 0x46, 0x73, 0x34);  // 793.80005
+    preset->TC[2] = b2f(0x44, 0x46, 0x73, 0x34);         // 793.80005
     preset->fBtn[2] = kFreqUnitHz;
     preset->process[2] = kProcDelay;
     preset->wave[2] = kWaveSineLFO;
@@ -922,9 +922,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[3][1] = kModMix;
     preset->modAmp[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[4] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[4] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[4] = b2f(0x44, 0x25, 0x60, 0x00);  // 661.5
+    preset->TC[4] = b2f(0x44, 0x25, 0x60, 0x00);         // 661.5
     preset->fBtn[4] = kFreqUnitHz;
     preset->process[4] = kProcDelay;
     preset->wave[4] = kWaveSineLFO;
@@ -936,9 +936,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3E, 0xE6, 0x66, 0x66);  // 0.45
+    preset->freq[5] = b2f(0x3E, 0xE6, 0x66, 0x66);       // 0.45
     preset->initPhase[5] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[5] = b2f(0x44, 0x67, 0x86, 0x68);  // 926.1001
+    preset->TC[5] = b2f(0x44, 0x67, 0x86, 0x68);         // 926.1001
     preset->fBtn[5] = kFreqUnitHz;
     preset->process[5] = kProcDelay;
     preset->wave[5] = kWaveSineLFO;
@@ -959,9 +959,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->freq[7] = b2f(0x3F, 0x33, 0x33, 0x33);       // 0.7
     preset->initPhase[7] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[7] = b2f(0x44, 0x84, 0x4C, 0xCD);  // 1058.4
+    preset->TC[7] = b2f(0x44, 0x84, 0x4C, 0xCD);         // 1058.4
     preset->fBtn[7] = kFreqUnitHz;
     preset->process[7] = kProcDelay;
     preset->wave[7] = kWaveSineLFO;
@@ -972,8 +972,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Depth", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldPhase);
@@ -987,8 +987,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][4] = LinkFromField(7, kFieldPhase);
     preset->panel.linkScaling[0][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][5] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[1], "LFO Freq Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
@@ -1002,8 +1002,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][4] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[1][4] = b2f(0x3F, 0xB3, 0x33, 0x33);  // 1.4
     preset->panel.marked[1][5] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x40, 0x00, 0x00);  // 12
     std::memcpy(preset->panel.kDescS[2], "LFO Delay ms", 13);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -1017,8 +1017,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1042,8 +1042,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][9] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[3][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][10] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1071,16 +1071,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[1] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[1] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[1] = b2f(0x44, 0x25, 0x60, 0x00);  // 661.5
+    preset->TC[1] = b2f(0x44, 0x25, 0x60, 0x00);         // 661.5
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -1092,9 +1092,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
+    preset->freq[2] = b2f(0x3E, 0xCC, 0xCC, 0xCD);       // 0.4
     preset->initPhase[2] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[2] = b2f(0x44, 0x67, 0x86, 0x68);  // 926.1001
+    preset->TC[2] = b2f(0x44, 0x67, 0x86, 0x68);         // 926.1001
     preset->fBtn[2] = kFreqUnitHz;
     preset->process[2] = kProcDelay;
     preset->wave[2] = kWaveSineLFO;
@@ -1126,9 +1126,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[4][1] = kModMix;
     preset->modAmp[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[5] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[5] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[5] = b2f(0x44, 0x94, 0xD6, 0x67);  // 1190.7001
+    preset->TC[5] = b2f(0x44, 0x94, 0xD6, 0x67);         // 1190.7001
     preset->fBtn[5] = kFreqUnitHz;
     preset->process[5] = kProcDelay;
     preset->wave[5] = kWaveSineLFO;
@@ -1140,9 +1140,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3E, 0xE6, 0x66, 0x66);  // 0.45
+    preset->freq[6] = b2f(0x3E, 0xE6, 0x66, 0x66);       // 0.45
     preset->initPhase[6] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[6] = b2f(0x44, 0xB5, 0xE9, 0x9A);  // 1455.3
+    preset->TC[6] = b2f(0x44, 0xB5, 0xE9, 0x9A);         // 1455.3
     preset->fBtn[6] = kFreqUnitHz;
     preset->process[6] = kProcDelay;
     preset->wave[6] = kWaveSineLFO;
@@ -1154,9 +1154,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0xB3, 0x33, 0x33);  // 0.35
+    preset->freq[7] = b2f(0x3E, 0xB3, 0x33, 0x33);       // 0.35
     preset->initPhase[7] = b2f(0x3E, 0x19, 0x99, 0x99);  // 0.14999999
-    preset->TC[7] = b2f(0x44, 0x46, 0x73, 0x34);  // 793.80005
+    preset->TC[7] = b2f(0x44, 0x46, 0x73, 0x34);         // 793.80005
     preset->fBtn[7] = kFreqUnitHz;
     preset->process[7] = kProcDelay;
     preset->wave[7] = kWaveSineLFO;
@@ -1167,8 +1167,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Depth", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldPhase);
@@ -1182,8 +1182,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][4] = LinkFromField(7, kFieldPhase);
     preset->panel.linkScaling[0][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][5] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
@@ -1197,8 +1197,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][4] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[1][4] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
     preset->panel.marked[1][5] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[2], "LFO Time ms", 12);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -1212,8 +1212,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[3] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1237,8 +1237,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][9] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[3][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][10] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[4] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1266,16 +1266,16 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[1] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[1] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->TC[1] = b2f(0x44, 0x5C, 0x80, 0x01);  // 882.00006
+    preset->TC[1] = b2f(0x44, 0x5C, 0x80, 0x01);         // 882.00006
     preset->fBtn[1] = kFreqUnitHz;
     preset->process[1] = kProcDelay;
     preset->wave[1] = kWaveSineLFO;
@@ -1284,14 +1284,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 3;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[1][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[1][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3E, 0xE6, 0x66, 0x67);  // 0.45000002
+    preset->freq[2] = b2f(0x3E, 0xE6, 0x66, 0x67);       // 0.45000002
     preset->initPhase[2] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->TC[2] = b2f(0x44, 0x94, 0xD6, 0x67);  // 1190.7001
+    preset->TC[2] = b2f(0x44, 0x94, 0xD6, 0x67);         // 1190.7001
     preset->fBtn[2] = kFreqUnitHz;
     preset->process[2] = kProcDelay;
     preset->wave[2] = kWaveSineLFO;
@@ -1300,7 +1300,7 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 4;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[2][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[2][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1325,9 +1325,9 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[4][1] = kModMix;
     preset->modAmp[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
+    preset->freq[5] = b2f(0x3F, 0x40, 0x00, 0x00);       // 0.75
     preset->initPhase[5] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->TC[5] = b2f(0x44, 0xBB, 0x6C, 0xCD);  // 1499.4
+    preset->TC[5] = b2f(0x44, 0xBB, 0x6C, 0xCD);         // 1499.4
     preset->fBtn[5] = kFreqUnitHz;
     preset->process[5] = kProcDelay;
     preset->wave[5] = kWaveSineLFO;
@@ -1336,14 +1336,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 3;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[5][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[5][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x02, 0x8F, 0x5D);  // 0.51000005
+    preset->freq[6] = b2f(0x3F, 0x02, 0x8F, 0x5D);       // 0.51000005
     preset->initPhase[6] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->TC[6] = b2f(0x44, 0xE2, 0x03, 0x34);  // 1808.1001
+    preset->TC[6] = b2f(0x44, 0xE2, 0x03, 0x34);         // 1808.1001
     preset->fBtn[6] = kFreqUnitHz;
     preset->process[6] = kProcDelay;
     preset->wave[6] = kWaveSineLFO;
@@ -1352,14 +1352,14 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 4;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[6][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[6][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0xC7, 0xAE, 0x15);  // 0.39000002
+    preset->freq[7] = b2f(0x3E, 0xC7, 0xAE, 0x15);       // 0.39000002
     preset->initPhase[7] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
-    preset->TC[7] = b2f(0x44, 0x84, 0x4C, 0xCD);  // 1058.4
+    preset->TC[7] = b2f(0x44, 0x84, 0x4C, 0xCD);         // 1058.4
     preset->fBtn[7] = kFreqUnitHz;
     preset->process[7] = kProcDelay;
     preset->wave[7] = kWaveSineLFO;
@@ -1368,12 +1368,12 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[7][0] = 1;
     preset->dest[7][0] = 4;
     preset->mod[7][0] = kModMix;
-    preset->modAmp[7][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[7][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[7][1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Depth", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldModAmpA);
@@ -1387,8 +1387,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][4] = LinkFromField(7, kFieldModAmpA);
     preset->panel.linkScaling[0][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][5] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
     std::memcpy(preset->panel.kDescS[1], "LFO Freq Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
@@ -1402,8 +1402,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][4] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[1][4] = b2f(0x3F, 0x26, 0x66, 0x66);  // 0.65
     preset->panel.marked[1][5] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[2], "LFO Time ms", 12);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -1417,8 +1417,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[3] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1442,8 +1442,8 @@ int32_t LoadChorusPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][9] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[3][9] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][10] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[4] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);

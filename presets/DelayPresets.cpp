@@ -20,7 +20,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
-    std::memcpy(preset->panel.kCommentS, "A series of echoes get closer and closer together and alternate from left to right.", 84);
+    std::memcpy(preset->panel.kCommentS,
+                "A series of echoes get closer and closer together and alternate from left to right.", 84);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -28,7 +29,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x40, 0x26, 0x66, 0x66);  // 2.6
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -50,7 +51,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 0;
     preset->dest[2][0] = 3;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x8D, 0x70, 0xA4);  // 1.105
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -72,7 +73,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 0;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0x4C, 0x60, 0xDC);  // 0.79835296
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -94,7 +95,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 0;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x3F, 0x13, 0xA5, 0x4F);  // 0.57674116
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -108,8 +109,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x3E, 0xFA, 0xEE, 0x63);  // 0.4901
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x2F, 0x00, 0x00);  // 700
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x2F, 0x00, 0x00);      // 700
     preset->panel.sliderCurrent[0] = b2f(0x44, 0x2F, 0x00, 0x00);  // 700
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
@@ -127,8 +128,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][6] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[0][6] = b2f(0x3E, 0x00, 0x00, 0x00);  // 0.125
     preset->panel.marked[0][7] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x02, 0x00, 0x00);  // 130
     std::memcpy(preset->panel.kDescS[1], "Wet Mix", 8);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldOutAmpL);
@@ -148,8 +149,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][7] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[1][7] = b2f(0x3E, 0xC1, 0x06, 0x25);  // 0.377
     preset->panel.marked[1][8] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x82, 0x00, 0x00);  // 260
     std::memcpy(preset->panel.kDescS[2], "Dry Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
@@ -180,7 +181,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x4C, 0xCC, 0xCC);  // 0.79999995
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
@@ -209,22 +210,22 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpL);
@@ -232,8 +233,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpL);
@@ -255,7 +256,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Orvan-style slapback echo, with low-cut and high-cut in the delay path. Adjust delay time and feedback as desired.", 115);
+    std::memcpy(preset->panel.kCommentS,
+                "Orvan-style slapback echo, with low-cut and high-cut in the delay path. Adjust delay time and "
+                "feedback as desired.",
+                115);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -267,7 +271,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
-    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveStereoIn;
     preset->chanOutBtn[1][0] = 0;
@@ -278,7 +282,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[2] = kProcHighPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutBtn[2][0] = 0;
@@ -298,41 +302,41 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 1;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->modAmp[6][0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);      // 0.19999999
     preset->chanOutAmp[6][1] = b2f(0x3F, 0x93, 0x33, 0x33);  // 1.15
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Lowpass Freq Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
-    preset->panel.sliderMax[1] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
+    preset->panel.sliderMin[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
+    preset->panel.sliderMax[1] = b2f(0x46, 0x1C, 0x40, 0x00);      // 10000
     preset->panel.sliderCurrent[1] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
     std::memcpy(preset->panel.kDescS[1], "Hipass Freq Hz", 15);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x3E, 0x00, 0x00);  // 190
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x3E, 0x00, 0x00);      // 190
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xBE, 0x00, 0x00);  // 95
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xE6, 0x00, 0x00);  // 115
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldOutAmpL);
@@ -340,8 +344,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xE6, 0x00, 0x00);  // 115
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -361,7 +365,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Delay time adjusts the first delay time as well as the Sample/Hold time.", 113);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Delay time adjusts the first delay time as well as the "
+                "Sample/Hold time.",
+                113);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
     preset->process[1] = kProcNoProcess;
@@ -370,7 +377,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3E, 0xE6, 0x66, 0x66);  // 0.45
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -382,7 +389,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);  // 1.9499999
+    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);      // 1.9499999
     preset->chanOutAmp[2][1] = b2f(0x3E, 0xE6, 0x66, 0x66);  // 0.45
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -390,9 +397,9 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3E, 0x19, 0x99, 0x97);  // 0.14999996
+    preset->freq[6] = b2f(0x3E, 0x19, 0x99, 0x97);       // 0.14999996
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->TC[6] = b2f(0x46, 0x2C, 0x44, 0x00);  // 11025
+    preset->TC[6] = b2f(0x46, 0x2C, 0x44, 0x00);         // 11025
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
     preset->oct[6] = 4;
@@ -406,8 +413,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
@@ -415,29 +422,29 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][1] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->panel.sliderCurrent[1] = b2f(0x3E, 0x19, 0x99, 0x97);  // 0.14999996
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x47, 0x00, 0x00);  // 199
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x47, 0x00, 0x00);      // 199
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x43, 0x00, 0x00);  // 195
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x34, 0x00, 0x00);  // 45
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -445,8 +452,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x34, 0x00, 0x00);  // 45
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -466,11 +473,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);       // 5
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC1, 0xA0, 0x00, 0x00);  // -20
+    preset->power[0] = b2f(0xC1, 0xA0, 0x00, 0x00);      // -20
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -500,7 +510,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -524,7 +534,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);       // -1
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -539,43 +549,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);      // 0.2
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC1, 0xA0, 0x00, 0x00);  // -20
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -583,8 +593,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -603,11 +613,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
+    preset->freq[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);       // 0.49999997
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC0, 0xA0, 0x00, 0x00);  // -5
+    preset->power[0] = b2f(0xC0, 0xA0, 0x00, 0x00);      // -5
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -637,7 +650,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xE0, 0x00, 0x00);  // 1.75
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -661,7 +674,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
+    preset->freq[6] = b2f(0xBF, 0x00, 0x00, 0x00);       // -0.5
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -676,43 +689,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[1] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x00, 0x00, 0x00);      // -0.5
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC1, 0x20, 0x00, 0x00);  // -10
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC1, 0x20, 0x00, 0x00);      // -10
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC0, 0xA0, 0x00, 0x00);  // -5
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -720,8 +733,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[6] = b2f(0x41, 0x9F, 0xFF, 0xFF);  // 19.999998
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -740,11 +753,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x4C, 0xCC, 0xCC);  // 0.79999995
+    preset->freq[0] = b2f(0x3F, 0x4C, 0xCC, 0xCC);       // 0.79999995
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -774,7 +790,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xB3, 0x33, 0x33);  // 1.4
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -799,7 +815,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);       // -1
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -814,43 +830,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[1] = b2f(0x3F, 0xCC, 0xCC, 0xCD);  // 1.6
+    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[1] = b2f(0x3F, 0xCC, 0xCC, 0xCD);      // 1.6
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x4C, 0xCC, 0xCC);  // 0.79999995
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -858,8 +874,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[6] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -878,11 +894,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
+    preset->power[0] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -912,7 +931,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x99, 0x99, 0x99);  // 1.1999999
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -937,7 +956,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
+    preset->freq[6] = b2f(0xBF, 0x00, 0x00, 0x00);       // -0.5
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -952,43 +971,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3E, 0x19, 0x99, 0x9A);  // 0.15
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[1] = b2f(0x3E, 0x19, 0x99, 0x9A);      // 0.15
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x00, 0x00, 0x00);      // -0.5
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0xA0, 0x00, 0x00);  // -80
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0xA0, 0x00, 0x00);      // -80
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -996,8 +1015,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[6] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1016,11 +1035,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
+    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x01);       // 0.50000006
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
+    preset->power[0] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -1050,12 +1072,12 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->modAmp[2][0] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[3] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -1090,7 +1112,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);       // -1
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -1105,7 +1127,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
+    preset->freq[7] = b2f(0x3E, 0x4C, 0xCC, 0xCD);       // 0.2
     preset->initPhase[7] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -1119,43 +1141,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);      // 0.2
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0xA0, 0x00, 0x00);  // -80
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0xA0, 0x00, 0x00);      // -80
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1163,8 +1185,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[6] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1183,11 +1205,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the first delay time.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo Spacing gets progressively closer. Power adjusts amount of sampled audio; delay time adjusts the "
+                "first delay time.",
+                120);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);       // 5
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC1, 0xA0, 0x00, 0x00);  // -20
+    preset->power[0] = b2f(0xC1, 0xA0, 0x00, 0x00);      // -20
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
     preset->oct[0] = 4;
@@ -1217,7 +1242,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 5;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xAC, 0xCC, 0xCD);  // 1.35
+    preset->modAmp[2][0] = b2f(0x3F, 0xAC, 0xCC, 0xCD);      // 1.35
     preset->chanOutAmp[2][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1241,7 +1266,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->freq[6] = b2f(0xBF, 0x80, 0x00, 0x00);       // -1
     preset->initPhase[6] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -1256,43 +1281,43 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x07, 0x00, 0x00);  // 135
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x07, 0x00, 0x00);      // 135
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x07, 0x00, 0x00);  // 135
     std::memcpy(preset->panel.kDescS[0], "Feedback", 9);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "LFO Rate Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     std::memcpy(preset->panel.kDescS[2], "DelayMod LFO Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC1, 0xA0, 0x00, 0x00);  // -20
     std::memcpy(preset->panel.kDescS[3], "Power (width)", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x14, 0x7B);  // 100.04
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1300,8 +1325,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1320,7 +1345,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 131072;
-    std::memcpy(preset->panel.kCommentS, "This allows one person to sing a 4-part round. Set Delay Time to the length of one phrase. Selecting only Mix 1 or 2 will alternate speakers.", 142);
+    std::memcpy(preset->panel.kCommentS,
+                "This allows one person to sing a 4-part round. Set Delay Time to the length of one phrase. Selecting "
+                "only Mix 1 or 2 will alternate speakers.",
+                142);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1328,7 +1356,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -1340,7 +1368,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1352,7 +1380,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 3;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1370,8 +1398,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[0] = b2f(0x45, 0x35, 0x40, 0x00);  // 2900
+    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[0] = b2f(0x45, 0x35, 0x40, 0x00);      // 2900
     preset->panel.sliderCurrent[0] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms.", 15);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
@@ -1381,8 +1409,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][2] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[0][2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][3] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[1], "Mix 1", 6);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1394,8 +1422,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][3] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[1][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][4] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[2], "Mix 2", 6);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpR);
@@ -1422,7 +1450,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFormatFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Slow echo feeds back, gets louder each time. Feedback parameter controls how fast the echoes build up. Make sure the Limiter threshold is <= 70%", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "Slow echo feeds back, gets louder each time. Feedback parameter controls how fast the echoes build "
+                "up. Make sure the Limiter threshold is <= 70%",
+                145);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1430,7 +1461,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->modAmp[0][0] = b2f(0x3F, 0x33, 0x33, 0x33);      // 0.7
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -1442,7 +1473,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x40, 0x19, 0x99, 0x9A);  // 2.4
+    preset->modAmp[1][0] = b2f(0x40, 0x19, 0x99, 0x9A);      // 2.4
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1452,29 +1483,29 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[1], "Input Level ", 13);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x70, 0x00, 0x01);  // 240.00002
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1482,8 +1513,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1503,7 +1534,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Echo with pre-delay and cross-panning. Adjust pre-delay, delay time and feedback as desired.", 93);
+    std::memcpy(preset->panel.kCommentS,
+                "Echo with pre-delay and cross-panning. Adjust pre-delay, delay time and feedback as desired.", 93);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0xCE, 0xB8, 0x01);  // 6615.0005
     preset->process[0] = kProcDelay;
@@ -1516,7 +1548,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x48, 0x00, 0x00);  // 3200
-    preset->filterQ[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[1] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -1527,7 +1559,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[2] = kProcHighPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutBtn[2][0] = 0;
@@ -1543,7 +1575,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][0] = 0;
     preset->dest[3][0] = 1;
     preset->mod[3][0] = kModMix;
-    preset->modAmp[3][0] = b2f(0x3F, 0x19, 0x99, 0x99);  // 0.59999996
+    preset->modAmp[3][0] = b2f(0x3F, 0x19, 0x99, 0x99);      // 0.59999996
     preset->chanOutAmp[3][1] = b2f(0x3F, 0x2E, 0x14, 0x7B);  // 0.68
     preset->chanOutBtn[3][1] = 1;
     preset->mod[3][1] = kModNoMod;
@@ -1559,7 +1591,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
     preset->filterFreq[5] = b2f(0x45, 0x48, 0x00, 0x00);  // 3200
-    preset->filterQ[5] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[5] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[5] = kProcLowPass;
     preset->wave[5] = kWaveNoOsc;
     preset->chanOutBtn[5][0] = 0;
@@ -1588,8 +1620,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x3F, 0x95, 0xC2, 0x8F);  // 1.17
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[0] = b2f(0x45, 0xC8, 0x00, 0x00);  // 6400
+    preset->panel.sliderMin[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[0] = b2f(0x45, 0xC8, 0x00, 0x00);      // 6400
     preset->panel.sliderCurrent[0] = b2f(0x45, 0x48, 0x00, 0x00);  // 3200
     std::memcpy(preset->panel.kDescS[0], "HighCut Freq Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
@@ -1597,8 +1629,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[1], "PreDelay ms", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
@@ -1606,8 +1638,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0xDA, 0x74);  // 1.0066667
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x3E, 0x00, 0x00);  // 190
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x3E, 0x00, 0x00);      // 190
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xBE, 0x00, 0x00);  // 95
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldTC);
@@ -1615,15 +1647,15 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x81, 0x58, 0xED);  // 1.0105263
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x88, 0x00, 0x00);  // 68
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldOutAmpR);
@@ -1631,8 +1663,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpL);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xE9, 0xFF, 0xFF);  // 116.99999
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1651,7 +1683,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Dobrel-style slapback, with pre-delay and lowpass filter. Adjust pre-delay, delay time and feedback as desired.", 112);
+    std::memcpy(preset->panel.kCommentS,
+                "Dobrel-style slapback, with pre-delay and lowpass filter. Adjust pre-delay, delay time and feedback "
+                "as desired.",
+                112);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0x5C, 0x80, 0x01);  // 3528.0002
     preset->process[0] = kProcDelay;
@@ -1664,7 +1699,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
-    preset->filterQ[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->filterQ[1] = b2f(0x3F, 0xC0, 0x00, 0x00);     // 1.5
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -1681,7 +1716,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->modAmp[2][0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);      // 0.39999998
     preset->chanOutAmp[2][1] = b2f(0x3E, 0xE1, 0x47, 0xAE);  // 0.44
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1698,36 +1733,36 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[0], "PreDelay ms", 12);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[2] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[2] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[2] = b2f(0x45, 0x1C, 0x40, 0x00);  // 2500
     std::memcpy(preset->panel.kDescS[2], "Lowpass Freq Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x30, 0x00, 0x00);  // 44
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1735,8 +1770,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x04, 0x00, 0x00);  // 132
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1763,7 +1798,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0xAB, 0x85, 0x1E);  // 1.3399999
     preset->chanOutBtn[0][1] = 1;
     preset->dest[0][1] = 2;
@@ -1789,7 +1824,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 0;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0x85, 0x1E, 0xB8);  // 0.26
+    preset->modAmp[2][0] = b2f(0x3E, 0x85, 0x1E, 0xB8);      // 0.26
     preset->chanOutAmp[2][1] = b2f(0x40, 0x2A, 0xE1, 0x47);  // 2.6699998
     preset->chanOutBtn[2][1] = 1;
     preset->dest[2][1] = 4;
@@ -1804,7 +1839,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 1;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x2A, 0xE1, 0x47);  // 2.6699998
     preset->chanOutBtn[4][1] = 1;
     preset->dest[4][1] = 2;
@@ -1813,29 +1848,29 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x4E, 0x00, 0x00);  // 206
     std::memcpy(preset->panel.kDescS[0], "ms Delay Time 1", 16);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x25, 0x00, 0x00);  // 165
     std::memcpy(preset->panel.kDescS[1], "ms Delay Time 2", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x77, 0x80, 0x00);  // 247.5
     std::memcpy(preset->panel.kDescS[2], "ms Delay Time 3", 16);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xD0, 0x00, 0x00);  // 26
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
@@ -1843,8 +1878,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xAF, 0x00, 0x00);  // 350
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xAF, 0x00, 0x00);      // 350
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x85, 0x80, 0x00);  // 267
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1856,8 +1891,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xAF, 0x00, 0x00);  // 350
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xAF, 0x00, 0x00);      // 350
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x06, 0x00, 0x00);  // 134
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1877,7 +1912,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A low-pass filtered noise is used to modulate the delay time of a delayed version of the original signal. ", 107);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "A low-pass filtered noise is used to modulate the delay time of a delayed version of the original signal. ",
+        107);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
     preset->process[1] = kProcNoProcess;
@@ -1886,7 +1924,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1903,7 +1941,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
     preset->filterFreq[4] = b2f(0x3F, 0x7F, 0xFF, 0xFE);  // 0.9999999
-    preset->filterQ[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[4] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[4] = kProcLowPass;
     preset->wave[4] = kWaveNoise;
     preset->chanOutBtn[4][0] = 0;
@@ -1915,36 +1953,36 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3E, 0x99, 0x99, 0x9A);  // 0.3
-    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[0] = b2f(0x3E, 0x99, 0x99, 0x9A);      // 0.3
+    preset->panel.sliderMax[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x7F, 0xFF, 0xFE);  // 0.9999999
     std::memcpy(preset->panel.kDescS[0], "Noise Cutoff Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[1], "Filter Q Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(4, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[2] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[3], "Delay Time ms", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1952,8 +1990,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1972,7 +2010,9 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "50's-style slapback echo. Adjust delay time for faster or slower slap.  Add some feedback if desired.", 102);
+    std::memcpy(preset->panel.kCommentS,
+                "50's-style slapback echo. Adjust delay time for faster or slower slap.  Add some feedback if desired.",
+                102);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1980,7 +2020,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -1992,7 +2032,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->modAmp[1][0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x53, 0x33, 0x33);  // 0.825
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -2002,22 +2042,22 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[0], "Delay time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xA5, 0x00, 0x00);  // 82.5
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2025,8 +2065,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2047,7 +2087,9 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "50's-style slapback echoes. Adjust delay time for faster or slower slap.  Adjust feedback as desired.", 102);
+    std::memcpy(preset->panel.kCommentS,
+                "50's-style slapback echoes. Adjust delay time for faster or slower slap.  Adjust feedback as desired.",
+                102);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2055,7 +2097,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x99, 0x99, 0x9A);  // 1.2
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -2067,7 +2109,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0xA6, 0x66, 0x66);  // 1.3
+    preset->modAmp[1][0] = b2f(0x3F, 0xA6, 0x66, 0x66);      // 1.3
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x53, 0x33, 0x33);  // 0.825
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -2077,22 +2119,22 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[0], "Delay time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x02, 0x00, 0x00);  // 130
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xA5, 0x00, 0x00);  // 82.5
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2100,8 +2142,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xF0, 0x00, 0x01);  // 120.00001
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2130,7 +2172,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -2142,7 +2184,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3E, 0x85, 0x1E, 0xB8);  // 0.26
+    preset->modAmp[1][0] = b2f(0x3E, 0x85, 0x1E, 0xB8);      // 0.26
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -2152,22 +2194,22 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x43, 0xDC, 0x00, 0x00);  // 440
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xD0, 0x00, 0x00);  // 26
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x01);  // 100.00001
     std::memcpy(preset->panel.kDescS[2], "Wet Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpR);
@@ -2175,8 +2217,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(1, kFieldOutAmpL);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xC8, 0x00, 0x01);  // 100.00001
     std::memcpy(preset->panel.kDescS[3], "Dry Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpR);
@@ -2198,7 +2240,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A long delay loop that lowpasses the signal each time through. With careful parameter adjustment, sparse inputs can create interesting ambient loops.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "A long delay loop that lowpasses the signal each time through. With careful parameter adjustment, "
+                "sparse inputs can create interesting ambient loops.",
+                150);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2206,7 +2251,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][0] = 1;
     preset->dest[0][0] = 1;
     preset->mod[0][0] = kModMix;
-    preset->modAmp[0][0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->modAmp[0][0] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
     preset->chanOutAmp[0][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
@@ -2222,14 +2267,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x45, 0x1C, 0x40, 0x01);  // 2500.0002
-    preset->filterQ[2] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->filterQ[2] = b2f(0x3F, 0x00, 0x00, 0x00);     // 0.5
     preset->process[2] = kProcLowPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutAmp[2][0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->modAmp[2][0] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2238,15 +2283,15 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[0] = b2f(0x46, 0x33, 0xB0, 0x00);  // 11500
+    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[0] = b2f(0x46, 0x33, 0xB0, 0x00);      // 11500
     preset->panel.sliderCurrent[0] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -2254,22 +2299,22 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x46, 0x1C, 0x40, 0x00);      // 10000
     preset->panel.sliderCurrent[2] = b2f(0x45, 0x1C, 0x40, 0x01);  // 2500.0002
     std::memcpy(preset->panel.kDescS[2], "Lowpass Freq Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x3F, 0xC0, 0x00, 0x00);      // 1.5
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[3], "Lowpass Q", 10);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldQ);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -2277,8 +2322,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2325,7 +2370,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 0;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);  // 0.35
+    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);      // 0.35
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x8C, 0xCC, 0xCD);  // 1.1
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2334,36 +2379,36 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[0] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xB9, 0xB3, 0x33);  // 371.4
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x18, 0x09, 0x37);  // 38.009
     std::memcpy(preset->panel.kDescS[2], "Left Feedback", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
     std::memcpy(preset->panel.kDescS[3], "Right Feedback", 15);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xDC, 0x00, 0x00);  // 110
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2371,8 +2416,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xDC, 0x00, 0x00);  // 110
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2413,14 +2458,14 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
-    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[2] = kProcLowPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutAmp[2][0] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);  // 0.35
+    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);      // 0.35
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2429,29 +2474,29 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0x39, 0xB9, 0x99);  // 742.89996
     std::memcpy(preset->panel.kDescS[0], "Delay time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[2] = b2f(0x46, 0x9C, 0x40, 0x00);  // 20000
+    preset->panel.sliderMin[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[2] = b2f(0x46, 0x9C, 0x40, 0x00);      // 20000
     preset->panel.sliderCurrent[2] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
     std::memcpy(preset->panel.kDescS[2], "LowPass Freq Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -2459,8 +2504,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2480,7 +2525,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Left ch echoes twice in the time that right ch echoes once. L&R Delay times vary this ratio. L&R Feedback vary buildup.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Left ch echoes twice in the time that right ch echoes once. L&R Delay times vary this ratio. L&R "
+                "Feedback vary buildup.",
+                120);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2508,7 +2556,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 0;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);  // 0.35
+    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);      // 0.35
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x8F, 0x5C, 0x29);  // 1.12
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2517,36 +2565,36 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x39, 0xB3, 0x33);  // 185.7
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xB9, 0xB3, 0x33);  // 371.4
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x28, 0x00, 0x00);  // 42
     std::memcpy(preset->panel.kDescS[2], "Left Feedback", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
     std::memcpy(preset->panel.kDescS[3], "Right Feedback", 15);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xE0, 0x00, 0x00);  // 112
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2554,8 +2602,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xE0, 0x00, 0x00);  // 112
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);
@@ -2574,7 +2622,10 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Left channel echoes 3 times in the time it takes the right channel to echo twice. Delay sliders will change this ratio.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "Left channel echoes 3 times in the time it takes the right channel to echo twice. Delay sliders will "
+                "change this ratio.",
+                120);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2602,7 +2653,7 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 0;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);  // 0.35
+    preset->modAmp[2][0] = b2f(0x3E, 0xB3, 0x33, 0x33);      // 0.35
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x8F, 0x5C, 0x29);  // 1.12
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2611,36 +2662,36 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x77, 0x99, 0x99);  // 247.59999
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xB9, 0xB3, 0x33);  // 371.4
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x18, 0x00, 0x00);  // 38
     std::memcpy(preset->panel.kDescS[2], "Left Feedback", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
     std::memcpy(preset->panel.kDescS[3], "Right Feedback", 15);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xE0, 0x00, 0x00);  // 112
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2648,8 +2699,8 @@ int32_t LoadDelayPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xE0, 0x00, 0x00);  // 112
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(0, kFieldOutAmpL);

@@ -20,11 +20,12 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
-    std::memcpy(preset->panel.kCommentS, "The amplitude envelope of the input controls the frequency envelope of a distorted sine wave.", 94);
+    std::memcpy(preset->panel.kCommentS,
+                "The amplitude envelope of the input controls the frequency envelope of a distorted sine wave.", 94);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);  // 0.9994762
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);   // 0.9994762
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);  // 1323
+    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);            // 1323
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -36,9 +37,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[0][1] = kModAmplMod;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x43, 0xDC, 0x00, 0x00);  // 440
+    preset->freq[1] = b2f(0x43, 0xDC, 0x00, 0x00);       // 440
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
+    preset->power[1] = b2f(0x3F, 0x4C, 0xCC, 0xCD);      // 0.8
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
     preset->oct[1] = 4;
@@ -65,36 +66,36 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);      // 0.2
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[1], "Freq Mod Depth", 15);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
-    preset->panel.sliderMax[2] = b2f(0x44, 0x5C, 0x00, 0x00);  // 880
+    preset->panel.sliderMin[2] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
+    preset->panel.sliderMax[2] = b2f(0x44, 0x5C, 0x00, 0x00);      // 880
     preset->panel.sliderCurrent[2] = b2f(0x43, 0xDC, 0x00, 0x00);  // 440
     std::memcpy(preset->panel.kDescS[2], "Carrier Freq Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3E, 0xCC, 0xCC, 0xCD);  // 0.4
-    preset->panel.sliderMax[3] = b2f(0x3F, 0xCC, 0xCC, 0xCC);  // 1.5999999
+    preset->panel.sliderMin[3] = b2f(0x3E, 0xCC, 0xCC, 0xCD);      // 0.4
+    preset->panel.sliderMax[3] = b2f(0x3F, 0xCC, 0xCC, 0xCC);      // 1.5999999
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x4C, 0xCC, 0xCD);  // 0.8
     std::memcpy(preset->panel.kDescS[3], "Distort Power", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -102,8 +103,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -123,11 +124,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Simple De-clipper for signals recorded too hot. EnvFol sees a clipped signal, smoothes it by lowering the Lowpass Freq. Adjust Thresh, Filt Mod Depth.", 151);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple De-clipper for signals recorded too hot. EnvFol sees a clipped signal, smoothes it by lowering "
+                "the Lowpass Freq. Adjust Thresh, Filt Mod Depth.",
+                151);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);  // 0.9994762
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);   // 0.9994762
     preset->envFolThresh[0] = b2f(0x3F, 0x7A, 0xE1, 0x49);  // 0.9800001
-    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);  // 1323
+    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);            // 1323
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -169,7 +173,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[4][1] = kModNoMod;
     preset->oscOn[5] = 1;
     preset->filterFreq[5] = b2f(0x46, 0x9C, 0x54, 0x00);  // 20010
-    preset->filterQ[5] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
+    preset->filterQ[5] = b2f(0x3C, 0x23, 0xD7, 0x0A);     // 0.01
     preset->process[5] = kProcLowPass;
     preset->wave[5] = kWaveNoOsc;
     preset->chanOutAmp[5][0] = b2f(0x40, 0x59, 0x99, 0x99);  // 3.3999999
@@ -188,8 +192,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -197,36 +201,36 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[0][1] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x2A, 0x00, 0x00);  // 170
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x2A, 0x00, 0x00);      // 170
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC4, 0x00, 0x01);  // 98.00001
     std::memcpy(preset->panel.kDescS[1], "Declip Thresh", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[2], "Fudge Factor", 13);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC2, 0xBA, 0x00, 0x00);  // -93
     std::memcpy(preset->panel.kDescS[3], "Filt Mod Depth", 15);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[4] = b2f(0x47, 0x1C, 0x40, 0x00);  // 40000
+    preset->panel.sliderMin[4] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[4] = b2f(0x47, 0x1C, 0x40, 0x00);      // 40000
     preset->panel.sliderCurrent[4] = b2f(0x46, 0x9C, 0x54, 0x00);  // 20010
     std::memcpy(preset->panel.kDescS[4], "Lowpass Freq", 13);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0xAA, 0x00, 0x00);  // 340
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(5, kFieldOutAmpL);
@@ -234,8 +238,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[5][1] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -254,10 +258,13 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "An envelope follower detects 's' sounds  from the highpassed speech input. The resulting signal is used to lowpass the input and attenuate sibilants.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "An envelope follower detects 's' sounds  from the highpassed speech input. The resulting signal is "
+                "used to lowpass the input and attenuate sibilants.",
+                150);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
-    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[0] = kProcHighPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -267,9 +274,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xF5, 0xB3);  // 0.9998428
+    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xF5, 0xB3);   // 0.9998428
     preset->envFolThresh[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[1] = b2f(0x45, 0x89, 0xD0, 0x00);  // 4410
+    preset->TC[1] = b2f(0x45, 0x89, 0xD0, 0x00);            // 4410
     preset->process[1] = kProcEnvFollow;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -290,7 +297,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
-    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[3] = kProcLowPass;
     preset->wave[3] = kWaveNoOsc;
     preset->chanOutAmp[3][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
@@ -311,43 +318,43 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
-    preset->panel.sliderMax[0] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
+    preset->panel.sliderMin[0] = b2f(0x44, 0xBB, 0x80, 0x00);      // 1500
+    preset->panel.sliderMax[0] = b2f(0x45, 0x3B, 0x80, 0x00);      // 3000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
     std::memcpy(preset->panel.kDescS[0], "Highpass Freq Hz", 17);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Detector Gain", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x42, 0x0C, 0x00, 0x00);      // 35
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "EnvFol Time ms", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x42, 0x0C, 0x00, 0x00);      // 35
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[3], "Output Delay ms", 16);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
-    preset->panel.sliderMax[4] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[4] = b2f(0x44, 0xBB, 0x80, 0x00);      // 1500
+    preset->panel.sliderMax[4] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[4] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
     std::memcpy(preset->panel.kDescS[4], "Lowpass Freq Hz", 16);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(3, kFieldOutAmpL);
@@ -355,8 +362,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[5][1] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -375,7 +382,10 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
-    std::memcpy(preset->panel.kCommentS, "Put bass on the left, drums on the right. Tracks the amplitude of the drums and uses it to gate the bass.", 106);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "Put bass on the left, drums on the right. Tracks the amplitude of the drums and uses it to gate the bass.",
+        106);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveRightIn;
@@ -394,9 +404,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[1][1] = 0;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->envFolFract[2] = b2f(0x3F, 0x7F, 0x99, 0x55);  // 0.9984334
+    preset->envFolFract[2] = b2f(0x3F, 0x7F, 0x99, 0x55);   // 0.9984334
     preset->envFolThresh[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[2] = b2f(0x43, 0xDD, 0x0D, 0x1F);  // 442.1025
+    preset->TC[2] = b2f(0x43, 0xDD, 0x0D, 0x1F);            // 442.1025
     preset->process[2] = kProcEnvFollow;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutBtn[2][0] = 0;
@@ -417,29 +427,29 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x20, 0x66, 0x66);  // 10.025
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[1], "Mod Depth", 10);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[2] = b2f(0x41, 0xF0, 0x00, 0x01);  // 30.000002
     std::memcpy(preset->panel.kDescS[2], "Left Out Amp", 13);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldOutAmpL);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xF0, 0x00, 0x01);  // 30.000002
     std::memcpy(preset->panel.kDescS[3], "Right Out Amp", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldOutAmpR);
@@ -459,11 +469,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to delay-modulate  a comb filter, resulting in a non-mechanical flange sweep.", 134);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use it to delay-modulate  a comb filter, resulting "
+                "in a non-mechanical flange sweep.",
+                134);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF4, 0x8F);  // 0.9998254
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF4, 0x8F);   // 0.9998254
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x45, 0x78, 0x1E, 0x1D);  // 3969.882
+    preset->TC[0] = b2f(0x45, 0x78, 0x1E, 0x1D);            // 3969.882
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -479,7 +492,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 1;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x53, 0x33, 0x33);  // 0.825
     preset->chanOutBtn[1][1] = 1;
     preset->dest[1][1] = 2;
@@ -493,7 +506,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x40, 0x05, 0x53, 0x26);  // 2.0832
+    preset->modAmp[2][0] = b2f(0x40, 0x05, 0x53, 0x26);      // 2.0832
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x53, 0x33, 0x33);  // 0.825
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -510,36 +523,36 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xB4, 0x0A, 0x3D);  // 90.02
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0x06, 0x66, 0x66);  // 2.1
     std::memcpy(preset->panel.kDescS[1], "Comb Delay ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xA6, 0xCC, 0xCC);  // 83.399994
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x70, 0x00, 0x00);  // 240
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x70, 0x00, 0x00);      // 240
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x50, 0x51, 0xEC);  // 208.32
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xA5, 0x00, 0x00);  // 82.5
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -551,8 +564,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[4][3] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(3, kFieldOutAmpL);
@@ -572,11 +585,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to delay modulate  the input, so the pitch changes with the amplitude.", 127);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use it to delay modulate  the input, so the pitch "
+                "changes with the amplitude.",
+                127);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF4, 0x8E);  // 0.99982536
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF4, 0x8E);   // 0.99982536
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x45, 0x78, 0x10, 0x01);  // 3969.0002
+    preset->TC[0] = b2f(0x45, 0x78, 0x10, 0x01);            // 3969.0002
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -587,7 +603,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
-    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[1] = kProcLowPass;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -619,43 +635,43 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0xC0, 0x00, 0x00);      // 6
     preset->panel.sliderCurrent[1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[1], "Lowpass Freq Hz", 16);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[2], "Lowpass Q", 10);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldQ);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC3, 0x48, 0x00, 0x00);  // -200
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0xC3, 0x48, 0x00, 0x00);      // -200
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[3], "DelayMod Depth %", 17);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms.", 15);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x8C, 0x00, 0x00);  // 280
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x8C, 0x00, 0x00);      // 280
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -663,8 +679,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x8C, 0x00, 0x00);  // 280
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x8C, 0x00, 0x00);      // 280
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -683,11 +699,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use that to control the Ring Modulation frequency, avoiding a fixed or repetitive ring mod sound.", 147);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use that to control the Ring Modulation frequency, "
+                "avoiding a fixed or repetitive ring mod sound.",
+                147);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFD, 0xF1);  // 0.9999686
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFD, 0xF1);   // 0.9999686
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x46, 0xAC, 0x44, 0x00);  // 22050
+    preset->TC[0] = b2f(0x46, 0xAC, 0x44, 0x00);            // 22050
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -697,7 +716,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->freq[1] = b2f(0x43, 0x96, 0x00, 0x00);       // 300
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
@@ -733,29 +752,29 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[0] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[1], "Freq Mod", 9);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
-    preset->panel.sliderMax[2] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
+    preset->panel.sliderMin[2] = b2f(0x40, 0xC0, 0x00, 0x00);      // 6
+    preset->panel.sliderMax[2] = b2f(0x44, 0xBB, 0x80, 0x00);      // 1500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[2], "Carrier Freq hz", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -763,8 +782,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[3][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldOutAmpL);
@@ -787,9 +806,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->maxDelaySamples = 1;
     std::memcpy(preset->panel.kCommentS, "A weirder Envelope Follower -> Ring Mod patch.", 47);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFC, 0x73);  // 0.9999458
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFC, 0x73);   // 0.9999458
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x46, 0x47, 0xD4, 0x01);  // 12789.001
+    preset->TC[0] = b2f(0x46, 0x47, 0xD4, 0x01);            // 12789.001
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -799,7 +818,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x44, 0x8D, 0x40, 0x01);  // 1130.0001
+    preset->freq[1] = b2f(0x44, 0x8D, 0x40, 0x01);       // 1130.0001
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
@@ -846,43 +865,43 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x68, 0x00, 0x00);  // 232
     std::memcpy(preset->panel.kDescS[0], "AM Depth", 9);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x8D, 0x40, 0x01);  // 1130.0001
     std::memcpy(preset->panel.kDescS[1], "Sine Freq Hz", 13);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x68, 0x00, 0x00);  // 232
     std::memcpy(preset->panel.kDescS[2], "RingMod Depth", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[3] = b2f(0x43, 0xF3, 0x80, 0x00);  // 487
     std::memcpy(preset->panel.kDescS[3], "Freq Mod Depth", 15);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldModAmpB);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[4] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[4] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[4] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x91, 0x00, 0x00);  // 290
     std::memcpy(preset->panel.kDescS[4], "EnvFol Time ms", 15);
     preset->panel.marked[4][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x70, 0x00, 0x01);  // 60.000004
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -894,8 +913,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[5][3] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -914,11 +933,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 49152;
-    std::memcpy(preset->panel.kCommentS, "The envelope is inverted, shifted, and used to AM the original signal to remove the envelope. Adjust parameters to work with your material.", 140);
+    std::memcpy(preset->panel.kCommentS,
+                "The envelope is inverted, shifted, and used to AM the original signal to remove the envelope. Adjust "
+                "parameters to work with your material.",
+                140);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xEB, 0x67);  // 0.9996857
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xEB, 0x67);   // 0.9996857
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x45, 0x09, 0xD0, 0x00);  // 2205
+    preset->TC[0] = b2f(0x45, 0x09, 0xD0, 0x00);            // 2205
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -972,7 +994,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[5][1] = 0;
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
-    preset->freq[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->freq[6] = b2f(0x00, 0x00, 0x00, 0x00);       // 0
     preset->initPhase[6] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = kNoteA;
@@ -995,8 +1017,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutAmp[7][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x48, 0x1E, 0xB8);  // 50.03
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -1004,22 +1026,22 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[0][1] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC3, 0xFA, 0x00, 0x00);  // -500
-    preset->panel.sliderMax[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[1] = b2f(0xC3, 0xFA, 0x00, 0x00);      // -500
+    preset->panel.sliderMax[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[1] = b2f(0xC3, 0x16, 0x00, 0x00);  // -150
     std::memcpy(preset->panel.kDescS[1], "AmpMod Depth", 13);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xC3, 0x96, 0x00, 0x00);  // -300
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xC3, 0x96, 0x00, 0x00);      // -300
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
     std::memcpy(preset->panel.kDescS[2], "DC Offset", 10);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x20, 0x00, 0x00);  // 160
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x20, 0x00, 0x00);      // 160
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xDC, 0x00, 0x00);  // 110
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1044,7 +1066,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     std::memcpy(preset->panel.kCommentS, "Extreme de-esser.", 18);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
-    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[0] = kProcHighPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -1054,9 +1076,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xF5, 0xB3);  // 0.9998428
+    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xF5, 0xB3);   // 0.9998428
     preset->envFolThresh[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[1] = b2f(0x45, 0x89, 0xD0, 0x00);  // 4410
+    preset->TC[1] = b2f(0x45, 0x89, 0xD0, 0x00);            // 4410
     preset->process[1] = kProcEnvFollow;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -1077,7 +1099,7 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
     preset->filterFreq[3] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
-    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[3] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[3] = kProcLowPass;
     preset->wave[3] = kWaveNoOsc;
     preset->chanOutAmp[3][0] = b2f(0x40, 0x19, 0x99, 0x9A);  // 2.4
@@ -1098,43 +1120,43 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
-    preset->panel.sliderMax[0] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
+    preset->panel.sliderMin[0] = b2f(0x44, 0xBB, 0x80, 0x00);      // 1500
+    preset->panel.sliderMax[0] = b2f(0x45, 0x3B, 0x80, 0x00);      // 3000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
     std::memcpy(preset->panel.kDescS[0], "Highpass Freq Hz", 17);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Detector Gain", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x42, 0x0C, 0x00, 0x00);      // 35
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "EnvFol Time ms", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x42, 0x0C, 0x00, 0x00);      // 35
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[3], "Output Delay ms", 16);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
-    preset->panel.sliderMax[4] = b2f(0x45, 0x9C, 0x40, 0x00);  // 5000
+    preset->panel.sliderMin[4] = b2f(0x44, 0xBB, 0x80, 0x00);      // 1500
+    preset->panel.sliderMax[4] = b2f(0x45, 0x9C, 0x40, 0x00);      // 5000
     preset->panel.sliderCurrent[4] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
     std::memcpy(preset->panel.kDescS[4], "Lowpass Freq Hz", 16);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x70, 0x00, 0x01);  // 240.00002
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1142,8 +1164,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[5][1] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1162,11 +1184,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Noise Gate boosts the EnvFol output, clips it, and modulates the source. Raise EnvFol Thresh &/or lower Clipping Gain to increase sensitivity.", 143);
+    std::memcpy(preset->panel.kCommentS,
+                "Noise Gate boosts the EnvFol output, clips it, and modulates the source. Raise EnvFol Thresh &/or "
+                "lower Clipping Gain to increase sensitivity.",
+                143);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);  // 0.9994762
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);   // 0.9994762
     preset->envFolThresh[0] = b2f(0x3D, 0x4C, 0xCC, 0xCC);  // 0.049999997
-    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);  // 1323
+    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);            // 1323
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -1209,8 +1234,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -1218,22 +1243,22 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[0][1] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x95, 0x55, 0x55);  // 1.1666666
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "EnvFol Thresh", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x45, 0x3B, 0x80, 0x00);  // 3000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x45, 0x3B, 0x80, 0x00);      // 3000
     preset->panel.sliderCurrent[2] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
     std::memcpy(preset->panel.kDescS[2], "Clipping Gain", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x82, 0x00, 0x00);  // 65
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1255,11 +1280,14 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "A gentle dynamic compressor. Raise to power -5 for maximum compression.  (The Limiter may compete with the Compressor...)", 122);
+    std::memcpy(preset->panel.kCommentS,
+                "A gentle dynamic compressor. Raise to power -5 for maximum compression.  (The Limiter may compete "
+                "with the Compressor...)",
+                122);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF5, 0xB3);  // 0.9998428
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF5, 0xB3);   // 0.9998428
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x45, 0x89, 0xD0, 0x00);  // 4410
+    preset->TC[0] = b2f(0x45, 0x89, 0xD0, 0x00);            // 4410
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -1312,8 +1340,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xA3, 0xD7, 0x0A);  // 0.02
-    preset->panel.sliderMax[0] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xA3, 0xD7, 0x0A);      // 0.02
+    preset->panel.sliderMax[0] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[0], "Time const. ms.", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -1321,15 +1349,15 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[0][1] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC0, 0xA0, 0x00, 0x00);  // -5
-    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[1] = b2f(0xC0, 0xA0, 0x00, 0x00);      // -5
+    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[1] = b2f(0xC0, 0xA0, 0x00, 0x00);  // -5
     std::memcpy(preset->panel.kDescS[1], "Raise to power", 15);
     preset->panel.marked[1][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "Output Volume", 14);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1352,7 +1380,10 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 1;
-    std::memcpy(preset->panel.kCommentS, "Put spoken voice on the left, music on the right. Tracks the music's level & drops the level of the voice whenever the music gets soft.", 136);
+    std::memcpy(preset->panel.kCommentS,
+                "Put spoken voice on the left, music on the right. Tracks the music's level & drops the level of the "
+                "voice whenever the music gets soft.",
+                136);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveRightIn;
@@ -1363,9 +1394,9 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->chanOutBtn[0][1] = 1;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xEB, 0x67);  // 0.9996857
+    preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xEB, 0x67);   // 0.9996857
     preset->envFolThresh[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[1] = b2f(0x45, 0x09, 0xD0, 0x00);  // 2205
+    preset->TC[1] = b2f(0x45, 0x09, 0xD0, 0x00);            // 2205
     preset->process[1] = kProcEnvFollow;
     preset->wave[1] = kWaveRightIn;
     preset->chanOutBtn[1][0] = 0;
@@ -1388,8 +1419,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Voice Level", 12);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1397,8 +1428,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[0][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x02, 0x00, 0x00);  // 130
     std::memcpy(preset->panel.kDescS[1], "Music Level", 12);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -1406,8 +1437,8 @@ int32_t LoadEnvelopeFollowerPresets(ourSettingsRecord* programs, int32_t presetc
     preset->panel.marked[1][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[2], "EnvFol Time ms", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);

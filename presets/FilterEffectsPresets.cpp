@@ -18,7 +18,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of distortion.", 110);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of distortion.",
+        110);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0xC0, 0x00, 0x02);
     preset->fBtn[0] = kFreqUnitHz;
@@ -130,7 +133,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Boo Hoo Wah. The signal's amplitude envelope controls a lowpass filter's  cutoff frequency.", 92);
+    std::memcpy(preset->panel.kCommentS,
+                "Boo Hoo Wah. The signal's amplitude envelope controls a lowpass filter's  cutoff frequency.", 92);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFD, 0x0F);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -227,7 +231,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We distort the signal and filter it through highpass and lowpass filters.", 74);
+    std::memcpy(preset->panel.kCommentS, "We distort the signal and filter it through highpass and lowpass filters.",
+                74);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0x3F, 0xA6, 0x66, 0x66);
     preset->process[0] = kProcRaiseToPwr;
@@ -475,7 +480,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This slowly sweeps a pair of highly resonant lowpass filters,  tuned in octaves.", 81);
+    std::memcpy(preset->panel.kCommentS,
+                "This slowly sweeps a pair of highly resonant lowpass filters,  tuned in octaves.", 81);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);
     preset->initPhase[0] = b2f(0x40, 0x49, 0x0F, 0xDB);
@@ -597,7 +603,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The envelope of the signal modulates the center frequency of a bandpass filter, which filters the original signal plus three delayed copies.", 141);
+    std::memcpy(preset->panel.kCommentS,
+                "The envelope of the signal modulates the center frequency of a bandpass filter, which filters the "
+                "original signal plus three delayed copies.",
+                141);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -743,7 +752,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sine wave modulates the center frequency of a bandpass filter, which filters the original signal plus three delayed copies.", 126);
+    std::memcpy(preset->panel.kCommentS,
+                "A sine wave modulates the center frequency of a bandpass filter, which filters the original signal "
+                "plus three delayed copies.",
+                126);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x9B);
     preset->fBtn[0] = kFreqUnitHz;
@@ -891,7 +903,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Auto-Wah that sounds like an accent or speech impediment. A sine LFO controls a lowpass filter's  cutoff frequency.", 116);
+    std::memcpy(preset->panel.kCommentS,
+                "Auto-Wah that sounds like an accent or speech impediment. A sine LFO controls a lowpass filter's  "
+                "cutoff frequency.",
+                116);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x40, 0x00, 0x00);
     preset->fBtn[0] = kFreqUnitHz;
@@ -1001,7 +1016,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Megaphone. We distort the signal slightly,  run it through a pair of parallel bandpass filters, then add some delay and feedback.", 130);
+    std::memcpy(preset->panel.kCommentS,
+                "Megaphone. We distort the signal slightly,  run it through a pair of parallel bandpass filters, then "
+                "add some delay and feedback.",
+                130);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0x3F, 0x66, 0x66, 0x66);
     preset->process[0] = kProcRaiseToPwr;
@@ -1171,7 +1189,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Makes the bass sound louder by adding harmonics to the bass signal. The Raise to Power slider provides more distortion as the slider is lowered.", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "Makes the bass sound louder by adding harmonics to the bass signal. The Raise to Power slider "
+                "provides more distortion as the slider is lowered.",
+                145);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x42, 0x30, 0x66, 0x67);
     preset->process[0] = kProcDelay;
@@ -1269,7 +1290,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This slowly sweeps 4 highly resonant lowpass filters,  tuned in a harmonic series.", 83);
+    std::memcpy(preset->panel.kCommentS,
+                "This slowly sweeps 4 highly resonant lowpass filters,  tuned in a harmonic series.", 83);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3D, 0xAA, 0xAA, 0xAC);
     preset->fBtn[0] = kFreqUnitBPM;
@@ -1449,7 +1471,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a multiple of the music tempo (for example, triplets).", 155);
+    std::memcpy(preset->panel.kCommentS,
+                "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a "
+                "multiple of the music tempo (for example, triplets).",
+                155);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0xDC, 0x80, 0x02);
     preset->process[0] = kProcSampHold;
@@ -1704,7 +1729,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Surf sounds from multiple white noise signals  through swept bandpass filters.", 79);
+    std::memcpy(preset->panel.kCommentS,
+                "Surf sounds from multiple white noise signals  through swept bandpass filters.", 79);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xE1, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0xC0, 0x00, 0x00);
@@ -2169,7 +2195,9 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This slowly sweeps a pair of lowpass filters in series.  Additional filters can be chained if desired.", 103);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "This slowly sweeps a pair of lowpass filters in series.  Additional filters can be chained if desired.", 103);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x80, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x40, 0x49, 0x0F, 0xDB);
@@ -2285,7 +2313,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control the cutoff of a bandpass filter. The result is a triggered wah, useful for guitar, etc.", 155);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use it to control the cutoff of a bandpass filter. "
+                "The result is a triggered wah, useful for guitar, etc.",
+                155);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xE6, 0x41);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2385,7 +2416,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control  power distortion as well as the lowpass cutoff freq.", 121);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use it to control  power distortion as well as the "
+                "lowpass cutoff freq.",
+                121);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2501,7 +2535,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Bandpassed white noise controlled by a fast sine wave  and a slow descending sawtooth.", 87);
+    std::memcpy(preset->panel.kCommentS,
+                "Bandpassed white noise controlled by a fast sine wave  and a slow descending sawtooth.", 87);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x41, 0x3F, 0xFF, 0xFF);
     preset->fBtn[0] = kFreqUnitHz;
@@ -2626,7 +2661,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to A4, B4, C#4... A5. The resulting effect is related to that produced by singing into a piano with the damper pedal on.", 144);
+    std::memcpy(preset->panel.kCommentS,
+                "8 Resonators are tuned to A4, B4, C#4... A5. The resulting effect is related to that produced by "
+                "singing into a piano with the damper pedal on.",
+                144);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xDC, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x43, 0x16, 0x00, 0x00);
@@ -2843,7 +2881,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to a Cdim7 chord. The resulting effect is similar to that produced by singing into a piano with the damper pedal on.", 140);
+    std::memcpy(preset->panel.kCommentS,
+                "8 Resonators are tuned to a Cdim7 chord. The resulting effect is similar to that produced by singing "
+                "into a piano with the damper pedal on.",
+                140);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0x82, 0xCC, 0xCC);
     preset->filterQ[0] = b2f(0x43, 0x48, 0x00, 0x00);
@@ -3060,7 +3101,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to C4, D4, E4... C5. The resulting effect is similar to that produced by singing into a piano with the damper pedal on.", 143);
+    std::memcpy(preset->panel.kCommentS,
+                "8 Resonators are tuned to C4, D4, E4... C5. The resulting effect is similar to that produced by "
+                "singing into a piano with the damper pedal on.",
+                143);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0x82, 0xCC, 0xCC);
     preset->filterQ[0] = b2f(0x43, 0x48, 0x00, 0x00);
@@ -3301,7 +3345,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "8 Resonators are tuned to A1, A2... A8. The resulting effect is related to that produced by singing into a piano with the damper pedal on.", 139);
+    std::memcpy(preset->panel.kCommentS,
+                "8 Resonators are tuned to A1, A2... A8. The resulting effect is related to that produced by singing "
+                "into a piano with the damper pedal on.",
+                139);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x42, 0x5C, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x42, 0x20, 0x00, 0x00);
@@ -3518,7 +3565,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Watery resonant filter plops whose timing and frequency are controlled by sampling and holding white noise", 107);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "Watery resonant filter plops whose timing and frequency are controlled by sampling and holding white noise",
+        107);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveNoise;
@@ -3642,7 +3692,10 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We track the amplitude envelope of the input and use it to control  2 power distortions and lowpass cutoff frequencies.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "We track the amplitude envelope of the input and use it to control  2 power distortions and lowpass "
+                "cutoff frequencies.",
+                120);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xCC, 0x84);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -3788,7 +3841,8 @@ int32_t LoadFilterEffectsPresets(ourSettingsRecord* programs, int32_t presetcoun
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Creates wind sounds from multiple white noise signals  through swept bandpass filters.", 87);
+    std::memcpy(preset->panel.kCommentS,
+                "Creates wind sounds from multiple white noise signals  through swept bandpass filters.", 87);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xE1, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x40, 0xE0, 0x00, 0x00);

@@ -140,7 +140,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Simple physical model of an 11-inch cardboard tube. Feedback controls comb filter resonance; delay time varies length of tube.", 127);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple physical model of an 11-inch cardboard tube. Feedback controls comb filter resonance; delay "
+                "time varies length of tube.",
+                127);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -715,7 +718,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A crude notch filter made from multiple parallel lowpass and highpass filters. (Works most predictably with a Q of 1.)", 119);
+    std::memcpy(preset->panel.kCommentS,
+                "A crude notch filter made from multiple parallel lowpass and highpass filters. (Works most "
+                "predictably with a Q of 1.)",
+                119);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0x48, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -1037,7 +1043,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Simple Pseudo-Stereo using alternate filter banks. Start with a 2-channel selection with both channels being the same.", 119);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple Pseudo-Stereo using alternate filter banks. Start with a 2-channel selection with both "
+                "channels being the same.",
+                119);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x42, 0xC8, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -1365,7 +1374,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Simple single-ended noise reduction. We track the amplitude envelope of the input and use it to control the cutoff of a bandpass filter. ", 138);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple single-ended noise reduction. We track the amplitude envelope of the input and use it to "
+                "control the cutoff of a bandpass filter. ",
+                138);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0x32, 0x4F);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1446,7 +1458,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of a bandpass filter.", 119);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of a "
+                "bandpass filter.",
+                119);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0x32, 0x4F);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1533,7 +1548,10 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low frequency burst.", 116);
+    std::memcpy(preset->panel.kCommentS,
+                "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low "
+                "frequency burst.",
+                116);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0x48, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x40, 0x00, 0x00, 0x00);
@@ -1605,7 +1623,8 @@ int32_t LoadFilterUtilitiesPresets(ourSettingsRecord* programs, int32_t presetco
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This filters out much of a voice's fundamental and its harmonics, and passes the sibilants.", 92);
+    std::memcpy(preset->panel.kCommentS,
+                "This filters out much of a voice's fundamental and its harmonics, and passes the sibilants.", 92);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x45, 0x67, 0x40, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);

@@ -51,7 +51,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 3;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->modAmp[2][0] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->chanOutAmp[2][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -62,7 +62,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][0] = 1;
     preset->dest[3][0] = 0;
     preset->mod[3][0] = kModMix;
-    preset->modAmp[3][0] = b2f(0x40, 0x06, 0x66, 0x66);  // 2.1
+    preset->modAmp[3][0] = b2f(0x40, 0x06, 0x66, 0x66);      // 2.1
     preset->chanOutAmp[3][1] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     preset->chanOutBtn[3][1] = 1;
     preset->mod[3][1] = kModNoMod;
@@ -92,7 +92,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[5][1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0x80, 0x00, 0x00);  // 0.25
+    preset->freq[7] = b2f(0x3E, 0x80, 0x00, 0x00);       // 0.25
     preset->initPhase[7] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = 9;
@@ -107,9 +107,9 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[7][1] = 0;
     preset->dest[7][1] = 5;
     preset->mod[7][1] = kModDelayMod;
-    preset->modAmp[7][1] = b2f(0x3E, 0x23, 0xD7, 0x0A);  // 0.16
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->modAmp[7][1] = b2f(0x3E, 0x23, 0xD7, 0x0A);            // 0.16
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x87, 0x00, 0x00);  // 270
     std::memcpy(preset->panel.kDescS[0], "Allpass Coeff", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldModAmpA);
@@ -121,22 +121,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[0][3] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[1], "Feed forward", 13);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
-    preset->panel.sliderMax[2] = b2f(0x43, 0x91, 0x00, 0x00);  // 290
+    preset->panel.sliderMin[2] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
+    preset->panel.sliderMax[2] = b2f(0x43, 0x91, 0x00, 0x00);      // 290
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x52, 0x00, 0x00);  // 210
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(3, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[3] = b2f(0x41, 0x90, 0x00, 0x00);  // 18
     std::memcpy(preset->panel.kDescS[3], "Allpass Delay ms", 17);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldTC);
@@ -144,8 +144,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x9C, 0x71, 0xC8);  // 1.2222223
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[4] = b2f(0x41, 0x80, 0x00, 0x00);  // 16
     std::memcpy(preset->panel.kDescS[4], "Delay Mod Depth", 16);
     preset->panel.marked[4][0] = LinkFromField(7, kFieldModAmpA);
@@ -153,8 +153,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(7, kFieldModAmpB);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0xA0, 0x00, 0x00);      // 80
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(3, kFieldOutAmpL);
@@ -162,8 +162,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(3, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(2, kFieldOutAmpL);
@@ -182,9 +182,10 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Two parallel flangers with the same modulation rate and depth, but different delay times.", 90);
+    std::memcpy(preset->panel.kCommentS,
+                "Two parallel flangers with the same modulation rate and depth, but different delay times.", 90);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x88, 0x88, 0x89);  // 0.26666668
+    preset->freq[0] = b2f(0x3E, 0x88, 0x88, 0x89);       // 0.26666668
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitBPM;
     preset->note[0] = 9;
@@ -230,7 +231,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->modAmp[5][0] = b2f(0x3F, 0x33, 0x33, 0x33);      // 0.7
     preset->chanOutAmp[5][1] = b2f(0x40, 0x81, 0x99, 0x9A);  // 4.05
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -242,7 +243,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 1;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->modAmp[6][0] = b2f(0x3F, 0x33, 0x33, 0x33);      // 0.7
     preset->chanOutAmp[6][1] = b2f(0x40, 0x81, 0x99, 0x9A);  // 4.05
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -255,15 +256,15 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
-    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
+    preset->panel.sliderMin[0] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
+    preset->panel.sliderMax[0] = b2f(0x42, 0x70, 0x00, 0x00);      // 60
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x80, 0x00, 0x00);  // 16
     std::memcpy(preset->panel.kDescS[0], "LFO Rate BPM", 13);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xBE, 0x00, 0x00);  // 95
     std::memcpy(preset->panel.kDescS[1], "Delay Mod", 10);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -271,22 +272,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(0, kFieldModAmpB);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[2] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[2] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[2] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[2], "1st Delay Time ms", 18);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
     std::memcpy(preset->panel.kDescS[3], "2nd Delay Time ms", 18);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[4], "Flange Depth", 13);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldModAmpA);
@@ -298,8 +299,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);  // 750
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);      // 750
     preset->panel.sliderCurrent[5] = b2f(0x43, 0xCA, 0x80, 0x01);  // 405.00003
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(5, kFieldOutAmpL);
@@ -311,8 +312,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -333,7 +334,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Echo followed by Flanger.", 26);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x95);  // 0.29999986
+    preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x95);       // 0.29999986
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -354,7 +355,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
+    preset->modAmp[1][0] = b2f(0x3F, 0x66, 0x66, 0x66);      // 0.9
     preset->chanOutAmp[1][1] = b2f(0x40, 0x33, 0x33, 0x33);  // 2.8
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -400,22 +401,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xA3, 0xD7, 0x0A);  // 0.02
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xA3, 0xD7, 0x0A);      // 0.02
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x99, 0x99, 0x95);  // 0.29999986
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x07, 0x00, 0x00);  // 135
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x07, 0x00, 0x00);      // 135
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -423,22 +424,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x19, 0x9A);  // 100.05
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x8C, 0x00, 0x00);  // 280
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -446,8 +447,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -468,9 +469,9 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Envelope Follower modulates extreme flanger plus echo.", 55);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);  // 0.9994762
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xDD, 0xAC);   // 0.9994762
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);  // 1323
+    preset->TC[0] = b2f(0x44, 0xA5, 0x60, 0x00);            // 1323
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -510,7 +511,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -534,15 +535,15 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);  // 30
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xF0, 0x00, 0x00);      // 30
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
     std::memcpy(preset->panel.kDescS[0], "Flange Delay ms", 16);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x0C, 0x00, 0x00);      // 140
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x0A, 0x00, 0x00);  // 138
     std::memcpy(preset->panel.kDescS[1], "Flange Feedback", 16);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
@@ -550,22 +551,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[2], "Echo Time ms", 13);
     preset->panel.marked[2][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x46, 0x00, 0x00);  // 198
     std::memcpy(preset->panel.kDescS[3], "Echo Feedback", 14);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldOutAmpL);
@@ -573,8 +574,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -596,7 +597,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger with extreme feedback, plus echo.", 42);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);       // 0.39999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -641,7 +642,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3E, 0x75, 0xC2, 0x8F);  // 0.24
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -665,22 +666,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x08, 0x00, 0x00);  // 136
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x08, 0x00, 0x00);      // 136
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x07, 0x00, 0x00);  // 135
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -688,22 +689,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[5] = b2f(0x41, 0xC0, 0x00, 0x00);  // 24
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -711,8 +712,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -733,7 +734,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Pitch Shift Flanger with extreme feedback, plus echo explosions.", 65);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);       // 0.39999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -778,7 +779,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0x8C, 0xCC, 0xCD);  // 1.1
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -802,22 +803,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x0B, 0x40, 0x00);  // 557
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x0B, 0x40, 0x00);      // 557
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x8B, 0x40, 0x00);  // 278.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x02, 0x00, 0x00);  // 130
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x02, 0x00, 0x00);      // 130
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -825,22 +826,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xDC, 0x00, 0x00);  // 110
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -848,8 +849,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -870,7 +871,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger plus echo.", 19);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);       // 0.39999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -915,7 +916,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0xCC, 0xCC, 0xCE);  // 1.6000001
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -939,22 +940,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -962,22 +963,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x20, 0x00, 0x01);  // 160.00002
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -985,8 +986,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1007,7 +1008,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Flanger plus echo.", 19);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x19, 0x99, 0x9A);  // 0.15
+    preset->freq[0] = b2f(0x3E, 0x19, 0x99, 0x9A);       // 0.15
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1052,7 +1053,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -1076,22 +1077,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x19, 0x99, 0x9A);  // 0.15
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);  // 0.01
-    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[1] = b2f(0x3C, 0x23, 0xD7, 0x0A);      // 0.01
+    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -1099,22 +1100,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x7A, 0x00, 0x00);      // 1000
     preset->panel.sliderCurrent[3] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1122,8 +1123,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1144,7 +1145,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Simple flanger ", 16);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);       // 0.39999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1165,7 +1166,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
+    preset->modAmp[1][0] = b2f(0x3F, 0x66, 0x66, 0x66);      // 0.9
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1177,7 +1178,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
+    preset->modAmp[2][0] = b2f(0x3F, 0x66, 0x66, 0x66);      // 0.9
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1186,29 +1187,29 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0xC0, 0x00, 0x00);  // 1.5
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[2], "Delay Mod", 10);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
@@ -1216,8 +1217,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1225,8 +1226,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1247,7 +1248,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 524288;
     std::memcpy(preset->panel.kCommentS, "Another simple flanger.", 24);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
+    preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);       // 0.19999999
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1268,7 +1269,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1280,7 +1281,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3E, 0xA8, 0xF5, 0xC2);  // 0.32999998
+    preset->modAmp[2][0] = b2f(0x3E, 0xA8, 0xF5, 0xC2);      // 0.32999998
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1297,36 +1298,36 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);  // 0.19999999
     std::memcpy(preset->panel.kDescS[0], "Flange Rate hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[1], "Mod Depth", 10);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x04, 0x00, 0x00);  // 33
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x40, 0xC0, 0x00, 0x00);      // 6
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[3], "Delay Time ms", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xB4, 0x00, 0x00);      // 360
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1338,8 +1339,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1359,9 +1360,10 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "Flanger feeds a series of 3 interconnected delays  for a reverberant flange effect.", 84);
+    std::memcpy(preset->panel.kCommentS,
+                "Flanger feeds a series of 3 interconnected delays  for a reverberant flange effect.", 84);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x99);  // 0.29999998
+    preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x99);       // 0.29999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1392,7 +1394,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[2][1] = 1;
     preset->dest[2][1] = 4;
@@ -1407,7 +1409,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 4;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[4][1] = 1;
     preset->dest[4][1] = 5;
@@ -1421,7 +1423,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 5;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[5][1] = 1;
     preset->dest[5][1] = 6;
@@ -1435,36 +1437,36 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 6;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     preset->chanOutBtn[6][1] = 1;
     preset->dest[6][1] = 3;
     preset->mod[6][1] = kModMix;
     preset->modAmp[6][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x99, 0x99, 0x99);  // 0.29999998
     std::memcpy(preset->panel.kDescS[0], "Flange Rate hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xBE, 0x00, 0x00);  // 95
     std::memcpy(preset->panel.kDescS[1], "Flange Depth", 13);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[2], "Short Delay ms", 15);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x74, 0x00, 0x00);  // 61
     std::memcpy(preset->panel.kDescS[3], "Long Delay ms", 14);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
@@ -1474,8 +1476,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][2] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[3][2] = b2f(0x3F, 0xA5, 0xC5, 0x3F);  // 1.295082
     preset->panel.marked[3][3] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1495,8 +1497,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][7] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][8] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1515,7 +1517,10 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Self-modulating flanger, in which the envelope of the signal  is used to modulate the flanger delay time. ", 107);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "Self-modulating flanger, in which the envelope of the signal  is used to modulate the flanger delay time. ",
+        107);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
     preset->process[1] = kProcNoProcess;
@@ -1524,7 +1529,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xD3, 0x33, 0x33);  // 1.65
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1536,15 +1541,15 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x26, 0x66, 0x66);  // 0.65
+    preset->modAmp[2][0] = b2f(0x3F, 0x26, 0x66, 0x66);      // 0.65
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xD3, 0x33, 0x33);  // 1.65
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->envFolFract[4] = b2f(0x3F, 0x7F, 0xEE, 0xD6);  // 0.9997381
+    preset->envFolFract[4] = b2f(0x3F, 0x7F, 0xEE, 0xD6);   // 0.9997381
     preset->envFolThresh[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[4] = b2f(0x45, 0x25, 0x60, 0x00);  // 2646
+    preset->TC[4] = b2f(0x45, 0x25, 0x60, 0x00);            // 2646
     preset->process[4] = kProcEnvFollow;
     preset->wave[4] = kWaveStereoIn;
     preset->chanOutBtn[4][0] = 0;
@@ -1564,36 +1569,36 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[0], "DelayMod Depth", 15);
     preset->panel.marked[0][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x82, 0x00, 0x00);  // 65
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[3] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
+    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
     std::memcpy(preset->panel.kDescS[3], "EnvFol Time ms", 15);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x61, 0x00, 0x00);  // 225
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x61, 0x00, 0x00);      // 225
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x25, 0x00, 0x00);  // 165
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1605,8 +1610,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1635,7 +1640,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xAC, 0xCC, 0xCD);  // 1.35
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1647,14 +1652,14 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x66, 0x66, 0x67);  // 0.90000004
+    preset->modAmp[2][0] = b2f(0x3F, 0x66, 0x66, 0x67);      // 0.90000004
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xAC, 0xCC, 0xCD);  // 1.35
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
     preset->filterFreq[4] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
-    preset->filterQ[4] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->filterQ[4] = b2f(0x40, 0x40, 0x00, 0x00);     // 3
     preset->process[4] = kProcLowPass;
     preset->wave[4] = kWaveNoise;
     preset->chanOutBtn[4][0] = 0;
@@ -1674,43 +1679,43 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
     std::memcpy(preset->panel.kDescS[0], "Noise Cutoff Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);  // 0.2
-    preset->panel.sliderMax[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[1] = b2f(0x3E, 0x4C, 0xCC, 0xCD);      // 0.2
+    preset->panel.sliderMax[1] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[1], "Filter Q Slope", 15);
     preset->panel.marked[1][0] = LinkFromField(4, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x46, 0x1C, 0x40, 0x00);  // 10000
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x46, 0x1C, 0x40, 0x00);      // 10000
     preset->panel.sliderCurrent[2] = b2f(0x45, 0xFA, 0x00, 0x00);  // 8000
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x2F, 0x00, 0x00);  // 175
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x2F, 0x00, 0x00);      // 175
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xB4, 0x00, 0x01);  // 90.00001
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x40, 0xA0, 0x00, 0x00);      // 5
     preset->panel.sliderCurrent[4] = b2f(0x40, 0x60, 0x00, 0x00);  // 3.5
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x07, 0x00, 0x00);  // 135
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1722,8 +1727,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1742,9 +1747,12 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "Flanger feeds a series of 3 interconnected delays for a reverberant metallic underwater sound. Adjust Flange Time for different effects.", 137);
+    std::memcpy(preset->panel.kCommentS,
+                "Flanger feeds a series of 3 interconnected delays for a reverberant metallic underwater sound. Adjust "
+                "Flange Time for different effects.",
+                137);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->freq[0] = b2f(0x3F, 0x33, 0x33, 0x33);       // 0.7
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1775,7 +1783,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0xBF, 0xE0, 0x00, 0x00);  // -1.75
+    preset->modAmp[2][0] = b2f(0xBF, 0xE0, 0x00, 0x00);      // -1.75
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[2][1] = 1;
     preset->dest[2][1] = 4;
@@ -1790,7 +1798,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 4;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0xBF, 0xE0, 0x00, 0x00);  // -1.75
+    preset->modAmp[4][0] = b2f(0xBF, 0xE0, 0x00, 0x00);      // -1.75
     preset->chanOutAmp[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[4][1] = 1;
     preset->dest[4][1] = 5;
@@ -1804,7 +1812,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 5;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0xBF, 0xE0, 0x00, 0x00);  // -1.75
+    preset->modAmp[5][0] = b2f(0xBF, 0xE0, 0x00, 0x00);      // -1.75
     preset->chanOutAmp[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[5][1] = 1;
     preset->dest[5][1] = 6;
@@ -1818,29 +1826,29 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 6;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0xBF, 0xE0, 0x00, 0x00);  // -1.75
+    preset->modAmp[6][0] = b2f(0xBF, 0xE0, 0x00, 0x00);      // -1.75
     preset->chanOutAmp[6][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[6][1] = 1;
     preset->dest[6][1] = 3;
     preset->mod[6][1] = kModMix;
     preset->modAmp[6][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
     std::memcpy(preset->panel.kDescS[0], "Flange Rate hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "Flange Time ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xF4, 0x00, 0x00);  // 122
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xF4, 0x00, 0x00);      // 122
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x74, 0x00, 0x00);  // 61
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(5, kFieldTC);
@@ -1850,8 +1858,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][2] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[2][2] = b2f(0x3F, 0xA5, 0xC5, 0x3F);  // 1.295082
     preset->panel.marked[2][3] = 0;
-    preset->panel.sliderMin[3] = b2f(0xC3, 0x2F, 0x00, 0x00);  // -175
-    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[3] = b2f(0xC3, 0x2F, 0x00, 0x00);      // -175
+    preset->panel.sliderMax[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[3] = b2f(0xC3, 0x2F, 0x00, 0x00);  // -175
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
@@ -1863,8 +1871,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][3] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][4] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1884,8 +1892,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][7] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][8] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1906,7 +1914,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Gentle tape flange.  Use for vocals, etc.", 42);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
+    preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);       // 0.39999998
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1927,7 +1935,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xB3, 0x33, 0x33);  // 1.4
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1939,7 +1947,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 1;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0xBE, 0x75, 0xC2, 0x8F);  // -0.24
+    preset->modAmp[2][0] = b2f(0xBE, 0x75, 0xC2, 0x8F);      // -0.24
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xB3, 0x33, 0x33);  // 1.4
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1948,36 +1956,36 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);  // 0.39999998
     std::memcpy(preset->panel.kDescS[0], "Flange Rate hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[1], "Mod Depth", 10);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[2] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[2] = b2f(0xC1, 0xC0, 0x00, 0x00);  // -24
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[3], "Delay Time ms", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1985,8 +1993,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2005,7 +2013,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "Through-zero tape flange. Depth & delay time vary pitch, Feedback varies sharpness.", 84);
+    std::memcpy(preset->panel.kCommentS,
+                "Through-zero tape flange. Depth & delay time vary pitch, Feedback varies sharpness.", 84);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2018,7 +2027,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModMix;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3E, 0x99, 0x99, 0x9B);  // 0.30000004
+    preset->freq[1] = b2f(0x3E, 0x99, 0x99, 0x9B);       // 0.30000004
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = 9;
@@ -2042,7 +2051,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 0;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->modAmp[4][0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->chanOutAmp[4][1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -2054,7 +2063,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 0;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->modAmp[5][0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->chanOutAmp[5][1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -2068,22 +2077,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0x99, 0x99, 0x9B);  // 0.30000004
     std::memcpy(preset->panel.kDescS[0], "LFO rate hz", 12);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[1], "DelayMod Depth", 15);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[2], "Delay time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldTC);
@@ -2091,8 +2100,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldModAmpA);
@@ -2100,8 +2109,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldOutAmpL);
@@ -2113,8 +2122,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -2136,7 +2145,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Double flange for vocals", 25);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
+    preset->freq[0] = b2f(0x3F, 0x33, 0x33, 0x33);       // 0.7
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -2175,7 +2184,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0xBE, 0xCC, 0xCC, 0xCB);  // -0.39999995
+    preset->freq[4] = b2f(0xBE, 0xCC, 0xCC, 0xCB);       // -0.39999995
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = 9;
@@ -2196,7 +2205,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -2208,7 +2217,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 5;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3E, 0xE6, 0x66, 0x66);  // 0.45
+    preset->modAmp[6][0] = b2f(0x3E, 0xE6, 0x66, 0x66);      // 0.45
     preset->chanOutAmp[6][1] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -2221,22 +2230,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x33, 0x33, 0x33);  // 0.7
     std::memcpy(preset->panel.kDescS[0], "LFO 1 hz", 9);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
-    preset->panel.sliderMax[1] = b2f(0xBC, 0xF5, 0xC2, 0x8F);  // -0.03
+    preset->panel.sliderMin[1] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
+    preset->panel.sliderMax[1] = b2f(0xBC, 0xF5, 0xC2, 0x8F);      // -0.03
     preset->panel.sliderCurrent[1] = b2f(0xBE, 0xCC, 0xCC, 0xCB);  // -0.39999995
     std::memcpy(preset->panel.kDescS[1], "LFO 2 hz", 9);
     preset->panel.marked[1][0] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x70, 0x00, 0x01);  // 60.000004
     std::memcpy(preset->panel.kDescS[2], "DelayMod Depth", 15);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -2244,8 +2253,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x11, 0x11, 0x11);  // 0.56666666
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x34, 0x00, 0x00);  // 45
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
@@ -2253,8 +2262,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[4] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
@@ -2262,8 +2271,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);  // 750
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);      // 750
     preset->panel.sliderCurrent[5] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(5, kFieldOutAmpL);
@@ -2275,8 +2284,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -2297,9 +2306,9 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "Pitch Shift Flanger with extreme feedback, plus echo explosions.", 65);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x0A, 0x3D, 0x72);  // 0.5400001
+    preset->freq[0] = b2f(0x3F, 0x0A, 0x3D, 0x72);       // 0.5400001
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
+    preset->power[0] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -2343,7 +2352,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -2367,22 +2376,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x0A, 0x3D, 0x72);  // 0.5400001
     std::memcpy(preset->panel.kDescS[0], "Flange LFO  hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0x0B, 0x40, 0x00);  // 557
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0x0B, 0x40, 0x00);      // 557
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
     std::memcpy(preset->panel.kDescS[1], "Flange Delay ms", 16);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x02, 0x00, 0x00);  // 130
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x02, 0x00, 0x00);      // 130
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
     std::memcpy(preset->panel.kDescS[2], "Flange Feedback", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldModAmpA);
@@ -2390,22 +2399,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0xBC, 0x80, 0x00);  // 377
     std::memcpy(preset->panel.kDescS[3], "Echo Time ms", 13);
     preset->panel.marked[3][0] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[4], "Echo Feedback", 14);
     preset->panel.marked[4][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -2413,8 +2422,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(4, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -2435,7 +2444,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->maxDelaySamples = 262144;
     std::memcpy(preset->panel.kCommentS, "The left channel flanges at twice the rate of the right channel.", 65);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
+    preset->freq[0] = b2f(0x3F, 0x19, 0x99, 0x9A);       // 0.6
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -2472,7 +2481,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3E, 0x99, 0x99, 0x9B);  // 0.30000004
+    preset->freq[4] = b2f(0x3E, 0x99, 0x99, 0x9B);       // 0.30000004
     preset->initPhase[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = 9;
@@ -2492,7 +2501,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 0;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x3F, 0x8F, 0x5C, 0x29);  // 1.12
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -2503,7 +2512,7 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 0;
     preset->dest[6][0] = 5;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
+    preset->modAmp[6][0] = b2f(0x3F, 0xA0, 0x00, 0x00);      // 1.25
     preset->chanOutAmp[6][1] = b2f(0x3F, 0x8F, 0x5C, 0x29);  // 1.12
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -2516,22 +2525,22 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[0] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
     std::memcpy(preset->panel.kDescS[0], "LFlange Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[1] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[1] = b2f(0x3E, 0x99, 0x99, 0x9B);  // 0.30000004
     std::memcpy(preset->panel.kDescS[1], "RFlange Rate hz", 16);
     preset->panel.marked[1][0] = LinkFromField(4, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
     std::memcpy(preset->panel.kDescS[2], "Flange Depth", 13);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -2539,8 +2548,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[3], "Feedback", 9);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldModAmpA);
@@ -2548,8 +2557,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xE0, 0x00, 0x00);  // 112
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2561,8 +2570,8 @@ int32_t LoadFlangerPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][3] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][4] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);

@@ -19,7 +19,10 @@ int32_t LoadLimiterPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, try 70% or so (-3 dB), because 100% will have no effect.", 153);
+    std::memcpy(preset->panel.kCommentS,
+                "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, try "
+                "70% or so (-3 dB), because 100% will have no effect.",
+                153);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;

@@ -18,7 +18,9 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization interval.", 103);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization interval.", 103);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0x79, 0x2A, 0x3D);
     preset->process[0] = kProcSampHold;
@@ -135,7 +137,8 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Full Wave Rectifier. The negative part of the waveform is inverted to become positive.", 87);
+    std::memcpy(preset->panel.kCommentS,
+                "Full Wave Rectifier. The negative part of the waveform is inverted to become positive.", 87);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0xBF, 0x7F, 0xFF, 0xFF);
     preset->process[0] = kProcRaiseToPwr;
@@ -200,7 +203,10 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Extreme Distortion. Multiplies the gain by 100 million, then uses Raise to Power to clip the signal at +/- 100% (1 bit). Wet Mix lowers the volume.", 148);
+    std::memcpy(preset->panel.kCommentS,
+                "Extreme Distortion. Multiplies the gain by 100 million, then uses Raise to Power to clip the signal "
+                "at +/- 100% (1 bit). Wet Mix lowers the volume.",
+                148);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -574,7 +580,10 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We sample and hold the modulating sine wave and use that to frequency modulate the carrier. All parameters affect the resulting pattern.", 137);
+    std::memcpy(preset->panel.kCommentS,
+                "We sample and hold the modulating sine wave and use that to frequency modulate the carrier. All "
+                "parameters affect the resulting pattern.",
+                137);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x42, 0xA0, 0x00, 0x01);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -679,7 +688,8 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A swept bandpass filter separates out the harmonics of a fixed sawtooth wave.", 78);
+    std::memcpy(preset->panel.kCommentS,
+                "A swept bandpass filter separates out the harmonics of a fixed sawtooth wave.", 78);
     preset->oscOn[0] = 1;
     preset->DCoffset[0] = b2f(0x3F, 0x80, 0x00, 0x00);
     preset->freq[0] = b2f(0x3D, 0xCC, 0xCC, 0xCD);
@@ -792,7 +802,10 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This demonstrates how a swept bandpass filter can separate out the harmonics of a fixed square wave. Note it has odd harmonics only.", 133);
+    std::memcpy(preset->panel.kCommentS,
+                "This demonstrates how a swept bandpass filter can separate out the harmonics of a fixed square wave. "
+                "Note it has odd harmonics only.",
+                133);
     preset->oscOn[0] = 1;
     preset->DCoffset[0] = b2f(0x3F, 0x80, 0x00, 0x00);
     preset->freq[0] = b2f(0x3D, 0xCC, 0xCC, 0xCD);
@@ -905,7 +918,8 @@ int32_t LoadModularSynthPresets(ourSettingsRecord* programs, int32_t presetcount
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Harsh aliasing sounds produced by sweeping a very short sample/hold time.", 74);
+    std::memcpy(preset->panel.kCommentS, "Harsh aliasing sounds produced by sweeping a very short sample/hold time.",
+                74);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3D, 0xCC, 0xCC, 0xCB);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);

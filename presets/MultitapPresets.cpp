@@ -385,7 +385,10 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how often we grab new audio input.", 132);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how "
+                "often we grab new audio input.",
+                132);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);
@@ -524,7 +527,10 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Eight outputs are produced, each delayed by an additional Delay Time.  A bell-shaped curve weights the outputs, so the effect fades in and out.", 144);
+    std::memcpy(preset->panel.kCommentS,
+                "Eight outputs are produced, each delayed by an additional Delay Time.  A bell-shaped curve weights "
+                "the outputs, so the effect fades in and out.",
+                144);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1053,7 +1059,10 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.", 105);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.",
+        105);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1209,7 +1218,10 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.", 105);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "This creates 4 pre-echoes, which are lowpass-filtered  and mixed together with the delayed input signal.",
+        105);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1375,7 +1387,10 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Eight outputs are each delayed by an additional  factor of the Golden Mean. Inter-stage gain controls whether echoes are amplified or attenuated.", 146);
+    std::memcpy(preset->panel.kCommentS,
+                "Eight outputs are each delayed by an additional  factor of the Golden Mean. Inter-stage gain controls "
+                "whether echoes are amplified or attenuated.",
+                146);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -1748,7 +1763,8 @@ int32_t LoadMultitapPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 32768;
-    std::memcpy(preset->panel.kCommentS, "Interestingly colored 'verb. 6 comb filters + an all-pass diffusion filter.", 76);
+    std::memcpy(preset->panel.kCommentS, "Interestingly colored 'verb. 6 comb filters + an all-pass diffusion filter.",
+                76);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0x0C, 0x91, 0x9A);
     preset->process[0] = kProcDelay;

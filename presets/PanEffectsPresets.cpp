@@ -17,7 +17,8 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This patch automatically pans a stereo selection between left and right.", 73);
+    std::memcpy(preset->panel.kCommentS, "This patch automatically pans a stereo selection between left and right.",
+                73);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -103,7 +104,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an abrupt square wave (0), a sine (1), or left/center/right (5).", 148);
+    std::memcpy(preset->panel.kCommentS,
+                "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an abrupt square "
+                "wave (0), a sine (1), or left/center/right (5).",
+                148);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0xD5, 0x55, 0x56);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -280,7 +284,9 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low frequencies", 102);
+    std::memcpy(preset->panel.kCommentS,
+                "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low frequencies",
+                102);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x42, 0xC8, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -367,7 +373,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low frequencies. Sums to mono.", 117);
+    std::memcpy(preset->panel.kCommentS,
+                "Pseudo-stereo using complementary comb filters, and bypassing the comb filter for the low "
+                "frequencies. Sums to mono.",
+                117);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x44, 0xFA, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -548,7 +557,8 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This patch automatically cross-pans the channels of a stereo selection in opposite directions.", 95);
+    std::memcpy(preset->panel.kCommentS,
+                "This patch automatically cross-pans the channels of a stereo selection in opposite directions.", 95);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -650,7 +660,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pan sounds left/right according to their amplitude Envelope. PanMod Depth varies effect amount. Adjust L/R Offset as desired.", 126);
+    std::memcpy(preset->panel.kCommentS,
+                "Pan sounds left/right according to their amplitude Envelope. PanMod Depth varies effect amount. "
+                "Adjust L/R Offset as desired.",
+                126);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -750,7 +763,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The rate at which the input is panned between left and right is modulated by the envelope of the signal; it pans faster as the signal gets louder.", 147);
+    std::memcpy(preset->panel.kCommentS,
+                "The rate at which the input is panned between left and right is modulated by the envelope of the "
+                "signal; it pans faster as the signal gets louder.",
+                147);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xBB, 0x5D);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -872,7 +888,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal's envelope controls an LFO which sweeps the filter frequency and delay time, resulting in phase shifts, filter and panning fx.", 138);
+    std::memcpy(preset->panel.kCommentS,
+                "The signal's envelope controls an LFO which sweeps the filter frequency and delay time, resulting in "
+                "phase shifts, filter and panning fx.",
+                138);
     preset->oscOn[0] = 1;
     preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xFA, 0x47);
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1058,7 +1077,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This periodically  inverts the phase of one or both channels. To keep one channel fixed, set its Rate slider to 0. Set Phases to either 100 or -100.", 149);
+    std::memcpy(preset->panel.kCommentS,
+                "This periodically  inverts the phase of one or both channels. To keep one channel fixed, set its Rate "
+                "slider to 0. Set Phases to either 100 or -100.",
+                149);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -1179,7 +1201,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The sine wave which pans a stereo selection between left and right is itself slowly frequency modulated.", 105);
+    std::memcpy(
+        preset->panel.kCommentS,
+        "The sine wave which pans a stereo selection between left and right is itself slowly frequency modulated.",
+        105);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);
     preset->initPhase[0] = b2f(0x40, 0x49, 0x0F, 0xDB);
@@ -1293,7 +1318,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Use this to encode audio so it will sound like the right input when mixed to stereo, but like the left input (at a low level) when mixed to mono.", 146);
+    std::memcpy(preset->panel.kCommentS,
+                "Use this to encode audio so it will sound like the right input when mixed to stereo, but like the "
+                "left input (at a low level) when mixed to mono.",
+                146);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -1383,7 +1411,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "M/S Decoder (Also works as M/S Encoder). Converts mid-side coincident stereo microphone pair to left/right signals. Width normally = 100.", 138);
+    std::memcpy(preset->panel.kCommentS,
+                "M/S Decoder (Also works as M/S Encoder). Converts mid-side coincident stereo microphone pair to "
+                "left/right signals. Width normally = 100.",
+                138);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -1541,7 +1572,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Left channel ping-pongs from left, to center, to right, back to left, and so on. Likewise for the right. Setting Feedback to 0 stops it after one cycle.", 153);
+    std::memcpy(preset->panel.kCommentS,
+                "Left channel ping-pongs from left, to center, to right, back to left, and so on. Likewise for the "
+                "right. Setting Feedback to 0 stops it after one cycle.",
+                153);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -1721,7 +1755,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pan monophonic sounds left/right according to their pitch. PanMod varies effect amount. Adjust L/R skew - negative skews to left.", 130);
+    std::memcpy(preset->panel.kCommentS,
+                "Pan monophonic sounds left/right according to their pitch. PanMod varies effect amount. Adjust L/R "
+                "skew - negative skews to left.",
+                130);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0xA5, 0x60, 0x00);
     preset->process[0] = kProcPitchTrack;
@@ -1834,7 +1871,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This does psycho-acoustic panning by varying the phase and delay between the two channels. Best with held chords and headphones.", 129);
+    std::memcpy(preset->panel.kCommentS,
+                "This does psycho-acoustic panning by varying the phase and delay between the two channels. Best with "
+                "held chords and headphones.",
+                129);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1950,7 +1990,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This samples white noise, lowpasses it, and uses the resulting signal to randomly pan the source signal left and right.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "This samples white noise, lowpasses it, and uses the resulting signal to randomly pan the source "
+                "signal left and right.",
+                120);
     preset->oscOn[0] = 1;
     preset->TC[0] = b2f(0x45, 0x09, 0xD0, 0x00);
     preset->process[0] = kProcSampHold;
@@ -2055,7 +2098,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Stereo simulation: Sums both source channels, sends LF to both sides, applies mono compatible stereo effect on HF.", 115);
+    std::memcpy(preset->panel.kCommentS,
+                "Stereo simulation: Sums both source channels, sends LF to both sides, applies mono compatible stereo "
+                "effect on HF.",
+                115);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -2192,7 +2238,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Stereo Width control, using an M-S encoder and decoder, with a gain in the Side channel path. Set Width <100 to decrease, >100 to increase.", 140);
+    std::memcpy(preset->panel.kCommentS,
+                "Stereo Width control, using an M-S encoder and decoder, with a gain in the Side channel path. Set "
+                "Width <100 to decrease, >100 to increase.",
+                140);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -2286,7 +2335,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is slowly modulated by the LFO Mod Freq.", 129);
+    std::memcpy(preset->panel.kCommentS,
+                "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is slowly "
+                "modulated by the LFO Mod Freq.",
+                129);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xFA, 0x01, 0x07);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -2428,7 +2480,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The Cutoff Freq is also modulated.", 128);
+    std::memcpy(preset->panel.kCommentS,
+                "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The "
+                "Cutoff Freq is also modulated.",
+                128);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xFA, 0x01, 0x07);
     preset->filterQ[0] = b2f(0x40, 0xA0, 0x28, 0xF6);
@@ -2594,7 +2649,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is modulated at a rate based on the signal's envelope.", 143);
+    std::memcpy(preset->panel.kCommentS,
+                "The signal is split into 2 frequency bands which are crosspanned. The crosspan LFO rate is modulated "
+                "at a rate based on the signal's envelope.",
+                143);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xFA, 0x01, 0x07);
     preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);
@@ -2744,7 +2802,10 @@ int32_t LoadPanEffectsPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The Cutoff Freq is also modulated.", 128);
+    std::memcpy(preset->panel.kCommentS,
+                "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The "
+                "Cutoff Freq is also modulated.",
+                128);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0xFA, 0x01, 0x07);
     preset->filterQ[0] = b2f(0x40, 0xA0, 0x28, 0xF6);

@@ -19,7 +19,9 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 100);
+    std::memcpy(preset->panel.kCommentS,
+                "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.",
+                100);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -323,7 +325,8 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -471,7 +474,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This uses a triangle-wave LFO to modulate a delay (with feedback), making the delay alternately run at higher and lower than the original pitch.", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "This uses a triangle-wave LFO to modulate a delay (with feedback), making the delay alternately run "
+                "at higher and lower than the original pitch.",
+                145);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -590,7 +596,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Another Tessaril effect. The triangle-wave-modulated pitch shifts get trapped in the feedback loop until the shift changes direction.", 134);
+    std::memcpy(preset->panel.kCommentS,
+                "Another Tessaril effect. The triangle-wave-modulated pitch shifts get trapped in the feedback loop "
+                "until the shift changes direction.",
+                134);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -947,7 +956,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Grungy extreme detune. The pos and neg Mod Depth controls adjust pitch. The Delay Time parameter also effects pitch, as does the LFO Mod Rate.", 143);
+    std::memcpy(preset->panel.kCommentS,
+                "Grungy extreme detune. The pos and neg Mod Depth controls adjust pitch. The Delay Time parameter also "
+                "effects pitch, as does the LFO Mod Rate.",
+                143);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1062,7 +1074,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Stereo detuning, with the pitch shift deglitched by using a sine wave to cross-pan the outputs. Pitch Shift controls depth.", 124);
+    std::memcpy(preset->panel.kCommentS,
+                "Stereo detuning, with the pitch shift deglitched by using a sine wave to cross-pan the outputs. Pitch "
+                "Shift controls depth.",
+                124);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1200,7 +1215,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift, approx. +/- 100 cents. Use slider A to adjust pitch.  (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100)", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift, approx. +/- 100 cents. Use slider A to adjust pitch.  (Pitch Shift = 1 - 2 x delay time "
+                "(Sec.) x LFO rate x interval (cents) / 100)",
+                145);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0xC0, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1356,7 +1374,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift, +1 octave maximum. Use slider C to adjust pitch.  (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100)", 141);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift, +1 octave maximum. Use slider C to adjust pitch.  (Pitch Shift = 1 - 2 x delay time "
+                "(Sec.) x LFO rate x interval (cents) / 100)",
+                141);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x86, 0x66, 0x66);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1512,7 +1533,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 - 2 x delay time (Sec.) x LFO rate x interval (cents) / 100", 160);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 "
+                "- 2 x delay time (Sec.) x LFO rate x interval (cents) / 100",
+                160);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x86, 0x66, 0x66);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1668,7 +1692,8 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 95);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0xA0, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1816,7 +1841,8 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch shift up, with deglitching. LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 92);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch shift up, with deglitching. LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 92);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0xFF, 0xFF, 0xFE);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2112,7 +2138,8 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Channels are detuned and cross-faded left and right. Slight flanging effect.", 77);
+    std::memcpy(preset->panel.kCommentS, "Channels are detuned and cross-faded left and right. Slight flanging effect.",
+                77);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2251,7 +2278,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Channels are detuned and cross-faded left and right. Slight flanging effect. Like Stereo Pan/Detune, but using a Sine wave.", 124);
+    std::memcpy(preset->panel.kCommentS,
+                "Channels are detuned and cross-faded left and right. Slight flanging effect. Like Stereo Pan/Detune, "
+                "but using a Sine wave.",
+                124);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2390,7 +2420,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Left channel is the original; right channel is an octave lower.  Deglitched by using a sine wave to cross-pan the outputs.", 123);
+    std::memcpy(preset->panel.kCommentS,
+                "Left channel is the original; right channel is an octave lower.  Deglitched by using a sine wave to "
+                "cross-pan the outputs.",
+                123);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x40, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2532,7 +2565,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Detune for thickening instrumentals. The pos and neg mod depth controls adjust pitch by making the sawtooth delay chase ahead/behind real time.", 144);
+    std::memcpy(preset->panel.kCommentS,
+                "Detune for thickening instrumentals. The pos and neg mod depth controls adjust pitch by making the "
+                "sawtooth delay chase ahead/behind real time.",
+                144);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2646,7 +2682,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "For acoustic guitar: adds a rapidly-plucked note an octave up.  The LFO Freq, LFO Mod Depth and Delay parameters affect pitch.", 127);
+    std::memcpy(preset->panel.kCommentS,
+                "For acoustic guitar: adds a rapidly-plucked note an octave up.  The LFO Freq, LFO Mod Depth and Delay "
+                "parameters affect pitch.",
+                127);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x41, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -2761,7 +2800,10 @@ int32_t LoadPitchShiftPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Left channel is the original; right channel is an octave higher. Deglitched by using a sine wave to cross-pan the outputs.", 123);
+    std::memcpy(preset->panel.kCommentS,
+                "Left channel is the original; right channel is an octave higher. Deglitched by using a sine wave to "
+                "cross-pan the outputs.",
+                123);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x40, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);

@@ -18,7 +18,9 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.", 100);
+    std::memcpy(preset->panel.kCommentS,
+                "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.",
+                100);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -186,7 +188,10 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through the feedback loop.", 120);
+    std::memcpy(preset->panel.kCommentS,
+                "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through "
+                "the feedback loop.",
+                120);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -303,7 +308,10 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Another sound with pitch change inside a feedback loop. The negative modulation depth causes the pitch to increase.", 116);
+    std::memcpy(preset->panel.kCommentS,
+                "Another sound with pitch change inside a feedback loop. The negative modulation depth causes the "
+                "pitch to increase.",
+                116);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCC);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -420,7 +428,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This combines a downward pitch-change loop with a  slow filter sweep in the feedback path.", 91);
+    std::memcpy(preset->panel.kCommentS,
+                "This combines a downward pitch-change loop with a  slow filter sweep in the feedback path.", 91);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -563,7 +572,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This combines an upward pitch-change loop with a  slow filter sweep in the feedback path.", 90);
+    std::memcpy(preset->panel.kCommentS,
+                "This combines an upward pitch-change loop with a  slow filter sweep in the feedback path.", 90);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -706,7 +716,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Channels get cross-faded left and right while the pitches are  swept in opposite directions.", 93);
+    std::memcpy(preset->panel.kCommentS,
+                "Channels get cross-faded left and right while the pitches are  swept in opposite directions.", 93);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0xCC, 0xCC, 0xCC);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -845,7 +856,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in a downward, then upward, pitch sweep.", 86);
+    std::memcpy(preset->panel.kCommentS,
+                "A sine-wave LFO modulates a delay, resulting in a downward, then upward, pitch sweep.", 86);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x40, 0x49, 0x0F, 0xDB);
@@ -942,7 +954,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in an upward, then downward, pitch sweep.", 87);
+    std::memcpy(preset->panel.kCommentS,
+                "A sine-wave LFO modulates a delay, resulting in an upward, then downward, pitch sweep.", 87);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x4C, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1039,7 +1052,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in an upward,  then downward pitch sweep.", 87);
+    std::memcpy(preset->panel.kCommentS,
+                "A sine-wave LFO modulates a delay, resulting in an upward,  then downward pitch sweep.", 87);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3E, 0x99, 0x99, 0x9A);
     preset->initPhase[0] = b2f(0x40, 0xAF, 0xED, 0xDF);
@@ -1136,7 +1150,9 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Stereo Pan with extreme pitch shifts. Channels are delay modulated and cross-faded left and right.", 99);
+    std::memcpy(preset->panel.kCommentS,
+                "Stereo Pan with extreme pitch shifts. Channels are delay modulated and cross-faded left and right.",
+                99);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1272,7 +1288,8 @@ int32_t LoadPitchSweepPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "A sine-wave LFO modulates a delay, resulting in slow pitch changes a la Harrowmere.", 84);
+    std::memcpy(preset->panel.kCommentS,
+                "A sine-wave LFO modulates a delay, resulting in slow pitch changes a la Harrowmere.", 84);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0x00, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);

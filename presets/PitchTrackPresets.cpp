@@ -18,7 +18,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We slowly pitch track a monophonic input, frequency modulate a squared-off sine wave and frequency quantize it. Filtered noise is added.", 137);
+    std::memcpy(preset->panel.kCommentS,
+                "We slowly pitch track a monophonic input, frequency modulate a squared-off sine wave and frequency "
+                "quantize it. Filtered noise is added.",
+                137);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x45, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -149,7 +152,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and use it to sweep the bandpass filter frequency.", 128);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and use it to sweep the "
+                "bandpass filter frequency.",
+                128);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x89, 0xD0, 0x00);
     preset->process[0] = kProcPitchTrack;
@@ -244,7 +250,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter freq of white noise, resulting in a whistled sound.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter "
+                "freq of white noise, resulting in a whistled sound.",
+                150);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -340,7 +349,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter freq of white noise, resulting in a whistled sound.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale = 400), and sweep the filter "
+                "freq of white noise, resulting in a whistled sound.",
+                150);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -436,7 +448,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale= 400),  sweep the noise filter freq and add vibrato, resulting in a musical saw.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale= 400),  sweep the noise filter "
+                "freq and add vibrato, resulting in a musical saw.",
+                150);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -552,7 +567,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This pitch-tracks a monophonic signal and uses the result to modulate a ring modulation oscillator, resulting in ring mod that follows the original pitch.", 155);
+    std::memcpy(preset->panel.kCommentS,
+                "This pitch-tracks a monophonic signal and uses the result to modulate a ring modulation oscillator, "
+                "resulting in ring mod that follows the original pitch.",
+                155);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -659,7 +677,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Resonant delay gives voice or instrumentals a sitar-like drone. Pitch Tracker modulates Delay Time, which in turn controls the drone pitch. ", 141);
+    std::memcpy(preset->panel.kCommentS,
+                "Resonant delay gives voice or instrumentals a sitar-like drone. Pitch Tracker modulates Delay Time, "
+                "which in turn controls the drone pitch. ",
+                141);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -751,7 +772,8 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Pitch Wah. The signal's frequency envelope controls a lowpass filter's  cutoff frequency.", 90);
+    std::memcpy(preset->panel.kCommentS,
+                "Pitch Wah. The signal's frequency envelope controls a lowpass filter's  cutoff frequency.", 90);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -834,7 +856,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower controls the amplitude.", 123);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower "
+                "controls the amplitude.",
+                123);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x5C, 0x80, 0x01);
     preset->process[0] = kProcPitchTrack;
@@ -992,7 +1017,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch track the input at 4 different intervals (to smooth the tracking) and frequency modulate a slightly distorted sine wave.", 130);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch track the input at 4 different intervals (to smooth the tracking) and frequency modulate a "
+                "slightly distorted sine wave.",
+                130);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0xAB, 0x1B, 0xA6);
     preset->process[0] = kProcPitchTrack;
@@ -1169,7 +1197,10 @@ int32_t LoadPitchTrackPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower controls the amplitude.", 123);
+    std::memcpy(preset->panel.kCommentS,
+                "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower "
+                "controls the amplitude.",
+                123);
     preset->oscOn[0] = 1;
     preset->pitchTrackInt[0] = b2f(0x44, 0x89, 0xD0, 0x00);
     preset->process[0] = kProcPitchTrack;

@@ -397,7 +397,8 @@ int32_t LoadRandomPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We Sample/Hold modulate a lowpass filter which is  filtering a sawtooth wave.", 78);
+    std::memcpy(preset->panel.kCommentS,
+                "We Sample/Hold modulate a lowpass filter which is  filtering a sawtooth wave.", 78);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x44, 0x47, 0xC0, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);

@@ -21,11 +21,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how often we grab the incoming audio.", 136);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how "
+                "often we grab the incoming audio.",
+                136);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
+    preset->freq[0] = b2f(0x3F, 0x00, 0x00, 0x01);       // 0.50000006
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -45,7 +48,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x99, 0x99, 0x99);  // 1.1999999
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -57,7 +60,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x40, 0x66, 0x66, 0x66);  // 3.6
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -65,9 +68,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[6] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
     preset->oct[6] = 4;
@@ -89,36 +92,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[0] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[0] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x47, 0xCC, 0xCD);  // 199.8
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x47, 0xCC, 0xCD);      // 199.8
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[2] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[2] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[2], "Pan Rate Hz", 12);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
     std::memcpy(preset->panel.kDescS[3], "Capture Rate Hz", 16);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x3B, 0x80, 0x00);  // 750
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x3B, 0x80, 0x00);      // 750
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
     std::memcpy(preset->panel.kDescS[4], "Capture Mix", 12);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -126,8 +129,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);  // 750
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);      // 750
     preset->panel.sliderCurrent[5] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
     std::memcpy(preset->panel.kDescS[5], "Loop Mix", 9);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -135,8 +138,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -155,11 +158,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how often we grab the incoming audio.", 136);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is delayed, looped & panned. Capture rate controls how "
+                "often we grab the incoming audio.",
+                136);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0x07, 0xEA, 0x84);  // 0.13273054
+    preset->freq[0] = b2f(0x3E, 0x07, 0xEA, 0x84);       // 0.13273054
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -179,7 +185,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -191,7 +197,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xEC, 0x15, 0xBC);  // 1.8444133
+    preset->modAmp[2][0] = b2f(0x3F, 0xEC, 0x15, 0xBC);      // 1.8444133
     preset->chanOutAmp[2][1] = b2f(0x40, 0x19, 0x99, 0x99);  // 2.3999999
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -199,9 +205,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x8A, 0xFB, 0xC6);  // 1.0858085
+    preset->freq[6] = b2f(0x3F, 0x8A, 0xFB, 0xC6);       // 1.0858085
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
     preset->oct[6] = 4;
@@ -223,36 +229,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[0] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[0] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[0] = b2f(0x43, 0x8D, 0x90, 0x7E);  // 283.12885
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x47, 0xCC, 0xCD);  // 199.8
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x47, 0xCC, 0xCD);      // 199.8
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x38, 0x70, 0xFB);  // 184.44133
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[2] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[2] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0x8A, 0xFB, 0xC6);  // 1.0858085
     std::memcpy(preset->panel.kDescS[2], "Pan Rate Hz", 12);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[3] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[3] = b2f(0x3E, 0x07, 0xEA, 0x84);  // 0.13273054
     std::memcpy(preset->panel.kDescS[3], "Capture Rate Hz", 16);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x03, 0x40, 0x00);  // 525
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x03, 0x40, 0x00);      // 525
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[4], "Capture Mix", 12);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -260,8 +266,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x03, 0x40, 0x00);  // 525
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x03, 0x40, 0x00);      // 525
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x70, 0x00, 0x00);  // 240
     std::memcpy(preset->panel.kDescS[5], "Loop Mix", 9);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -269,8 +275,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -289,11 +295,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how often the new audio is captured.", 134);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is then delayed and looped. Capture Rate controls how "
+                "often the new audio is captured.",
+                134);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
+    preset->freq[0] = b2f(0x3F, 0x40, 0x00, 0x00);       // 0.75
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);      // -50.000004
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -313,7 +322,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -325,7 +334,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xF3, 0x33, 0x33);  // 1.9
+    preset->modAmp[2][0] = b2f(0x3F, 0xF3, 0x33, 0x33);      // 1.9
     preset->chanOutAmp[2][1] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -342,36 +351,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x3E, 0x00, 0x00);  // 190
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x40, 0x00, 0x00);  // 0.75
     std::memcpy(preset->panel.kDescS[3], "Capture Rate (Hz)", 18);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[4], "Initial Mix", 12);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -379,8 +388,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);  // 750
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x3B, 0x80, 0x00);      // 750
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
     std::memcpy(preset->panel.kDescS[5], "Echo Mix", 9);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -388,8 +397,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -408,11 +417,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "2 narrow granular pulses gate the audio, which is then delayed and looped. ", 76);
+    std::memcpy(preset->panel.kCommentS, "2 narrow granular pulses gate the audio, which is then delayed and looped. ",
+                76);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA4, 0x4B, 0x2B);  // 0.0802215
+    preset->freq[0] = b2f(0x3D, 0xA4, 0x4B, 0x2B);       // 0.0802215
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -432,7 +442,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -444,15 +454,15 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xFF, 0x5C, 0x29);  // 1.995
+    preset->modAmp[2][0] = b2f(0x3F, 0xFF, 0x5C, 0x29);      // 1.995
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3D, 0xA4, 0x4B, 0x2B);  // 0.0802215
+    preset->freq[4] = b2f(0x3D, 0xA4, 0x4B, 0x2B);       // 0.0802215
     preset->initPhase[4] = b2f(0x3F, 0xB2, 0xB8, 0xC2);  // 1.3962634
-    preset->power[4] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[4] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[4] = 2;
     preset->note[4] = 9;
     preset->oct[4] = 4;
@@ -472,7 +482,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -484,7 +494,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 6;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0xFF, 0x5C, 0x29);  // 1.995
+    preset->modAmp[6][0] = b2f(0x3F, 0xFF, 0x5C, 0x29);      // 1.995
     preset->chanOutAmp[6][1] = b2f(0x3F, 0xA0, 0x00, 0x00);  // 1.25
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -497,8 +507,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -506,36 +516,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][1] = LinkFromField(4, kFieldTC);
     preset->panel.linkScaling[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][2] = 0;
-    preset->panel.sliderMin[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[1], "Delay1 Time ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x92, 0x00, 0x00);  // 73
     std::memcpy(preset->panel.kDescS[2], "Delay2 Time ms", 15);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[3], "Init Phase1 \xA1", 14);
     preset->panel.marked[3][0] = LinkFromField(0, kFieldPhase);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);  // 120
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xF0, 0x00, 0x00);      // 120
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[4], "Init Phase2 \xA1", 14);
     preset->panel.marked[4][0] = LinkFromField(4, kFieldPhase);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x7A, 0x00, 0x00);      // 250
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -555,8 +565,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][7] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][8] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -575,11 +585,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. ", 76);
+    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. ",
+                76);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA4, 0x4B, 0x2B);  // 0.0802215
+    preset->freq[0] = b2f(0x3D, 0xA4, 0x4B, 0x2B);       // 0.0802215
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);      // -50.000004
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -599,7 +610,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x19, 0x99, 0x9A);  // 0.6
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -611,7 +622,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xFA, 0xE1, 0x47);  // 1.9599999
+    preset->modAmp[2][0] = b2f(0x3F, 0xFA, 0xE1, 0x47);      // 1.9599999
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -628,29 +639,29 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xFA, 0x00, 0x00);  // 125
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x44, 0x00, 0x00);  // 196
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xE1, 0x00, 0x00);  // 450
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xE1, 0x00, 0x00);      // 450
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x70, 0x00, 0x01);  // 60.000004
     std::memcpy(preset->panel.kDescS[3], "Initial Mix", 12);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -658,8 +669,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xE1, 0x00, 0x00);  // 450
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xE1, 0x00, 0x00);      // 450
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
     std::memcpy(preset->panel.kDescS[4], "Echo Mix", 9);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldOutAmpL);
@@ -667,8 +678,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -688,11 +699,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped.", 75);
+    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped.",
+                75);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);  // 0.07993591
+    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);       // 0.07993591
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);      // -50.000004
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -712,7 +724,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -724,7 +736,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xFE, 0xB8, 0x52);  // 1.99
+    preset->modAmp[2][0] = b2f(0x3F, 0xFE, 0xB8, 0x52);      // 1.99
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x66, 0x66, 0x66);  // 0.9
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -732,7 +744,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->freq[6] = b2f(0x3F, 0x00, 0x00, 0x00);       // 0.5
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
@@ -755,43 +767,43 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x47, 0x00, 0x00);  // 199
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[3] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->panel.sliderMin[3] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[3] = b2f(0x40, 0xC0, 0x00, 0x00);      // 6
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
     std::memcpy(preset->panel.kDescS[3], "Boing Freq Hz", 14);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[4] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[4], "Boing Depth", 12);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x34, 0x00, 0x00);      // 180
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -803,8 +815,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -823,11 +835,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "Freeze Boing with discrete shifts. The audio is pulse gated, delayed and looped.", 81);
+    std::memcpy(preset->panel.kCommentS,
+                "Freeze Boing with discrete shifts. The audio is pulse gated, delayed and looped.", 81);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);  // 0.07993591
+    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);       // 0.07993591
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x01);      // -50.000004
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -847,7 +860,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -859,7 +872,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);  // 1.9499999
+    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);      // 1.9499999
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -867,7 +880,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
+    preset->freq[6] = b2f(0x3F, 0x00, 0x00, 0x01);       // 0.50000006
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
@@ -890,43 +903,43 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x01);  // -50.000004
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x3B, 0x80, 0x00);  // 187.5
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x43, 0x00, 0x00);  // 195
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->panel.sliderMin[3] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[3] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0x00, 0x00, 0x01);  // 0.50000006
     std::memcpy(preset->panel.kDescS[3], "Boing Freq Hz", 14);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[4] = b2f(0x41, 0xC8, 0x00, 0x00);  // 25
     std::memcpy(preset->panel.kDescS[4], "Boing Depth", 12);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -938,8 +951,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -958,11 +971,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then delayed and looped. A wide range of effects are possible -- try the Random button.", 138);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is then delayed and looped. A wide range of effects "
+                "are possible -- try the Random button.",
+                138);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);  // 0.07993591
+    preset->freq[0] = b2f(0x3D, 0xA3, 0xB5, 0x70);       // 0.07993591
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -982,7 +998,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x51, 0xEB, 0x85);  // 0.82
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -994,7 +1010,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);  // 1.9499999
+    preset->modAmp[2][0] = b2f(0x3F, 0xF9, 0x99, 0x99);      // 1.9499999
     preset->chanOutAmp[2][1] = b2f(0x3F, 0x51, 0xEB, 0x85);  // 0.82
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1002,9 +1018,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->freq[6] = b2f(0x40, 0x40, 0x00, 0x00);       // 3
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[6] = b2f(0xC2, 0x70, 0x00, 0x00);  // -60
+    preset->power[6] = b2f(0xC2, 0x70, 0x00, 0x00);      // -60
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
     preset->oct[6] = 4;
@@ -1026,43 +1042,43 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x43, 0x2A, 0x00, 0x00);  // 170
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x43, 0x2A, 0x00, 0x00);      // 170
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x43, 0x00, 0x00);  // 195
     std::memcpy(preset->panel.kDescS[1], "Feedback", 9);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3C, 0xF5, 0xC2, 0x8F);  // 0.03
-    preset->panel.sliderMax[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[2] = b2f(0x3C, 0xF5, 0xC2, 0x8F);      // 0.03
+    preset->panel.sliderMax[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
     std::memcpy(preset->panel.kDescS[2], "Boing Freq Hz", 14);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[3] = b2f(0x41, 0x9F, 0xFF, 0xFF);  // 19.999998
     std::memcpy(preset->panel.kDescS[3], "Boing Depth", 12);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[4] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[4] = b2f(0xC2, 0x70, 0x00, 0x00);  // -60
     std::memcpy(preset->panel.kDescS[4], "Boing shape", 12);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x42, 0xA4, 0x00, 0x00);  // 82
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1074,8 +1090,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1094,11 +1110,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 524288;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is delayed, looped & panned. (Reclick the Preset name to sample a new segment.)", 127);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is delayed, looped & panned. (Reclick the Preset name "
+                "to sample a new segment.)",
+                127);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3C, 0xD1, 0x5D, 0x5E);  // 0.025557216
+    preset->freq[0] = b2f(0x3C, 0xD1, 0x5D, 0x5E);       // 0.025557216
     preset->initPhase[0] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
-    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
+    preset->power[0] = b2f(0xC2, 0x48, 0x00, 0x00);      // -50
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -1118,7 +1137,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0x19, 0x99, 0x99);  // 0.59999996
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1130,7 +1149,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 2;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0xFF, 0xBE, 0x77);  // 1.998
+    preset->modAmp[2][0] = b2f(0x3F, 0xFF, 0xBE, 0x77);      // 1.998
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xE6, 0x66, 0x66);  // 1.8
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1138,9 +1157,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 1;
-    preset->freq[6] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->freq[6] = b2f(0x40, 0x00, 0x00, 0x00);       // 2
     preset->initPhase[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->power[6] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->fBtn[6] = kFreqUnitHz;
     preset->note[6] = 9;
     preset->oct[6] = 4;
@@ -1162,36 +1181,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0x70, 0x00, 0x00);  // -60
-    preset->panel.sliderMax[0] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
+    preset->panel.sliderMin[0] = b2f(0xC2, 0x70, 0x00, 0x00);      // -60
+    preset->panel.sliderMax[0] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
     preset->panel.sliderCurrent[0] = b2f(0xC2, 0x48, 0x00, 0x00);  // -50
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
-    preset->panel.sliderMax[1] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[1] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
+    preset->panel.sliderMax[1] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[1] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms", 14);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
-    preset->panel.sliderMax[2] = b2f(0x43, 0x47, 0xCC, 0xCD);  // 199.8
+    preset->panel.sliderMin[2] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
+    preset->panel.sliderMax[2] = b2f(0x43, 0x47, 0xCC, 0xCD);      // 199.8
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x47, 0xCC, 0xCD);  // 199.8
     std::memcpy(preset->panel.kDescS[2], "Feedback", 9);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[3] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
+    preset->panel.sliderMin[3] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[3] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[3], "Pan Rate Hz", 12);
     preset->panel.marked[3][0] = LinkFromField(6, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
     std::memcpy(preset->panel.kDescS[4], "Initial Mix", 12);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1199,8 +1218,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x34, 0x00, 0x00);  // 180
     std::memcpy(preset->panel.kDescS[5], "Echo Mix", 9);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -1208,8 +1227,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1228,11 +1247,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "4 narrow granular pulses gate the audio at different phases, producing a slight time compression & some audio overlap.", 119);
+    std::memcpy(preset->panel.kCommentS,
+                "4 narrow granular pulses gate the audio at different phases, producing a slight time compression & "
+                "some audio overlap.",
+                119);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[0] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[0] = b2f(0x3F, 0xB0, 0x0A, 0x77);  // 1.3753194
-    preset->power[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -1246,9 +1268,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[1] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[1] = b2f(0x3F, 0x7B, 0x8D, 0x02);  // 0.98262036
-    preset->power[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[1] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[1] = 2;
     preset->note[1] = 9;
     preset->oct[1] = 4;
@@ -1262,9 +1284,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][1] = 0;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[2] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[2] = b2f(0x3F, 0x17, 0x05, 0x15);  // 0.5899213
-    preset->power[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[2] = 2;
     preset->note[2] = 9;
     preset->oct[2] = 4;
@@ -1278,9 +1300,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 0;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[3] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[3] = b2f(0x3E, 0x49, 0xF4, 0x9D);  // 0.19722219
-    preset->power[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[3] = 2;
     preset->note[3] = 9;
     preset->oct[3] = 4;
@@ -1301,7 +1323,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -1313,7 +1335,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -1325,7 +1347,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -1338,8 +1360,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -1351,36 +1373,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x9D, 0x99, 0x99);  // 78.799995
     std::memcpy(preset->panel.kDescS[1], "Init Phase1 \xA1", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldPhase);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x61, 0x33, 0x33);  // 56.3
     std::memcpy(preset->panel.kDescS[2], "Init Phase2 \xA1", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldPhase);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x07, 0x33, 0x33);  // 33.8
     std::memcpy(preset->panel.kDescS[3], "Init Phase3 \xA1", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldPhase);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[4] = b2f(0x41, 0x34, 0xCC, 0xCC);  // 11.299999
     std::memcpy(preset->panel.kDescS[4], "Init Phase4 \xA1", 14);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldPhase);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[5], "Output Volume", 14);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1411,11 +1433,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "4 narrow granular pulses gate the audio at different phases, producing a slight time stretch and some audio overlap.", 117);
+    std::memcpy(preset->panel.kCommentS,
+                "4 narrow granular pulses gate the audio at different phases, producing a slight time stretch and some "
+                "audio overlap.",
+                117);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[0] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[0] = b2f(0x3F, 0xB0, 0x0A, 0x77);  // 1.3753194
-    preset->power[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[0] = 2;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -1429,9 +1454,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[1] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[1] = b2f(0x3F, 0x7B, 0x8D, 0x02);  // 0.98262036
-    preset->power[1] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[1] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[1] = 2;
     preset->note[1] = 9;
     preset->oct[1] = 4;
@@ -1445,9 +1470,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][1] = 0;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[2] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[2] = b2f(0x3F, 0x17, 0x05, 0x15);  // 0.5899213
-    preset->power[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[2] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[2] = 2;
     preset->note[2] = 9;
     preset->oct[2] = 4;
@@ -1461,9 +1486,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 0;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3D, 0xA3, 0x61, 0x6F);  // 0.07977568
+    preset->freq[3] = b2f(0x3D, 0xA3, 0x61, 0x6F);       // 0.07977568
     preset->initPhase[3] = b2f(0x3E, 0x49, 0xF4, 0x9D);  // 0.19722219
-    preset->power[3] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->power[3] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->fBtn[3] = 2;
     preset->note[3] = 9;
     preset->oct[3] = 4;
@@ -1483,7 +1508,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -1495,7 +1520,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -1507,7 +1532,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -1521,8 +1546,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x40, 0x20, 0x00, 0x00);  // 2.5
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[0], "Power (width)", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -1534,36 +1559,36 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x9D, 0x99, 0x99);  // 78.799995
     std::memcpy(preset->panel.kDescS[1], "Init Phase1 \xA1", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldPhase);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x61, 0x33, 0x33);  // 56.3
     std::memcpy(preset->panel.kDescS[2], "Init Phase2 \xA1", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldPhase);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x07, 0x33, 0x33);  // 33.8
     std::memcpy(preset->panel.kDescS[3], "Init Phase3 \xA1", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldPhase);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[4] = b2f(0x41, 0x34, 0xCC, 0xCC);  // 11.299999
     std::memcpy(preset->panel.kDescS[4], "Init Phase4 \xA1", 14);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldPhase);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x7A, 0x00, 0x00);  // 250
     std::memcpy(preset->panel.kDescS[5], "Output Volume", 14);
     preset->panel.marked[5][0] = LinkFromField(4, kFieldOutAmpL);
@@ -1594,11 +1619,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to get different effects. E&F enable more repeats.", 149);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to "
+                "get different effects. E&F enable more repeats.",
+                149);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xA9, 0xBA, 0x5E);  // 5.304
+    preset->freq[0] = b2f(0x40, 0xA9, 0xBA, 0x5E);       // 5.304
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC0, 0xA1, 0xE3, 0x54);  // -5.059
+    preset->power[0] = b2f(0xC0, 0xA1, 0xE3, 0x54);      // -5.059
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -1618,7 +1646,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x40, 0x41, 0xEB, 0x85);  // 3.03
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1630,7 +1658,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 4;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x40, 0x41, 0xEB, 0x85);  // 3.03
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1651,7 +1679,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x41, 0xEB, 0x85);  // 3.03
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -1663,7 +1691,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x41, 0xEB, 0x85);  // 3.03
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -1675,7 +1703,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -1689,22 +1717,22 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
-    preset->panel.sliderMax[0] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->panel.sliderMin[0] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
+    preset->panel.sliderMax[0] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xA9, 0xBA, 0x5E);  // 5.304
     std::memcpy(preset->panel.kDescS[0], "Trigger Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC0, 0xC0, 0x00, 0x00);  // -6
-    preset->panel.sliderMax[1] = b2f(0xC0, 0x80, 0x00, 0x00);  // -4
+    preset->panel.sliderMin[1] = b2f(0xC0, 0xC0, 0x00, 0x00);      // -6
+    preset->panel.sliderMax[1] = b2f(0xC0, 0x80, 0x00, 0x00);      // -4
     preset->panel.sliderCurrent[1] = b2f(0xC0, 0xA1, 0xE3, 0x54);  // -5.059
     std::memcpy(preset->panel.kDescS[1], "Power (width)", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x56, 0x00, 0x00);  // 214
     std::memcpy(preset->panel.kDescS[2], "ms Time", 8);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
@@ -1718,8 +1746,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x11, 0x00, 0x00);  // 580
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x11, 0x00, 0x00);      // 580
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x97, 0x80, 0x00);  // 303
     std::memcpy(preset->panel.kDescS[3], "Volume 1st 4", 13);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1739,8 +1767,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][7] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[3][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][8] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x11, 0x00, 0x00);  // 580
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x11, 0x00, 0x00);      // 580
     preset->panel.sliderCurrent[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[4], "Volume 5", 9);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldOutAmpL);
@@ -1748,8 +1776,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x11, 0x00, 0x00);  // 580
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x11, 0x00, 0x00);      // 580
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Volume 6", 9);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1757,8 +1785,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1777,11 +1805,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to get different effects. E&F enable more repeats.", 149);
+    std::memcpy(preset->panel.kCommentS,
+                "A narrow granular pulse gates the audio, which is then multitap delayed. Adjust the 1st 3 sliders to "
+                "get different effects. E&F enable more repeats.",
+                149);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0x60, 0x00, 0x00);  // 3.5
+    preset->freq[0] = b2f(0x40, 0x60, 0x00, 0x00);       // 3.5
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xBF, 0xFF, 0xFF, 0xFC);  // -1.9999995
+    preset->power[0] = b2f(0xBF, 0xFF, 0xFF, 0xFC);      // -1.9999995
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -1801,7 +1832,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -1813,7 +1844,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 4;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -1834,7 +1865,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875  (not routed)
     preset->chanOutBtn[4][1] = 0;
     preset->mod[4][1] = kModNoMod;
@@ -1846,7 +1877,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 0;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -1858,7 +1889,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875  (not routed)
     preset->chanOutBtn[6][1] = 0;
     preset->mod[6][1] = kModNoMod;
@@ -1872,22 +1903,22 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x3F, 0xF0, 0x00, 0x00);  // 1.875
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x40, 0x40, 0x00, 0x00);  // 3
-    preset->panel.sliderMax[0] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->panel.sliderMin[0] = b2f(0x40, 0x40, 0x00, 0x00);      // 3
+    preset->panel.sliderMax[0] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x60, 0x00, 0x00);  // 3.5
     std::memcpy(preset->panel.kDescS[0], "Trigger Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC1, 0xA0, 0x00, 0x00);  // -20
-    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[1] = b2f(0xC1, 0xA0, 0x00, 0x00);      // -20
+    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[1] = b2f(0xBF, 0xFF, 0xFF, 0xFC);  // -1.9999995
     std::memcpy(preset->panel.kDescS[1], "Power (width)", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
     std::memcpy(preset->panel.kDescS[2], "ms Time", 8);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
@@ -1901,8 +1932,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x3B, 0x80, 0x00);  // 187.5
     std::memcpy(preset->panel.kDescS[3], "Volume 1st 4", 13);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -1922,8 +1953,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][7] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[3][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][8] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x3B, 0x80, 0x00);  // 187.5
     std::memcpy(preset->panel.kDescS[4], "Volume 5", 9);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldOutAmpL);
@@ -1931,8 +1962,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x3B, 0x80, 0x00);  // 187.5
     std::memcpy(preset->panel.kDescS[5], "Volume 6", 9);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -1940,8 +1971,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0xBB, 0x80, 0x00);  // 375
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0xBB, 0x80, 0x00);      // 375
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -1960,9 +1991,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x Delay Time = 1000.", 118);
+    std::memcpy(preset->panel.kCommentS,
+                "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x "
+                "Delay Time = 1000.",
+                118);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[0] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -1998,7 +2032,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->numAmpIns[2][1] = 1;  // pending count: silences the first sample
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[3] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = 9;
@@ -2013,7 +2047,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[4] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[4] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = 9;
@@ -2049,7 +2083,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->numAmpIns[6][1] = 1;  // pending count: silences the first sample
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[7] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[7] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = 9;
@@ -2063,8 +2097,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -2076,8 +2110,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);      // 4000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms.", 15);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
@@ -2085,8 +2119,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x8C, 0x00, 0x00);  // 280
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x8C, 0x00, 0x00);      // 280
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Output Volume", 14);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldOutAmpL);
@@ -2112,9 +2146,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x Delay Time = 1000.", 118);
+    std::memcpy(preset->panel.kCommentS,
+                "This reverses continuous audio playback. To match the original pitch, make sure the LFO Mod Rate x "
+                "Delay Time = 1000.",
+                118);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
+    preset->freq[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);       // 0.49999997
     preset->initPhase[0] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
@@ -2150,7 +2187,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->numAmpIns[2][1] = 1;  // pending count: silences the first sample
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
+    preset->freq[3] = b2f(0x3E, 0xFF, 0xFF, 0xFF);       // 0.49999997
     preset->initPhase[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = 9;
@@ -2165,7 +2202,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
+    preset->freq[4] = b2f(0x3E, 0xFF, 0xFF, 0xFF);       // 0.49999997
     preset->initPhase[4] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = 9;
@@ -2201,7 +2238,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->numAmpIns[6][1] = 1;  // pending count: silences the first sample
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
+    preset->freq[7] = b2f(0x3E, 0xFF, 0xFF, 0xFF);       // 0.49999997
     preset->initPhase[7] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = 9;
@@ -2215,8 +2252,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x3E, 0xFF, 0xFF, 0xFF);  // 0.49999997
     std::memcpy(preset->panel.kDescS[0], "LFO Mod Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -2228,8 +2265,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x45, 0x7A, 0x00, 0x00);      // 4000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
     std::memcpy(preset->panel.kDescS[1], "Delay Time ms.", 15);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldTC);
@@ -2237,8 +2274,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x8C, 0x00, 0x00);  // 280
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x8C, 0x00, 0x00);      // 280
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[2], "Output Volume", 14);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldOutAmpL);
@@ -2264,11 +2301,12 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 262144;
-    std::memcpy(preset->panel.kCommentS, "This gates the audio with multiple granular pulses,  then reverses each set of three.", 86);
+    std::memcpy(preset->panel.kCommentS,
+                "This gates the audio with multiple granular pulses,  then reverses each set of three.", 86);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0xBF, 0xFF, 0xFF);  // 1.4999999
+    preset->freq[0] = b2f(0x3F, 0xBF, 0xFF, 0xFF);       // 1.4999999
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC0, 0x00, 0x00, 0x02);  // -2.0000005
+    preset->power[0] = b2f(0xC0, 0x00, 0x00, 0x02);      // -2.0000005
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -2282,9 +2320,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[0][1] = 0;
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x3F, 0xBF, 0xFF, 0xFF);  // 1.4999999
+    preset->freq[1] = b2f(0x3F, 0xBF, 0xFF, 0xFF);       // 1.4999999
     preset->initPhase[1] = b2f(0x40, 0x06, 0x0A, 0x92);  // 2.0943952
-    preset->power[1] = b2f(0xC0, 0x00, 0x00, 0x02);  // -2.0000005
+    preset->power[1] = b2f(0xC0, 0x00, 0x00, 0x02);      // -2.0000005
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = 9;
     preset->oct[1] = 4;
@@ -2298,9 +2336,9 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][1] = 0;
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
-    preset->freq[2] = b2f(0x3F, 0xBF, 0xFF, 0xFF);  // 1.4999999
+    preset->freq[2] = b2f(0x3F, 0xBF, 0xFF, 0xFF);       // 1.4999999
     preset->initPhase[2] = b2f(0x40, 0x86, 0x0A, 0x92);  // 4.1887903
-    preset->power[2] = b2f(0xC0, 0x00, 0x00, 0x02);  // -2.0000005
+    preset->power[2] = b2f(0xC0, 0x00, 0x00, 0x02);      // -2.0000005
     preset->fBtn[2] = kFreqUnitHz;
     preset->note[2] = 9;
     preset->oct[2] = 4;
@@ -2352,8 +2390,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0xBF, 0xFF, 0xFF);  // 1.4999999
     std::memcpy(preset->panel.kDescS[0], "Gate Rate Hz", 13);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -2365,8 +2403,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(3, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC2, 0x20, 0x00, 0x00);  // -40
-    preset->panel.sliderMax[1] = b2f(0x80, 0x00, 0x00, 0x00);  // -0
+    preset->panel.sliderMin[1] = b2f(0xC2, 0x20, 0x00, 0x00);      // -40
+    preset->panel.sliderMax[1] = b2f(0x80, 0x00, 0x00, 0x00);      // -0
     preset->panel.sliderCurrent[1] = b2f(0xC0, 0x00, 0x00, 0x02);  // -2.0000005
     std::memcpy(preset->panel.kDescS[1], "Power (width)", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
@@ -2378,8 +2416,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][3] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[1][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][4] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x44, 0x09, 0x80, 0x00);  // 550
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x44, 0x09, 0x80, 0x00);      // 550
     preset->panel.sliderCurrent[2] = b2f(0x44, 0x09, 0x80, 0x00);  // 550
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms", 14);
     preset->panel.marked[2][0] = LinkFromField(4, kFieldTC);
@@ -2387,8 +2425,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3E, 0xD1, 0x74, 0x5D);  // 0.4090909
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x20, 0x00, 0x00);  // 160
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(4, kFieldOutAmpL);
@@ -2404,8 +2442,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][5] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[3][5] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][6] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(7, kFieldOutAmpL);
@@ -2426,11 +2464,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 65536;
-    std::memcpy(preset->panel.kCommentS, "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the audio, which is then multitap delayed.", 139);
+    std::memcpy(preset->panel.kCommentS,
+                "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the "
+                "audio, which is then multitap delayed.",
+                139);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);       // 1
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC1, 0x1F, 0xFF, 0xFD);  // -9.999997
+    preset->power[0] = b2f(0xC1, 0x1F, 0xFF, 0xFD);      // -9.999997
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -2450,7 +2491,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x40, 0x82, 0x8F, 0x5C);  // 4.08
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -2462,7 +2503,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 4;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x40, 0x82, 0x8F, 0x5C);  // 4.08
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
@@ -2483,7 +2524,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x82, 0x8F, 0x5C);  // 4.08
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -2495,7 +2536,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x82, 0x8F, 0x5C);  // 4.08
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -2507,7 +2548,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -2521,22 +2562,22 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[0], "Trigger Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[1] = b2f(0xC1, 0x1F, 0xFF, 0xFD);  // -9.999997
     std::memcpy(preset->panel.kDescS[1], "Power (width)", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[2], "ms Time", 8);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
@@ -2550,8 +2591,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[3] = b2f(0x43, 0xCC, 0x00, 0x00);  // 408
     std::memcpy(preset->panel.kDescS[3], "Volume 1st 4", 13);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2571,8 +2612,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][7] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[3][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][8] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[4], "Volume 5", 9);
     preset->panel.marked[4][0] = LinkFromField(6, kFieldOutAmpL);
@@ -2580,8 +2621,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x44, 0x48, 0x00, 0x00);      // 800
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Volume 6", 9);
     preset->panel.marked[5][0] = LinkFromField(7, kFieldOutAmpL);
@@ -2589,8 +2630,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(7, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x44, 0x16, 0x00, 0x00);  // 600
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x44, 0x16, 0x00, 0x00);      // 600
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(3, kFieldOutAmpL);
@@ -2609,11 +2650,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
     preset->maxDelaySamples = 131072;
-    std::memcpy(preset->panel.kCommentS, "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the audio, which is then multitap delayed.", 139);
+    std::memcpy(preset->panel.kCommentS,
+                "This raises a sine wave to a large negative power, creating a narrow granular pulse which gates the "
+                "audio, which is then multitap delayed.",
+                139);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x3F, 0x4C, 0xCC, 0xCC);  // 0.79999995
+    preset->freq[0] = b2f(0x3F, 0x4C, 0xCC, 0xCC);       // 0.79999995
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[0] = b2f(0xC1, 0x1F, 0xFF, 0xFD);  // -9.999997
+    preset->power[0] = b2f(0xC1, 0x1F, 0xFF, 0xFD);      // -9.999997
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = 9;
     preset->oct[0] = 4;
@@ -2633,7 +2677,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[1][0] = 1;
     preset->dest[1][0] = 2;
     preset->mod[1][0] = kModMix;
-    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[1][1] = b2f(0x40, 0x19, 0x99, 0x99);  // 2.3999999
     preset->chanOutBtn[1][1] = 1;
     preset->mod[1][1] = kModNoMod;
@@ -2645,14 +2689,14 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][0] = 1;
     preset->dest[2][0] = 4;
     preset->mod[2][0] = kModMix;
-    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[2][1] = b2f(0x40, 0x19, 0x99, 0x99);  // 2.3999999
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x3F, 0xFF, 0xFF, 0xFF);  // 1.9999999
+    preset->freq[3] = b2f(0x3F, 0xFF, 0xFF, 0xFF);       // 1.9999999
     preset->initPhase[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->power[3] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
+    preset->power[3] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = 9;
     preset->oct[3] = 4;
@@ -2673,7 +2717,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[4][0] = 1;
     preset->dest[4][0] = 5;
     preset->mod[4][0] = kModMix;
-    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[4][1] = b2f(0x40, 0x19, 0x99, 0x99);  // 2.3999999
     preset->chanOutBtn[4][1] = 1;
     preset->mod[4][1] = kModNoMod;
@@ -2685,7 +2729,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[5][0] = 1;
     preset->dest[5][0] = 6;
     preset->mod[5][0] = kModMix;
-    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[5][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[5][1] = b2f(0x40, 0x19, 0x99, 0x99);  // 2.3999999
     preset->chanOutBtn[5][1] = 1;
     preset->mod[5][1] = kModNoMod;
@@ -2697,7 +2741,7 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][0] = 1;
     preset->dest[6][0] = 7;
     preset->mod[6][0] = kModMix;
-    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->modAmp[6][0] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
     preset->chanOutAmp[6][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
@@ -2710,22 +2754,22 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[0] = b2f(0x3F, 0x4C, 0xCC, 0xCC);  // 0.79999995
     std::memcpy(preset->panel.kDescS[0], "Trigger Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
+    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[1] = b2f(0xBF, 0x80, 0x00, 0x00);      // -1
     preset->panel.sliderCurrent[1] = b2f(0xC1, 0x1F, 0xFF, 0xFD);  // -9.999997
     std::memcpy(preset->panel.kDescS[1], "Power (width)", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[2], "ms Time", 8);
     preset->panel.marked[2][0] = LinkFromField(2, kFieldTC);
@@ -2739,15 +2783,15 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][4] = LinkFromField(7, kFieldTC);
     preset->panel.linkScaling[2][4] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][5] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[3] = b2f(0x3F, 0xFF, 0xFF, 0xFF);  // 1.9999999
     std::memcpy(preset->panel.kDescS[3], "Pan Rate Hz", 12);
     preset->panel.marked[3][0] = LinkFromField(3, kFieldFreq);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0xB4, 0x00, 0x00);      // 360
     preset->panel.sliderCurrent[4] = b2f(0x43, 0x70, 0x00, 0x00);  // 240
     std::memcpy(preset->panel.kDescS[4], "Output Level 1-4", 17);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -2767,8 +2811,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][7] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[4][7] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][8] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xB4, 0x00, 0x00);      // 360
     preset->panel.sliderCurrent[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[5], "Output Level 5", 15);
     preset->panel.marked[5][0] = LinkFromField(6, kFieldOutAmpL);
@@ -2776,8 +2820,8 @@ int32_t LoadTessarilPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0xB4, 0x00, 0x00);  // 360
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0xB4, 0x00, 0x00);      // 360
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);

@@ -94,7 +94,10 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Slider A controls the frequency of the fundamental tone. The remaining sliders control the relative amplitudes of various harmonics.", 133);
+    std::memcpy(preset->panel.kCommentS,
+                "Slider A controls the frequency of the fundamental tone. The remaining sliders control the relative "
+                "amplitudes of various harmonics.",
+                133);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x42, 0xC8, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -735,7 +738,10 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Experiment with polyrhythms. 1st slider controls the overall rate. Use remaining sliders to turn multiples of that rate on or off.", 131);
+    std::memcpy(preset->panel.kCommentS,
+                "Experiment with polyrhythms. 1st slider controls the overall rate. Use remaining sliders to turn "
+                "multiples of that rate on or off.",
+                131);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x43, 0x48, 0x00, 0x00);
     preset->filterQ[0] = b2f(0x41, 0x40, 0x00, 0x00);
@@ -902,7 +908,8 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This does an upward sine wave sweep from 0 hz to  twice the specified Carrier frequency.", 89);
+    std::memcpy(preset->panel.kCommentS,
+                "This does an upward sine wave sweep from 0 hz to  twice the specified Carrier frequency.", 89);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x3F, 0x80, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x40, 0x49, 0x0F, 0xDB);
@@ -981,7 +988,8 @@ int32_t LoadTestTonesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Simple tone generator. Set Quant to quantize to the desired number of semitones.", 81);
+    std::memcpy(preset->panel.kCommentS,
+                "Simple tone generator. Set Quant to quantize to the desired number of semitones.", 81);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x43, 0xDC, 0x00, 0x00);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);

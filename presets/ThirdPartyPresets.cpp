@@ -21,7 +21,10 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The distortion slider works backwards.  The high mix & hipass vol sliders mix the undistorted highs back into the signal.", 122);
+    std::memcpy(preset->panel.kCommentS,
+                "The distortion slider works backwards.  The high mix & hipass vol sliders mix the undistorted highs "
+                "back into the signal.",
+                122);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0x3D, 0xCC, 0xCC, 0xCD);
     preset->process[0] = kProcRaiseToPwr;
@@ -1045,7 +1048,8 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Adjust delay time for faster or slower slap.  Add some feedback if desired.", 76);
+    std::memcpy(preset->panel.kCommentS, "Adjust delay time for faster or slower slap.  Add some feedback if desired.",
+                76);
     preset->oscOn[0] = 1;
     preset->power[0] = b2f(0x3F, 0x8C, 0xCC, 0xCD);
     preset->process[0] = kProcRaiseToPwr;
@@ -1534,7 +1538,8 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal's amplitude envelope modulates a lowpass filter, and there's some ring modulation..", 95);
+    std::memcpy(preset->panel.kCommentS,
+                "The signal's amplitude envelope modulates a lowpass filter, and there's some ring modulation..", 95);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
     preset->envFolFract[1] = b2f(0x3F, 0x7F, 0xBB, 0x5D);
@@ -1655,7 +1660,9 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Saw LFO modulates delay inside a feedback loop, causing distortion, robotic and flanging effects.", 98);
+    std::memcpy(preset->panel.kCommentS,
+                "Saw LFO modulates delay inside a feedback loop, causing distortion, robotic and flanging effects.",
+                98);
     preset->oscOn[0] = 1;
     preset->freq[0] = b2f(0x40, 0xAC, 0xCC, 0xCD);
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);
@@ -1793,7 +1800,8 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Not very subtle boings caused by delay modulating a short delay inside a feedback loop.", 88);
+    std::memcpy(preset->panel.kCommentS,
+                "Not very subtle boings caused by delay modulating a short delay inside a feedback loop.", 88);
     preset->oscOn[0] = 1;
     preset->DCoffset[0] = b2f(0x3D, 0x6D, 0x91, 0x69);
     preset->filterFreq[0] = b2f(0x40, 0xB9, 0x99, 0x9A);
@@ -2056,7 +2064,8 @@ int32_t LoadThirdPartyPresets(ourSettingsRecord* programs, int32_t presetcount) 
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The amplitude envelope of the original sound modulates the noise filter cutoff.", 80);
+    std::memcpy(preset->panel.kCommentS,
+                "The amplitude envelope of the original sound modulates the noise filter cutoff.", 80);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;

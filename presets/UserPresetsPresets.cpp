@@ -15,10 +15,9 @@ namespace vyk {
 namespace {
 
 const char* const kBlankNames[] = {
-    "Blank 1",  "Blank 2",  "Blank 3",  "Blank 4",  "Blank 5",  "Blank 6",  "Blank 7",
-    "Blank 8",  "Blank 9",  "Blank 10", "Blank 11", "Blank 12", "Blank 13", "Blank 14",
-    "Blank 15", "Blank 16", "Blank 17", "Blank 18", "Blank 19", "Blank 20", "Blank 21",
-    "Blank 22", "Blank 23", "Blank 24", "Blank 25",
+    "Blank 1",  "Blank 2",  "Blank 3",  "Blank 4",  "Blank 5",  "Blank 6",  "Blank 7",  "Blank 8",  "Blank 9",
+    "Blank 10", "Blank 11", "Blank 12", "Blank 13", "Blank 14", "Blank 15", "Blank 16", "Blank 17", "Blank 18",
+    "Blank 19", "Blank 20", "Blank 21", "Blank 22", "Blank 23", "Blank 24", "Blank 25",
 };
 
 }  // namespace

@@ -19,7 +19,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Use this to adjust the left/right balance, in case one channel is louder  than the other.", 90);
+    std::memcpy(preset->panel.kCommentS,
+                "Use this to adjust the left/right balance, in case one channel is louder  than the other.", 90);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -42,15 +43,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Left Out Vol", 13);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[1], "Right Out Vol", 14);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldOutAmpR);
@@ -70,7 +71,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then scaling by half. Only for test signals, not music.", 150);
+    std::memcpy(preset->panel.kCommentS,
+                "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
+                "scaling by half. Only for test signals, not music.",
+                150);
     preset->oscOn[0] = 1;
     preset->DCoffset[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->process[0] = kProcDCOffset;
@@ -184,15 +188,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0xC0, 0xA0, 0x00, 0x00);  // -5
     std::memcpy(preset->panel.kDescS[0], "DC Offset %", 12);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x82, 0x00, 0x00);  // 65
     std::memcpy(preset->panel.kDescS[1], "Output Level", 13);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -214,7 +218,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Adds a slight frequency modulation to break up feedback. Experiment to find the best settings.", 95);
+    std::memcpy(preset->panel.kCommentS,
+                "Adds a slight frequency modulation to break up feedback. Experiment to find the best settings.", 95);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
     preset->TC[1] = b2f(0x43, 0x5C, 0x80, 0x01);  // 220.50002
@@ -230,7 +235,7 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[3] = 0;
     preset->oscOn[4] = 0;
     preset->oscOn[5] = 1;
-    preset->freq[5] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->freq[5] = b2f(0x40, 0x80, 0x00, 0x00);       // 4
     preset->initPhase[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[5] = kFreqUnitHz;
     preset->note[5] = kNoteC;
@@ -246,29 +251,29 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3D, 0x4C, 0xCC, 0xCD);  // 0.05
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x3D, 0x4C, 0xCC, 0xCD);      // 0.05
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     std::memcpy(preset->panel.kDescS[0], "LFO Rate Hz", 12);
     preset->panel.marked[0][0] = LinkFromField(5, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "Delay Mod Depth %", 18);
     preset->panel.marked[1][0] = LinkFromField(5, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms.", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x90, 0x00, 0x00);  // 72
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -288,7 +293,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This comb filter puts notches at 60 Hz & each harmonic (0, 120, 180, etc.) (Delay Time = 1/frequency). The result is rough due to cancellations.", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "This comb filter puts notches at 60 Hz & each harmonic (0, 120, 180, etc.) (Delay Time = "
+                "1/frequency). The result is rough due to cancellations.",
+                145);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -314,15 +322,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x85, 0x99, 0x99);  // 16.699999
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x96, 0x00, 0x00);  // 75
     std::memcpy(preset->panel.kDescS[1], "Output Volume", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -348,7 +356,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This comb filter puts notches at 60 Hz and each odd harmonic (180, etc.) (Delay Time = .5/frequency). The result can be rough due to cancellations.", 148);
+    std::memcpy(preset->panel.kCommentS,
+                "This comb filter puts notches at 60 Hz and each odd harmonic (180, etc.) (Delay Time = .5/frequency). "
+                "The result can be rough due to cancellations.",
+                148);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveStereoIn;
@@ -374,15 +385,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[0] = b2f(0x41, 0x04, 0xCC, 0xCD);  // 8.3
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x42, 0xA0, 0x00, 0x00);  // 80
     std::memcpy(preset->panel.kDescS[1], "Output Volume", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -425,8 +436,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
@@ -449,7 +460,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This inverts the phase of the right channel. You can invert either or both channels. Note that the bass is weaker if the channels are out of phase.", 148);
+    std::memcpy(preset->panel.kCommentS,
+                "This inverts the phase of the right channel. You can invert either or both channels. Note that the "
+                "bass is weaker if the channels are out of phase.",
+                148);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -488,22 +502,22 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[5][1] = kModNoMod;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[0] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[0] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[0], "Left Phase", 11);
     preset->panel.marked[0][0] = LinkFromField(4, kFieldOutAmpL);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0xC2, 0xC8, 0x00, 0x00);      // -100
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0xC2, 0xC8, 0x00, 0x00);  // -100
     std::memcpy(preset->panel.kDescS[1], "Right Phase", 12);
     preset->panel.marked[1][0] = LinkFromField(5, kFieldOutAmpR);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[2], "Output Volume", 14);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -541,8 +555,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
@@ -565,10 +579,13 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Rumble filter. This does a good job of taking out 50/60 cycle hum. Adjust Cutoff to raise or lower filter freq. Lower Feedfwd if it clips. ", 140);
+    std::memcpy(preset->panel.kCommentS,
+                "Rumble filter. This does a good job of taking out 50/60 cycle hum. Adjust Cutoff to raise or lower "
+                "filter freq. Lower Feedfwd if it clips. ",
+                140);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
-    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[0] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[0] = kProcHighPass;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -579,7 +596,7 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
-    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[1] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[1] = kProcHighPass;
     preset->wave[1] = kWaveNoOsc;
     preset->chanOutBtn[1][0] = 0;
@@ -590,7 +607,7 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[1][1] = kModNoMod;
     preset->oscOn[2] = 1;
     preset->filterFreq[2] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
-    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
+    preset->filterQ[2] = b2f(0x3F, 0x80, 0x00, 0x00);     // 1
     preset->process[2] = kProcHighPass;
     preset->wave[2] = kWaveNoOsc;
     preset->chanOutAmp[2][0] = b2f(0x3F, 0x51, 0xEB, 0x85);  // 0.82
@@ -604,8 +621,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
     std::memcpy(preset->panel.kDescS[0], "Cutoff Freq hz", 15);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
@@ -615,8 +632,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][2] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[0][2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][3] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);  // 0.1
-    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[1] = b2f(0x3D, 0xCC, 0xCC, 0xCD);      // 0.1
+    preset->panel.sliderMax[1] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[1], "Filter Q slope", 15);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
@@ -624,8 +641,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(1, kFieldQ);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[2], "Feed- forward", 14);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -633,8 +650,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0xA4, 0x00, 0x00);  // 82
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -680,15 +697,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x45, 0x7A, 0x00, 0x00);  // 4000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x45, 0x7A, 0x00, 0x00);      // 4000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
     std::memcpy(preset->panel.kDescS[0], "Delay Time ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x70, 0x00, 0x00);  // 60
     std::memcpy(preset->panel.kDescS[1], "Wet Mix", 8);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldOutAmpL);
@@ -696,8 +713,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(0, kFieldOutAmpR);
     preset->panel.linkScaling[1][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "Dry Mix", 8);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldOutAmpL);
@@ -751,36 +768,36 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[0] = b2f(0x44, 0x7A, 0x00, 0x00);  // 1000
     std::memcpy(preset->panel.kDescS[0], "Left Delay ms", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[1] = b2f(0x44, 0xBB, 0x80, 0x00);  // 1500
     std::memcpy(preset->panel.kDescS[1], "Right Delay ms", 15);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0x70, 0x00, 0x01);  // 60.000004
     std::memcpy(preset->panel.kDescS[2], "Left Wet Mix", 13);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldOutAmpL);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x70, 0x00, 0x01);  // 60.000004
     std::memcpy(preset->panel.kDescS[3], "Right Wet Mix", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -799,7 +816,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFormatFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This sets both channels to the signal formed from  the difference of the left and right channels. This often reduces bass and increases reverb.", 144);
+    std::memcpy(preset->panel.kCommentS,
+                "This sets both channels to the signal formed from  the difference of the left and right channels. "
+                "This often reduces bass and increases reverb.",
+                144);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLeftIn;
@@ -824,8 +844,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldOutAmpL);
@@ -848,7 +868,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This sets each channel to the average of the left and right channels, scaled by Output Volume. (The result still has the original number of channels.)", 151);
+    std::memcpy(preset->panel.kCommentS,
+                "This sets each channel to the average of the left and right channels, scaled by Output Volume. (The "
+                "result still has the original number of channels.)",
+                151);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLRIn;
@@ -865,8 +888,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
@@ -889,7 +912,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFormatFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This sets the left channel to the sum of the left + right channels and sets the right channel to their difference (right - left).", 130);
+    std::memcpy(preset->panel.kCommentS,
+                "This sets the left channel to the sum of the left + right channels and sets the right channel to "
+                "their difference (right - left).",
+                130);
     preset->oscOn[0] = 1;
     preset->process[0] = kProcNoProcess;
     preset->wave[0] = kWaveLRIn;
@@ -920,15 +946,15 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Sum Volume", 11);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[1] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
     std::memcpy(preset->panel.kDescS[1], "Difference Volume", 18);
     preset->panel.marked[1][0] = LinkFromField(2, kFieldOutAmpR);
@@ -971,8 +997,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpR);
@@ -995,7 +1021,10 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "This converts a unipolar (positive only) signal to a bipolar signal (pos & neg). Only for test signals, not music.", 115);
+    std::memcpy(preset->panel.kCommentS,
+                "This converts a unipolar (positive only) signal to a bipolar signal (pos & neg). Only for test "
+                "signals, not music.",
+                115);
     preset->oscOn[0] = 1;
     preset->DCoffset[0] = b2f(0xBF, 0x00, 0x00, 0x00);  // -0.5
     preset->process[0] = kProcDCOffset;
@@ -1107,8 +1136,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpR);
@@ -1145,8 +1174,8 @@ int32_t LoadUtilitiesPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[0] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[0], "Output Volume", 14);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldOutAmpL);

@@ -18,11 +18,14 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "We let the amplitude envelope of the original sound modulate both the amplitude and frequency of the vibrato LFO, for an effect that breathes.", 143);
+    std::memcpy(preset->panel.kCommentS,
+                "We let the amplitude envelope of the original sound modulate both the amplitude and frequency of the "
+                "vibrato LFO, for an effect that breathes.",
+                143);
     preset->oscOn[0] = 1;
-    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF1, 0x49);  // 0.99977547
+    preset->envFolFract[0] = b2f(0x3F, 0x7F, 0xF1, 0x49);   // 0.99977547
     preset->envFolThresh[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[0] = b2f(0x45, 0x40, 0xF0, 0x00);  // 3087
+    preset->TC[0] = b2f(0x45, 0x40, 0xF0, 0x00);            // 3087
     preset->process[0] = kProcEnvFollow;
     preset->wave[0] = kWaveStereoIn;
     preset->chanOutBtn[0][0] = 0;
@@ -34,7 +37,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModAmplMod;
     preset->modAmp[0][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x40, 0xC0, 0x00, 0x01);  // 6.0000005
+    preset->freq[1] = b2f(0x40, 0xC0, 0x00, 0x01);       // 6.0000005
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
@@ -71,43 +74,43 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xC0, 0x00, 0x01);  // 6.0000005
     std::memcpy(preset->panel.kDescS[0], "LFO Freq hz", 12);
     preset->panel.marked[0][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xC8, 0x00, 0x00);  // 25
     std::memcpy(preset->panel.kDescS[1], "LFO AM Depth", 13);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
     std::memcpy(preset->panel.kDescS[2], "LFO FM Depth", 13);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpB);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);  // 90
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0xB4, 0x00, 0x00);      // 90
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x34, 0x00, 0x00);  // 45
     std::memcpy(preset->panel.kDescS[3], "Vibrato Depth", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
     preset->panel.sliderCurrent[4] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
     std::memcpy(preset->panel.kDescS[4], "Delay Time ms", 14);
     preset->panel.marked[4][0] = LinkFromField(2, kFieldTC);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -115,8 +118,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -134,10 +137,13 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "The signal's amplitude envelope controls the rate of an LFO which in turn controls both the tremolo and vibrato, which slow as the signal fades.", 145);
+    std::memcpy(preset->panel.kCommentS,
+                "The signal's amplitude envelope controls the rate of an LFO which in turn controls both the tremolo "
+                "and vibrato, which slow as the signal fades.",
+                145);
     preset->oscOn[0] = 0;
     preset->oscOn[1] = 1;
-    preset->freq[1] = b2f(0x40, 0x1F, 0xFF, 0xFF);  // 2.4999998
+    preset->freq[1] = b2f(0x40, 0x1F, 0xFF, 0xFF);       // 2.4999998
     preset->initPhase[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[1] = kFreqUnitHz;
     preset->note[1] = kNoteA;
@@ -164,9 +170,9 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->envFolFract[3] = b2f(0x3F, 0x7F, 0xD6, 0xCF);  // 0.99937147
+    preset->envFolFract[3] = b2f(0x3F, 0x7F, 0xD6, 0xCF);   // 0.99937147
     preset->envFolThresh[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->TC[3] = b2f(0x44, 0x89, 0xCF, 0xFF);  // 1102.4999
+    preset->TC[3] = b2f(0x44, 0x89, 0xCF, 0xFF);            // 1102.4999
     preset->process[3] = kProcEnvFollow;
     preset->wave[3] = kWaveStereoIn;
     preset->chanOutBtn[3][0] = 0;
@@ -196,43 +202,43 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);  // 15
-    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[0] = b2f(0x41, 0x70, 0x00, 0x00);      // 15
+    preset->panel.sliderMax[0] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[0] = b2f(0x41, 0xC7, 0xFF, 0xFE);  // 24.999996
     std::memcpy(preset->panel.kDescS[0], "EnvFol Time ms", 15);
     preset->panel.marked[0][0] = LinkFromField(3, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x40, 0xC0, 0x00, 0x00);      // 6
     preset->panel.sliderCurrent[1] = b2f(0x40, 0x1F, 0xFF, 0xFF);  // 2.4999998
     std::memcpy(preset->panel.kDescS[1], "LFO Freq Hz", 12);
     preset->panel.marked[1][0] = LinkFromField(1, kFieldFreq);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[2] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[2], "LFO Freq Mod Depth", 19);
     preset->panel.marked[2][0] = LinkFromField(6, kFieldModAmpA);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[3] = b2f(0x41, 0xC7, 0xFF, 0xFF);  // 24.999998
     std::memcpy(preset->panel.kDescS[3], "Tremolo Depth", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldModAmpA);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x7A, 0x00, 0x00);  // 62.5
     std::memcpy(preset->panel.kDescS[4], "Vibrato Depth", 14);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldModAmpB);
     preset->panel.linkScaling[4][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][1] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);  // 500
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xFA, 0x00, 0x00);      // 500
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x5C, 0x00, 0x00);  // 220
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -240,8 +246,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][1] = LinkFromField(2, kFieldOutAmpR);
     preset->panel.linkScaling[5][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][2] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(7, kFieldOutAmpL);
@@ -259,9 +265,10 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Vibrato-like effect that varies the filter frequency  instead of the signal's pitch.", 85);
+    std::memcpy(preset->panel.kCommentS,
+                "Vibrato-like effect that varies the filter frequency  instead of the signal's pitch.", 85);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -277,7 +284,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->mod[0][1] = kModNoMod;
     preset->oscOn[1] = 1;
     preset->filterFreq[1] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
-    preset->filterQ[1] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->filterQ[1] = b2f(0x40, 0x00, 0x00, 0x00);     // 2
     preset->process[1] = kProcBandPass;
     preset->wave[1] = kWaveStereoIn;
     preset->chanOutAmp[1][0] = b2f(0x3F, 0x26, 0x66, 0x66);  // 0.65
@@ -300,36 +307,36 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x41, 0x40, 0x00, 0x00);  // 12
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x41, 0x40, 0x00, 0x00);      // 12
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
     std::memcpy(preset->panel.kDescS[0], "Vibrato Rate Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
     std::memcpy(preset->panel.kDescS[1], "Vibrato Depth", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x42, 0x20, 0x00, 0x00);  // 40
-    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);  // 2000
+    preset->panel.sliderMin[2] = b2f(0x42, 0x20, 0x00, 0x00);      // 40
+    preset->panel.sliderMax[2] = b2f(0x44, 0xFA, 0x00, 0x00);      // 2000
     preset->panel.sliderCurrent[2] = b2f(0x44, 0x48, 0x00, 0x00);  // 800
     std::memcpy(preset->panel.kDescS[2], "Bandpass Frq Hz", 16);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);  // 4
+    preset->panel.sliderMin[3] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[3] = b2f(0x40, 0x80, 0x00, 0x00);      // 4
     preset->panel.sliderCurrent[3] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
     std::memcpy(preset->panel.kDescS[3], "Bandpass Q", 11);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldQ);
     preset->panel.linkScaling[3][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][1] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[4] = b2f(0x42, 0x82, 0x00, 0x00);  // 65
     std::memcpy(preset->panel.kDescS[4], "Wet Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(1, kFieldOutAmpL);
@@ -337,8 +344,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x16, 0x00, 0x00);  // 150
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x16, 0x00, 0x00);      // 150
     preset->panel.sliderCurrent[5] = b2f(0x42, 0x82, 0x00, 0x00);  // 65
     std::memcpy(preset->panel.kDescS[5], "Dry Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -356,10 +363,13 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls vibrato rate; Q controls coherence.", 136);
+    std::memcpy(preset->panel.kCommentS,
+                "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls "
+                "vibrato rate; Q controls coherence.",
+                136);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x40, 0x3F, 0xFF, 0xFF);  // 2.9999998
-    preset->filterQ[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
+    preset->filterQ[0] = b2f(0x40, 0xA0, 0x00, 0x00);     // 5
     preset->process[0] = kProcLowPass;
     preset->wave[0] = kWaveNoise;
     preset->chanOutBtn[0][0] = 0;
@@ -390,7 +400,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
+    preset->freq[3] = b2f(0x40, 0x40, 0x00, 0x01);       // 3.0000002
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -434,7 +444,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
+    preset->freq[7] = b2f(0x40, 0x40, 0x00, 0x01);       // 3.0000002
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -448,22 +458,22 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0x3F, 0xFF, 0xFF);  // 2.9999998
     std::memcpy(preset->panel.kDescS[0], "Lowpass Freq Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[1] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[1], "Lowpass Q", 10);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
     std::memcpy(preset->panel.kDescS[2], "Vibrato Depth", 14);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -471,8 +481,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(0, kFieldModAmpB);
     preset->panel.linkScaling[2][1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Delay Time ms", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldTC);
@@ -480,8 +490,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
     preset->panel.sliderCurrent[4] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
     std::memcpy(preset->panel.kDescS[4], "Crossfade Rate Hz", 18);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldFreq);
@@ -489,8 +499,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x52, 0x00, 0x00);  // 210
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -502,8 +512,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Delayed Dry Mix", 16);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -521,10 +531,13 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->VYKID = kVykId;
     preset->flags = kFactoryFlags;
     preset->rate = 44100;
-    std::memcpy(preset->panel.kCommentS, "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls vibrato rate; Q controls coherence.", 136);
+    std::memcpy(preset->panel.kCommentS,
+                "Lowpass-filtered noise modulates the delay time, generating a random vibrato. Lowpass Freq controls "
+                "vibrato rate; Q controls coherence.",
+                136);
     preset->oscOn[0] = 1;
     preset->filterFreq[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
-    preset->filterQ[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->filterQ[0] = b2f(0x41, 0x20, 0x00, 0x00);     // 10
     preset->process[0] = kProcLowPass;
     preset->wave[0] = kWaveNoise;
     preset->chanOutBtn[0][0] = 0;
@@ -555,7 +568,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
+    preset->freq[3] = b2f(0x40, 0x40, 0x00, 0x01);       // 3.0000002
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -599,7 +612,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
+    preset->freq[7] = b2f(0x40, 0x40, 0x00, 0x01);       // 3.0000002
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -613,22 +626,22 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xA0, 0x00, 0x00);  // 5
     std::memcpy(preset->panel.kDescS[0], "Lowpass Freq Hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldTC);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);  // 50
+    preset->panel.sliderMin[1] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[1] = b2f(0x42, 0x48, 0x00, 0x00);      // 50
     preset->panel.sliderCurrent[1] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[1], "Lowpass Q", 10);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldQ);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
     std::memcpy(preset->panel.kDescS[2], "Vibrato Depth", 14);
     preset->panel.marked[2][0] = LinkFromField(0, kFieldModAmpA);
@@ -636,8 +649,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(0, kFieldModAmpB);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);  // 400
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0xC8, 0x00, 0x00);      // 400
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
     std::memcpy(preset->panel.kDescS[3], "Delay Time ms", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldTC);
@@ -645,8 +658,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);  // 8
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x41, 0x00, 0x00, 0x00);      // 8
     preset->panel.sliderCurrent[4] = b2f(0x40, 0x40, 0x00, 0x01);  // 3.0000002
     std::memcpy(preset->panel.kDescS[4], "Crossfade Rate Hz", 18);
     preset->panel.marked[4][0] = LinkFromField(3, kFieldFreq);
@@ -654,8 +667,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[4][1] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[4][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[4][2] = 0;
-    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[5] = b2f(0x43, 0xE1, 0x00, 0x00);  // 450
+    preset->panel.sliderMin[5] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[5] = b2f(0x43, 0xE1, 0x00, 0x00);      // 450
     preset->panel.sliderCurrent[5] = b2f(0x43, 0x52, 0x00, 0x00);  // 210
     std::memcpy(preset->panel.kDescS[5], "Wet Mix", 8);
     preset->panel.marked[5][0] = LinkFromField(2, kFieldOutAmpL);
@@ -667,8 +680,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[5][3] = LinkFromField(6, kFieldOutAmpR);
     preset->panel.linkScaling[5][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[5][4] = 0;
-    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[6] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[6] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[6] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[6], "Dry Mix", 8);
     preset->panel.marked[6][0] = LinkFromField(4, kFieldOutAmpL);
@@ -688,7 +701,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Cross-fades between upward and downward pitch shifts.", 54);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -722,7 +735,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[2][1] = 1;
     preset->mod[2][1] = kModNoMod;
     preset->oscOn[3] = 1;
-    preset->freq[3] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[3] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[3] = b2f(0x3F, 0xC9, 0x0F, 0xDB);  // 1.5707964
     preset->fBtn[3] = kFreqUnitHz;
     preset->note[3] = kNoteA;
@@ -737,7 +750,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[3][1] = 0;
     preset->mod[3][1] = kModNoMod;
     preset->oscOn[4] = 1;
-    preset->freq[4] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[4] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[4] = b2f(0x40, 0x49, 0x0F, 0xDB);  // 3.1415927
     preset->fBtn[4] = kFreqUnitHz;
     preset->note[4] = kNoteA;
@@ -771,7 +784,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutBtn[6][1] = 1;
     preset->mod[6][1] = kModNoMod;
     preset->oscOn[7] = 1;
-    preset->freq[7] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[7] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[7] = b2f(0x40, 0x96, 0xCB, 0xE4);  // 4.712389
     preset->fBtn[7] = kFreqUnitHz;
     preset->note[7] = kNoteA;
@@ -785,8 +798,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->modAmp[7][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->chanOutBtn[7][1] = 0;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);  // 20
+    preset->panel.sliderMin[0] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[0] = b2f(0x41, 0xA0, 0x00, 0x00);      // 20
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
     std::memcpy(preset->panel.kDescS[0], "LFO Freq Hz", 12);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
@@ -798,8 +811,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[0][3] = LinkFromField(7, kFieldFreq);
     preset->panel.linkScaling[0][3] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][4] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x42, 0x0C, 0x00, 0x00);  // 35
     std::memcpy(preset->panel.kDescS[1], "Pitch Mod Depth %", 18);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
@@ -807,8 +820,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[1][1] = LinkFromField(4, kFieldModAmpA);
     preset->panel.linkScaling[1][1] = b2f(0xBF, 0x80, 0x00, 0x00);  // -1
     preset->panel.marked[1][2] = 0;
-    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
-    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[2] = b2f(0x3F, 0x80, 0x00, 0x00);      // 1
+    preset->panel.sliderMax[2] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[2] = b2f(0x40, 0x80, 0x00, 0x01);  // 4.0000005
     std::memcpy(preset->panel.kDescS[2], "Delay Time ms.", 15);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
@@ -816,8 +829,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[2][1] = LinkFromField(5, kFieldTC);
     preset->panel.linkScaling[2][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][2] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(2, kFieldOutAmpL);
@@ -844,7 +857,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Simple vibrato. Adjust rate and depth for desired effect.", 58);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
+    preset->freq[0] = b2f(0x40, 0xC0, 0x00, 0x00);       // 6
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -882,29 +895,29 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->chanOutAmp[7][1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->chanOutBtn[7][1] = 1;
     preset->mod[7][1] = kModNoMod;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x41, 0x40, 0x00, 0x00);  // 12
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x41, 0x40, 0x00, 0x00);      // 12
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xC0, 0x00, 0x00);  // 6
     std::memcpy(preset->panel.kDescS[0], "Vibrato Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x41, 0xF0, 0x00, 0x01);  // 30.000002
     std::memcpy(preset->panel.kDescS[1], "Vibrato Depth", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[2], "Time Delay ms", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[3] = b2f(0x43, 0x0C, 0x00, 0x00);  // 140
     std::memcpy(preset->panel.kDescS[3], "Wet Mix", 8);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);
@@ -912,8 +925,8 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->panel.marked[3][1] = LinkFromField(1, kFieldOutAmpR);
     preset->panel.linkScaling[3][1] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[3][2] = 0;
-    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);  // 300
+    preset->panel.sliderMin[4] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[4] = b2f(0x43, 0x96, 0x00, 0x00);      // 300
     preset->panel.sliderCurrent[4] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     std::memcpy(preset->panel.kDescS[4], "Dry Mix", 8);
     preset->panel.marked[4][0] = LinkFromField(7, kFieldOutAmpL);
@@ -935,7 +948,7 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->rate = 44100;
     std::memcpy(preset->panel.kCommentS, "Subtle vibrato. Adjust rate and depth for desired effect.", 58);
     preset->oscOn[0] = 1;
-    preset->freq[0] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
+    preset->freq[0] = b2f(0x40, 0xB0, 0x00, 0x00);       // 5.5
     preset->initPhase[0] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
     preset->fBtn[0] = kFreqUnitHz;
     preset->note[0] = kNoteA;
@@ -965,29 +978,29 @@ int32_t LoadVibratoPresets(ourSettingsRecord* programs, int32_t presetcount) {
     preset->oscOn[5] = 0;
     preset->oscOn[6] = 0;
     preset->oscOn[7] = 0;
-    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);  // 0.5
-    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);  // 10
+    preset->panel.sliderMin[0] = b2f(0x3F, 0x00, 0x00, 0x00);      // 0.5
+    preset->panel.sliderMax[0] = b2f(0x41, 0x20, 0x00, 0x00);      // 10
     preset->panel.sliderCurrent[0] = b2f(0x40, 0xB0, 0x00, 0x00);  // 5.5
     std::memcpy(preset->panel.kDescS[0], "Vibrato Rate hz", 16);
     preset->panel.marked[0][0] = LinkFromField(0, kFieldFreq);
     preset->panel.linkScaling[0][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[0][1] = 0;
-    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);  // 100
+    preset->panel.sliderMin[1] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[1] = b2f(0x42, 0xC8, 0x00, 0x00);      // 100
     preset->panel.sliderCurrent[1] = b2f(0x41, 0x70, 0x00, 0x01);  // 15.000001
     std::memcpy(preset->panel.kDescS[1], "Vibrato Depth", 14);
     preset->panel.marked[1][0] = LinkFromField(0, kFieldModAmpA);
     preset->panel.linkScaling[1][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[1][1] = 0;
-    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);  // 2
+    preset->panel.sliderMin[2] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[2] = b2f(0x40, 0x00, 0x00, 0x00);      // 2
     preset->panel.sliderCurrent[2] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     std::memcpy(preset->panel.kDescS[2], "Time Delay ms", 14);
     preset->panel.marked[2][0] = LinkFromField(1, kFieldTC);
     preset->panel.linkScaling[2][0] = b2f(0x3F, 0x80, 0x00, 0x00);  // 1
     preset->panel.marked[2][1] = 0;
-    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);  // 0
-    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);  // 200
+    preset->panel.sliderMin[3] = b2f(0x00, 0x00, 0x00, 0x00);      // 0
+    preset->panel.sliderMax[3] = b2f(0x43, 0x48, 0x00, 0x00);      // 200
     preset->panel.sliderCurrent[3] = b2f(0x42, 0x8C, 0x00, 0x00);  // 70
     std::memcpy(preset->panel.kDescS[3], "Output Volume", 14);
     preset->panel.marked[3][0] = LinkFromField(1, kFieldOutAmpL);

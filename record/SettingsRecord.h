@@ -79,8 +79,18 @@ enum : int16_t {
 
 // Notes (`note`, stored 0..11).
 enum : int16_t {
-    kNoteC = 0, kNoteCSharp, kNoteD, kNoteDSharp, kNoteE, kNoteF,
-    kNoteFSharp, kNoteG, kNoteGSharp, kNoteA, kNoteASharp, kNoteB,
+    kNoteC = 0,
+    kNoteCSharp,
+    kNoteD,
+    kNoteDSharp,
+    kNoteE,
+    kNoteF,
+    kNoteFSharp,
+    kNoteG,
+    kNoteGSharp,
+    kNoteA,
+    kNoteASharp,
+    kNoteB,
 };
 
 // Octaves (`oct`).
@@ -158,8 +168,7 @@ constexpr int32_t LinkX(int32_t link) { return (link - kLinkBase) % kLinkStride;
 // A link that may act: module 0..7 and a field links can address. Anything
 // else (codes from chunks or legacy files) is kept as stored but inert.
 constexpr bool IsUsableLink(int32_t link) {
-    return link >= kLinkBase && link < kLinkBase + kLinkStride * kNumModules &&
-           IsNumberField(LinkX(link));
+    return link >= kLinkBase && link < kLinkBase + kLinkStride * kNumModules && IsNumberField(LinkX(link));
 }
 
 // Slider curves (per slider number, owned by the plug-in object).
@@ -363,8 +372,7 @@ inline void StoreFieldText(char* field, size_t width, const char* text, size_t c
 // Entries of a slider's link list up to its first 0.
 inline int32_t LinkCount(const int16_t (&links)[kNumLinks]) {
     int32_t n = 0;
-    while (n < kNumLinks && links[n] != 0)
-        ++n;
+    while (n < kNumLinks && links[n] != 0) ++n;
     return n;
 }
 

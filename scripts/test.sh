@@ -5,8 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-# Static checks first: the bugprone and special-member checks of
-# .clang-tidy over the project's own sources (the factory banks are data).
+# Static checks first: the tree follows its own .clang-format (hand-laid
+# tables keep their layout between "clang-format off" and "on"), then the
+# bugprone and special-member checks of .clang-tidy over the project's own
+# sources (the factory banks are data).
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 cmake -S . -B build -DVYK_WERROR=ON >/dev/null
 git ls-files 'record/*.cpp' 'core/*.cpp' 'dsp/*.cpp' 'editor/*.cpp' 'plugin/*.cpp' 'platform/*.cpp' 'platform/**/*.cpp' 'tools/*.cpp' |
   sort -u | xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument

@@ -60,7 +60,8 @@ void AudioThread::run() {
     for (;;) {
         for (int32_t c = 0; c < block.numInputs(); ++c) {
             float* in = block.input(c);
-            for (int32_t i = 0; i < frames_; ++i) in[i] = input_.empty() ? 0.0f : input_[(at + size_t(i)) % input_.size()];
+            for (int32_t i = 0; i < frames_; ++i)
+                in[i] = input_.empty() ? 0.0f : input_[(at + size_t(i)) % input_.size()];
         }
         at = input_.empty() ? 0 : (at + size_t(frames_)) % input_.size();
         plugin_.process(block, frames_);

@@ -45,8 +45,7 @@ void* ownSymbol(void* library, const char* name) {
 AudioBlock::AudioBlock(int32_t inputs, int32_t outputs, int32_t frames)
     : frames_(frames), storage_(size_t(inputs + outputs) * size_t(frames)) {
     for (int32_t c = 0; c < inputs; ++c) inputPtrs_.push_back(storage_.data() + size_t(c) * size_t(frames));
-    for (int32_t c = 0; c < outputs; ++c)
-        outputPtrs_.push_back(storage_.data() + size_t(inputs + c) * size_t(frames));
+    for (int32_t c = 0; c < outputs; ++c) outputPtrs_.push_back(storage_.data() + size_t(inputs + c) * size_t(frames));
 }
 
 std::unique_ptr<HostedPlugin> HostedPlugin::load(const std::string& path, std::string* error) {
@@ -92,8 +91,7 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load(const std::string& path, std::s
     if (effect->numPrograms < 0 || effect->numPrograms > kMaxCount || effect->numParams < 0 ||
         effect->numParams > kMaxCount)
         return fail("the plug-in declares " + std::to_string(effect->numPrograms) + " programs and " +
-                    std::to_string(effect->numParams) + " parameters (at most " + std::to_string(kMaxCount) +
-                    " each)");
+                    std::to_string(effect->numParams) + " parameters (at most " + std::to_string(kMaxCount) + " each)");
     return host;
 }
 
@@ -150,9 +148,7 @@ void HostedPlugin::stopProcess() {
     processing_ = false;
 }
 
-bool HostedPlugin::canProcess() const {
-    return effect_ && (effect_->processReplacing || effect_->process);
-}
+bool HostedPlugin::canProcess() const { return effect_ && (effect_->processReplacing || effect_->process); }
 
 void HostedPlugin::processReplacing(float** inputs, float** outputs, int32_t frames) const {
     audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
@@ -166,14 +162,12 @@ void HostedPlugin::process(AudioBlock& block, int32_t frames) const {
     const bool replacing = (effect_->flags & vst::effFlagsCanReplacing) && effect_->processReplacing;
     if (!replacing)
         for (int32_t c = 0; c < block.numOutputs(); ++c) std::fill_n(block.output(c), frames, 0.0f);
-    if (replacing)
-        effect_->processReplacing(effect_, block.inputs(), block.outputs(), frames);
-    else if (effect_->process)
-        effect_->process(effect_, block.inputs(), block.outputs(), frames);
+    if (replacing) effect_->processReplacing(effect_, block.inputs(), block.outputs(), frames);
+    else if (effect_->process) effect_->process(effect_, block.inputs(), block.outputs(), frames);
 }
 
-std::vector<std::vector<float>> HostedPlugin::render(const std::vector<std::vector<float>>& input,
-                                                     int64_t tailFrames, int32_t block) {
+std::vector<std::vector<float>> HostedPlugin::render(const std::vector<std::vector<float>>& input, int64_t tailFrames,
+                                                     int32_t block) {
     if (!effect_) return {};
     const int64_t inFrames = input.empty() ? 0 : int64_t(input[0].size());
     const int64_t total = inFrames + std::max<int64_t>(tailFrames, 0);
@@ -247,7 +241,8 @@ bool HostedPlugin::getChunk(bool program, std::vector<uint8_t>* data, std::strin
     const intptr_t size = dispatch(vst::effGetChunk, program ? 1 : 0, 0, &ptr);
     const char* what = program ? "program" : "bank";
     if (size <= 0 || size > kMaxChunkBytes) {
-        if (error) *error = std::string("the plug-in answered a ") + what + " chunk of " + std::to_string(size) + " bytes";
+        if (error)
+            *error = std::string("the plug-in answered a ") + what + " chunk of " + std::to_string(size) + " bytes";
         return false;
     }
     if (!ptr) {
@@ -276,7 +271,8 @@ intptr_t HostedPlugin::processEvents(const std::vector<MidiMessage>& messages) c
         e.midiData[2] = char(messages[i].data2);
     }
     // The record ends in as many event pointers as there are events.
-    std::vector<uintptr_t> storage(offsetof(vst::VstEvents, events) / sizeof(uintptr_t) + std::max<size_t>(midi.size(), 2));
+    std::vector<uintptr_t> storage(offsetof(vst::VstEvents, events) / sizeof(uintptr_t) +
+                                   std::max<size_t>(midi.size(), 2));
     auto* events = reinterpret_cast<vst::VstEvents*>(storage.data());
     events->numEvents = int32_t(midi.size());
     auto** list = reinterpret_cast<vst::VstEvent**>(reinterpret_cast<char*>(events) + offsetof(vst::VstEvents, events));
@@ -340,58 +336,53 @@ intptr_t HostedPlugin::hostCallback(vst::AEffect* effect, int32_t opcode, int32_
     if (self) return self->answer(opcode, index, value, ptr, opt);
     // An unknown caller still gets the host's fixed answers.
     switch (opcode) {
-        case vst::audioMasterVersion: return vst::kVstVersion;
-        case vst::audioMasterGetVendorString: copyText(ptr, kVendor, vst::kMaxVendorStrLen); return ptr != nullptr;
-        case vst::audioMasterGetProductString: copyText(ptr, kProduct, vst::kMaxProductStrLen); return ptr != nullptr;
-        case vst::audioMasterGetVendorVersion: return kVendorVersion;
-        default: return 0;
+    case vst::audioMasterVersion: return vst::kVstVersion;
+    case vst::audioMasterGetVendorString: copyText(ptr, kVendor, vst::kMaxVendorStrLen); return ptr != nullptr;
+    case vst::audioMasterGetProductString: copyText(ptr, kProduct, vst::kMaxProductStrLen); return ptr != nullptr;
+    case vst::audioMasterGetVendorVersion: return kVendorVersion;
+    default: return 0;
     }
 }
 
 intptr_t HostedPlugin::answer(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
     (void)value;
     switch (opcode) {
-        case vst::audioMasterAutomate: record(HostEvent::Automate, index, opt); return 0;
-        case vst::audioMasterVersion: return vst::kVstVersion;
-        case vst::audioMasterCurrentId: return 0;
-        case vst::audioMasterIdle: idles_.fetch_add(1); return 0;
-        case vst::audioMasterGetTime: {
-            if (!timeInfoEnabled_.load()) return 0;
-            // A record per asking thread, filled now: the audio thread never
-            // reads one that a setter or another thread is writing.
-            thread_local vst::VstTimeInfo info;
-            fillTimeInfo(&info);
-            return reinterpret_cast<intptr_t>(&info);
-        }
-        case vst::audioMasterProcessEvents: return 0;  // no MIDI out to pass on
-        case vst::audioMasterIOChanged: ioChanged_.fetch_add(1); return 1;
-        case vst::audioMasterSizeWindow: return 0;  // no window to size
-        case vst::audioMasterGetSampleRate: return intptr_t(sampleRate_.load());
-        case vst::audioMasterGetBlockSize: return blockSize_.load();
-        case vst::audioMasterGetVendorString:
-            copyText(ptr, kVendor, vst::kMaxVendorStrLen);
-            return ptr != nullptr;
-        case vst::audioMasterGetProductString:
-            copyText(ptr, kProduct, vst::kMaxProductStrLen);
-            return ptr != nullptr;
-        case vst::audioMasterGetVendorVersion: return kVendorVersion;
-        case vst::audioMasterCanDo: {
-            if (!ptr) return 0;
-            const char* what = static_cast<const char*>(ptr);
-            static const char* const kYes[] = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
-                                               "startStopProcess"};
-            for (const char* yes : kYes)
-                if (std::strcmp(what, yes) == 0) return 1;
-            return 0;
-        }
-        case vst::audioMasterUpdateDisplay:
-            updateDisplays_.fetch_add(1);
-            if (audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
-                updateDisplaysOnAudio_.fetch_add(1);
-            return 1;
-        case vst::audioMasterBeginEdit: record(HostEvent::BeginEdit, index, 0.0f); return 1;
-        case vst::audioMasterEndEdit: record(HostEvent::EndEdit, index, 0.0f); return 1;
-        default: return 0;
+    case vst::audioMasterAutomate: record(HostEvent::Automate, index, opt); return 0;
+    case vst::audioMasterVersion: return vst::kVstVersion;
+    case vst::audioMasterCurrentId: return 0;
+    case vst::audioMasterIdle: idles_.fetch_add(1); return 0;
+    case vst::audioMasterGetTime: {
+        if (!timeInfoEnabled_.load()) return 0;
+        // A record per asking thread, filled now: the audio thread never
+        // reads one that a setter or another thread is writing.
+        thread_local vst::VstTimeInfo info;
+        fillTimeInfo(&info);
+        return reinterpret_cast<intptr_t>(&info);
+    }
+    case vst::audioMasterProcessEvents: return 0;  // no MIDI out to pass on
+    case vst::audioMasterIOChanged: ioChanged_.fetch_add(1); return 1;
+    case vst::audioMasterSizeWindow: return 0;  // no window to size
+    case vst::audioMasterGetSampleRate: return intptr_t(sampleRate_.load());
+    case vst::audioMasterGetBlockSize: return blockSize_.load();
+    case vst::audioMasterGetVendorString: copyText(ptr, kVendor, vst::kMaxVendorStrLen); return ptr != nullptr;
+    case vst::audioMasterGetProductString: copyText(ptr, kProduct, vst::kMaxProductStrLen); return ptr != nullptr;
+    case vst::audioMasterGetVendorVersion: return kVendorVersion;
+    case vst::audioMasterCanDo: {
+        if (!ptr) return 0;
+        const char* what = static_cast<const char*>(ptr);
+        static const char* const kYes[] = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo", "startStopProcess"};
+        for (const char* yes : kYes)
+            if (std::strcmp(what, yes) == 0) return 1;
+        return 0;
+    }
+    case vst::audioMasterUpdateDisplay:
+        updateDisplays_.fetch_add(1);
+        if (audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
+            updateDisplaysOnAudio_.fetch_add(1);
+        return 1;
+    case vst::audioMasterBeginEdit: record(HostEvent::BeginEdit, index, 0.0f); return 1;
+    case vst::audioMasterEndEdit: record(HostEvent::EndEdit, index, 0.0f); return 1;
+    default: return 0;
     }
 }
 

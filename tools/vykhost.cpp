@@ -484,7 +484,10 @@ std::string fourCC(int32_t id) {
 }
 
 std::string flagNames(int32_t flags) {
-    struct Flag { int32_t bit; const char* name; };
+    struct Flag {
+        int32_t bit;
+        const char* name;
+    };
     static const Flag kFlags[] = {{vst::effFlagsHasEditor, "has editor"},
                                   {vst::effFlagsCanReplacing, "can replacing"},
                                   {vst::effFlagsProgramChunks, "programs are chunks"},
@@ -530,8 +533,7 @@ int cmdInfo(const std::vector<std::string>& words) {
     printf("VST version: %ld\n", long(plugin->vstVersion()));
     const intptr_t category = plugin->plugCategory();
     printf("category: %ld%s\n", long(category), category == vst::kPlugCategEffect ? " (effect)" : "");
-    printf("inputs: %d, outputs: %d, initial delay: %d\n", int(e->numInputs), int(e->numOutputs),
-           int(e->initialDelay));
+    printf("inputs: %d, outputs: %d, initial delay: %d\n", int(e->numInputs), int(e->numOutputs), int(e->initialDelay));
     printf("flags: 0x%x (%s)\n", static_cast<unsigned>(e->flags), flagNames(e->flags).c_str());
 
     for (int out = 0; out < 2; ++out) {
@@ -544,14 +546,14 @@ int cmdInfo(const std::vector<std::string>& words) {
             if (ok)
                 printf("%s pin %d: \"%s\" \"%s\" flags %d\n", out ? "output" : "input", int(i),
                        shown(pin.label).c_str(), shown(shortLabel).c_str(), int(pin.flags));
-            else
-                printf("%s pin %d: no properties\n", out ? "output" : "input", int(i));
+            else printf("%s pin %d: no properties\n", out ? "output" : "input", int(i));
         }
     }
 
-    static const char* const kCanDo[] = {"receiveVstEvents", "receiveVstMidiEvent", "receiveVstTimeInfo",
-                                         "sendVstEvents",    "sendVstMidiEvent",    "offline",
-                                         "midiProgramNames", "bypass"};
+    static const char* const kCanDo[] = {"receiveVstEvents",   "receiveVstMidiEvent",
+                                         "receiveVstTimeInfo", "sendVstEvents",
+                                         "sendVstMidiEvent",   "offline",
+                                         "midiProgramNames",   "bypass"};
     printf("canDo:");
     for (const char* what : kCanDo) printf(" %s=%ld", what, long(plugin->canDo(what)));
     printf("\n");
@@ -562,10 +564,8 @@ int cmdInfo(const std::vector<std::string>& words) {
     printf("programs: %d (current %d)\n", int(plugin->numPrograms()), int(plugin->getProgram()));
     for (int32_t p = 0; p < plugin->numPrograms(); ++p) {
         std::string name;
-        if (plugin->programNameIndexed(p, &name))
-            printf("  %d  %s\n", int(p), shown(name).c_str());
-        else
-            printf("  %d  (no name)\n", int(p));
+        if (plugin->programNameIndexed(p, &name)) printf("  %d  %s\n", int(p), shown(name).c_str());
+        else printf("  %d  (no name)\n", int(p));
     }
     return 0;
 }
@@ -863,8 +863,8 @@ int cmdChunk(const std::vector<std::string>& words) {
     }
     const intptr_t answer = plugin->setChunk(data, program);
     if (answer == 0) return fail(pluginPath + ": the plug-in refused the " + what + " chunk in " + file);
-    printf("%s: %s chunk of %zu bytes taken; current program %d \"%s\"\n", printable(file).c_str(), what,
-           data.size(), int(plugin->getProgram()), shown(plugin->programName()).c_str());
+    printf("%s: %s chunk of %zu bytes taken; current program %d \"%s\"\n", printable(file).c_str(), what, data.size(),
+           int(plugin->getProgram()), shown(plugin->programName()).c_str());
     return 0;
 }
 
@@ -1078,8 +1078,8 @@ int cmdGui(const std::vector<std::string>& words) {
     vyk::EditorInputCounts counts{};
     if (plugin->effect()->uniqueID == vst::FourCC('V', 'Y', 'K', 'p') &&
         plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookEditorInput, &counts) == 1)
-        printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses),
-               int(counts.releases), int(counts.moves), int(counts.keys));
+        printf("editor input: %d presses, %d releases, %d moves, %d keys\n", int(counts.presses), int(counts.releases),
+               int(counts.moves), int(counts.keys));
     printf("editor idle: %lld calls, longest %lld ms\n", static_cast<long long>(idles.calls),
            static_cast<long long>(idles.longestMs));
     if (playing || control) printDisplayUpdates(*plugin);

@@ -86,8 +86,7 @@ public:
 
 private:
     void adopt(CairoSurface image);
-    void paint(CDrawContext* context, cairo_surface_t* image, const CRect& rect, const CPoint& offset,
-               double alpha);
+    void paint(CDrawContext* context, cairo_surface_t* image, const CRect& rect, const CPoint& offset, double alpha);
     cairo_surface_t* keyedImage();
 
     CairoSurface image_;

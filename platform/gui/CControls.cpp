@@ -370,8 +370,8 @@ void CParamDisplay::setTextOffset(const CPoint& p) {
 
 // ---- CTextEdit ----
 
-CTextEdit::CTextEdit(const CRect& size, CControlListener* listener, int32_t tag, const char* text,
-                     CBitmap* background, int32_t style)
+CTextEdit::CTextEdit(const CRect& size, CControlListener* listener, int32_t tag, const char* text, CBitmap* background,
+                     int32_t style)
     : CParamDisplay(size, background, style) {
     this->listener = listener;
     this->tag = tag;
@@ -389,9 +389,7 @@ void CTextEdit::getText(char* out) const {
     if (out) std::memcpy(out, text_, sizeof text_);
 }
 
-void CTextEdit::setMaxLength(int32_t chars) {
-    maxLength_ = std::clamp<int32_t>(chars, 0, kMaxLength);
-}
+void CTextEdit::setMaxLength(int32_t chars) { maxLength_ = std::clamp<int32_t>(chars, 0, kMaxLength); }
 
 void CTextEdit::draw(CDrawContext* context) {
     if (editing_) {
@@ -636,8 +634,7 @@ bool CTextEdit::onKeyDown(const vst::VstKeyCode& key) {
         // The field shows a character as it will be stored: one that Mac
         // OS Roman lacks as '?'.
         if (key.virt == vst::VKEY_SPACE) replaceSelection(U" ");
-        else if (IsTextChar(c))
-            replaceSelection(std::u32string(1, MacRomanChar(uint8_t(TypedCharToMacRoman(c)))));
+        else if (IsTextChar(c)) replaceSelection(std::u32string(1, MacRomanChar(uint8_t(TypedCharToMacRoman(c)))));
         break;
     }
     }
@@ -686,7 +683,8 @@ CMenuOverlay::CMenuOverlay(const CRect& frameSize, COptionMenu* menu, CDrawConte
     measure->setFont(menu_->getFont());
     itemHeight_ = std::max<CCoord>(measure->getFontSize() + 6, 12);
     CCoord width = 0;
-    for (int32_t i = 0; i < n; ++i) width = std::max(width, measure->getStringWidth(menu_->entries_[size_t(i)].c_str()));
+    for (int32_t i = 0; i < n; ++i)
+        width = std::max(width, measure->getStringWidth(menu_->entries_[size_t(i)].c_str()));
     const CRect anchor = menu_->frameRect();
     width = std::max(width + 28, anchor.width());
     const CCoord frameW = frameSize.width();
@@ -757,8 +755,8 @@ void CMenuOverlay::draw(CDrawContext* context) {
         const CColor ink = lit ? kWhiteCColor : kBlackCColor;
         context->setFontColor(ink);
         if (i == current) context->drawUtf8("\u2713", CRect(r.left + 3, r.top, r.left + 15, r.bottom), kLeftText);
-        context->drawString(menu_->entries_[size_t(i)].c_str(), CRect(r.left + 16, r.top, r.right - 4, r.bottom),
-                            false, kLeftText);
+        context->drawString(menu_->entries_[size_t(i)].c_str(), CRect(r.left + 16, r.top, r.right - 4, r.bottom), false,
+                            kLeftText);
     }
     setDirty(false);
 }

@@ -140,8 +140,8 @@ void CDrawContext::lineTo(const CPoint& point) {
         cairo_move_to(cr_.get(), from.h + 0.5, from.v + 0.5);
         cairo_line_to(cr_.get(), point.h + 0.5, point.v + 0.5);
         cairo_stroke(cr_.get());
-        covered = CRect(std::min(from.h, point.h) - w, std::min(from.v, point.v) - w,
-                        std::max(from.h, point.h) + w + 1, std::max(from.v, point.v) + w + 1);
+        covered = CRect(std::min(from.h, point.h) - w, std::min(from.v, point.v) - w, std::max(from.h, point.h) + w + 1,
+                        std::max(from.v, point.v) + w + 1);
     }
     touch(covered);
 }

@@ -249,7 +249,8 @@ void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) 
     buttons_ = buttons;
     const int32_t pressed = buttons & kAnyButton;
     doubleClick_ = lastPressValid_ && !lastWasDouble_ && pressed == lastPressButton_ &&
-                   timeMs - lastPressTime_ <= kDoubleClickMs && std::abs(where.h - lastPressWhere_.h) <= kDoubleClickSlop &&
+                   timeMs - lastPressTime_ <= kDoubleClickMs &&
+                   std::abs(where.h - lastPressWhere_.h) <= kDoubleClickSlop &&
                    std::abs(where.v - lastPressWhere_.v) <= kDoubleClickSlop;
     lastWasDouble_ = doubleClick_;
     lastPressValid_ = true;

@@ -44,10 +44,8 @@ std::string DisplayBytes(const char* bytes, size_t length) {
     out.reserve(length);
     for (size_t at = 0; at < length;) {
         const vyk::text::Utf8Char c = vyk::text::NextUtf8(bytes + at, length - at);
-        if (c.valid && IsTextChar(c.code))
-            out.append(bytes + at, c.length);
-        else
-            out += Utf8Of(U'\uFFFD');
+        if (c.valid && IsTextChar(c.code)) out.append(bytes + at, c.length);
+        else out += Utf8Of(U'\uFFFD');
         at += c.length;
     }
     return out;
@@ -57,8 +55,6 @@ bool IsTextChar(char32_t c) {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
 }
 
-char TypedCharToMacRoman(char32_t c) {
-    return char(vyk::text::StoredMacRoman(c));
-}
+char TypedCharToMacRoman(char32_t c) { return char(vyk::text::StoredMacRoman(c)); }
 
 }  // namespace gui

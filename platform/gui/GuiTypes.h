@@ -174,13 +174,12 @@ public:
     }
     Ref(Ref&& other) noexcept : object_(other.release()) {}
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : object_(other.get()) {
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : object_(other.get()) {
         if (object_) object_->remember();
     }
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(Ref<U>&& other) noexcept : object_(other.release()) {}
+    requires std::convertible_to<U*, T*> Ref(Ref<U>&& other)
+    noexcept : object_(other.release()) {}
     ~Ref() { reset(); }
 
     Ref& operator=(Ref other) noexcept {

@@ -133,21 +133,35 @@ intptr_t AudioEffect::dispatcher(int32_t opcode, int32_t index, intptr_t value, 
         }
         return 0;
     case effGetProgramName:
-        if (ptr) CopyToHost(ptr, kMaxProgNameLen, [&](char* s) { getProgramName(s); return true; });
+        if (ptr)
+            CopyToHost(ptr, kMaxProgNameLen, [&](char* s) {
+                getProgramName(s);
+                return true;
+            });
         return 0;
     case effGetParamLabel:
-        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterLabel(index, s); return true; });
+        if (ptr && paramIndexOk)
+            CopyToHost(ptr, kParamStrLen, [&](char* s) {
+                getParameterLabel(index, s);
+                return true;
+            });
         return 0;
     case effGetParamDisplay:
-        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterDisplay(index, s); return true; });
+        if (ptr && paramIndexOk)
+            CopyToHost(ptr, kParamStrLen, [&](char* s) {
+                getParameterDisplay(index, s);
+                return true;
+            });
         return 0;
     case effGetParamName:
-        if (ptr && paramIndexOk) CopyToHost(ptr, kParamStrLen, [&](char* s) { getParameterName(index, s); return true; });
+        if (ptr && paramIndexOk)
+            CopyToHost(ptr, kParamStrLen, [&](char* s) {
+                getParameterName(index, s);
+                return true;
+            });
         return 0;
     case effSetSampleRate: setSampleRate(opt); return 0;
-    case effSetBlockSize:
-        setBlockSize(value < 0 ? 0 : value > INT32_MAX ? INT32_MAX : int32_t(value));
-        return 0;
+    case effSetBlockSize: setBlockSize(value < 0 ? 0 : value > INT32_MAX ? INT32_MAX : int32_t(value)); return 0;
     case effMainsChanged:
         if (value) resume();
         else suspend();
@@ -179,7 +193,10 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case effCanBeAutomated: return canParameterBeAutomated(index) ? 1 : 0;
     case effGetProgramNameIndexed:
         if (!ptr) return 0;
-        return CopyToHost(ptr, kMaxProgNameLen, [&](char* s) { return getProgramNameIndexed(int32_t(value), index, s); }) ? 1 : 0;
+        return CopyToHost(ptr, kMaxProgNameLen,
+                          [&](char* s) { return getProgramNameIndexed(int32_t(value), index, s); })
+                   ? 1
+                   : 0;
     case effGetInputProperties:
         return ptr ? (getInputProperties(index, static_cast<VstPinProperties*>(ptr)) ? 1 : 0) : 0;
     case effGetOutputProperties:

@@ -31,18 +31,40 @@ public:
     virtual void setSampleRate(float rate) { sampleRate.store(rate, std::memory_order_relaxed); }
     virtual void setBlockSize(int32_t size) { blockSize.store(size, std::memory_order_relaxed); }
     virtual void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) = 0;
-    virtual void setParameter(int32_t index, float value) { (void)index; (void)value; }
-    virtual float getParameter(int32_t index) { (void)index; return 0.0f; }
+    virtual void setParameter(int32_t index, float value) {
+        (void)index;
+        (void)value;
+    }
+    virtual float getParameter(int32_t index) {
+        (void)index;
+        return 0.0f;
+    }
     virtual void setProgram(int32_t program) { curProgram.store(program, std::memory_order_relaxed); }
     virtual int32_t getProgram() { return curProgram.load(std::memory_order_relaxed); }
     virtual void setProgramName(char* name) { (void)name; }
     virtual void getProgramName(char* name) { name[0] = 0; }
-    virtual void getParameterLabel(int32_t index, char* label) { (void)index; label[0] = 0; }
-    virtual void getParameterDisplay(int32_t index, char* text) { (void)index; text[0] = 0; }
-    virtual void getParameterName(int32_t index, char* text) { (void)index; text[0] = 0; }
-    virtual int32_t getChunk(void** data, bool isPreset) { (void)data; (void)isPreset; return 0; }
+    virtual void getParameterLabel(int32_t index, char* label) {
+        (void)index;
+        label[0] = 0;
+    }
+    virtual void getParameterDisplay(int32_t index, char* text) {
+        (void)index;
+        text[0] = 0;
+    }
+    virtual void getParameterName(int32_t index, char* text) {
+        (void)index;
+        text[0] = 0;
+    }
+    virtual int32_t getChunk(void** data, bool isPreset) {
+        (void)data;
+        (void)isPreset;
+        return 0;
+    }
     virtual int32_t setChunk(void* data, int32_t byteSize, bool isPreset) {
-        (void)data; (void)byteSize; (void)isPreset; return 0;
+        (void)data;
+        (void)byteSize;
+        (void)isPreset;
+        return 0;
     }
 
     // Set-up the plug-in does in its constructor.
@@ -81,21 +103,50 @@ public:
 
     intptr_t dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) override;
 
-    virtual int32_t processEvents(VstEvents* events) { (void)events; return 0; }
+    virtual int32_t processEvents(VstEvents* events) {
+        (void)events;
+        return 0;
+    }
     virtual bool canParameterBeAutomated(int32_t index) { return index >= 0 && index < numParams; }
     virtual bool getProgramNameIndexed(int32_t category, int32_t index, char* text) {
-        (void)category; (void)index; (void)text; return false;
+        (void)category;
+        (void)index;
+        (void)text;
+        return false;
     }
-    virtual bool getInputProperties(int32_t index, VstPinProperties* p) { (void)index; (void)p; return false; }
-    virtual bool getOutputProperties(int32_t index, VstPinProperties* p) { (void)index; (void)p; return false; }
+    virtual bool getInputProperties(int32_t index, VstPinProperties* p) {
+        (void)index;
+        (void)p;
+        return false;
+    }
+    virtual bool getOutputProperties(int32_t index, VstPinProperties* p) {
+        (void)index;
+        (void)p;
+        return false;
+    }
     virtual int32_t getGetTailSize() { return 0; }
-    virtual bool getEffectName(char* name) { (void)name; return false; }
-    virtual bool getVendorString(char* text) { (void)text; return false; }
-    virtual bool getProductString(char* text) { (void)text; return false; }
+    virtual bool getEffectName(char* name) {
+        (void)name;
+        return false;
+    }
+    virtual bool getVendorString(char* text) {
+        (void)text;
+        return false;
+    }
+    virtual bool getProductString(char* text) {
+        (void)text;
+        return false;
+    }
     virtual int32_t getVendorVersion() { return 0; }
-    virtual int32_t canDo(char* text) { (void)text; return 0; }
+    virtual int32_t canDo(char* text) {
+        (void)text;
+        return 0;
+    }
     virtual int32_t getPlugCategory() { return 0; }
-    virtual bool setBypass(bool on) { (void)on; return false; }
+    virtual bool setBypass(bool on) {
+        (void)on;
+        return false;
+    }
     virtual int32_t getVstVersion() { return kVstVersion; }
     virtual int32_t startProcess() { return 0; }
     virtual int32_t stopProcess() { return 0; }
@@ -114,16 +165,32 @@ class AEffEditor {
 public:
     explicit AEffEditor(AudioEffect* effect) : effect(effect) {}
     virtual ~AEffEditor() = default;
-    virtual bool getRect(ERect** rect) { (void)rect; return false; }
-    virtual bool open(void* parentWindow) { systemWindow = parentWindow; return false; }
+    virtual bool getRect(ERect** rect) {
+        (void)rect;
+        return false;
+    }
+    virtual bool open(void* parentWindow) {
+        systemWindow = parentWindow;
+        return false;
+    }
     virtual void close() { systemWindow = nullptr; }
     virtual void idle() {}
     // Keys the host passes on; true when the editor used the key.
-    virtual bool onKeyDown(VstKeyCode& key) { (void)key; return false; }
-    virtual bool onKeyUp(VstKeyCode& key) { (void)key; return false; }
+    virtual bool onKeyDown(VstKeyCode& key) {
+        (void)key;
+        return false;
+    }
+    virtual bool onKeyUp(VstKeyCode& key) {
+        (void)key;
+        return false;
+    }
     // Private requests of a development host or a test (see the plug-in's
     // hooks); 0 for a request the editor does not know.
-    virtual intptr_t internalRequest(intptr_t command, void* ptr) { (void)command; (void)ptr; return 0; }
+    virtual intptr_t internalRequest(intptr_t command, void* ptr) {
+        (void)command;
+        (void)ptr;
+        return 0;
+    }
     bool isOpen() const { return systemWindow != nullptr; }
 
 protected:

@@ -26,14 +26,14 @@ inline std::vector<uint8_t> PlausibleFile(size_t size, uint8_t format = 3) {
     put16(14, 0x0300);
     put32(16, 44100);
     put32(1072, 1);
-    put16(1692, 1);                                    // oscOn[0]
-    put16(2396, 6);                                    // wave[0] Stereo In
-    put16(2188, 1);                                    // process[0]
-    put16(348, 1), put16(350, 1);                      // chanOutBtn[0][0..1]
-    putF(284, 0.8f), putF(288, 0.8f);                  // chanOutAmp[0][0..1]
-    put16(1076, 1), put16(1078, 1);                    // mod[0][0..1]
+    put16(1692, 1);                                        // oscOn[0]
+    put16(2396, 6);                                        // wave[0] Stereo In
+    put16(2188, 1);                                        // process[0]
+    put16(348, 1), put16(350, 1);                          // chanOutBtn[0][0..1]
+    putF(284, 0.8f), putF(288, 0.8f);                      // chanOutAmp[0][0..1]
+    put16(1076, 1), put16(1078, 1);                        // mod[0][0..1]
     for (int m = 0; m < 8; ++m) putF(2204 + 4 * m, 1.0f);  // quant
-    put16(3884, 8 + 25);                               // marked[0][0]: module 0 left level
+    put16(3884, 8 + 25);                                   // marked[0][0]: module 0 left level
     putF(4076, 0.0f), putF(4100, 100.0f), putF(4124, 80.0f);
     putF(4396, 1.0f);
     std::memcpy(&f[4148], "Level %", 7);

@@ -64,8 +64,7 @@ inline intptr_t FakeHost::Callback(vst::AEffect*, int32_t opcode, int32_t index,
     case vst::audioMasterEndEdit:
         if (h) h->edits.emplace_back(opcode, index);
         return 1;
-    case vst::audioMasterGetTime:
-        return (h && h->answersTime) ? reinterpret_cast<intptr_t>(&h->timeInfo) : 0;
+    case vst::audioMasterGetTime: return (h && h->answersTime) ? reinterpret_cast<intptr_t>(&h->timeInfo) : 0;
     default: return 0;
     }
 }

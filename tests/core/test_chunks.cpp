@@ -50,8 +50,13 @@ std::vector<uint8_t> MakeChunk(const Header& h, const std::vector<const ourSetti
     size_t need = 44;
     for (size_t k = 0; k < records.size(); ++k) need = std::max(need, h.headerSize + k * h.recordSize + per);
     std::vector<uint8_t> c(total ? total : need, 0xEE);
-    const uint32_t words[7] = {h.magic, h.version, h.headerSize, uint32_t(h.numRecords),
-                               h.recordSize, uint32_t(h.currentProgram), uint32_t(h.numMidiMaps)};
+    const uint32_t words[7] = {h.magic,
+                               h.version,
+                               h.headerSize,
+                               uint32_t(h.numRecords),
+                               h.recordSize,
+                               uint32_t(h.currentProgram),
+                               uint32_t(h.numMidiMaps)};
     for (int i = 0; i < 7; ++i) PutBig32(&c[4 * i], words[i]);
     for (int i = 0; i < 16 && 28 + i < int(c.size()); ++i) c[28 + i] = h.map[i];
     for (size_t k = 0; k < records.size(); ++k) {
@@ -97,8 +102,8 @@ TEST(ChunkSave, ProgramChunkBytesMatchTheLayout) {
 
     const std::vector<uint8_t> c = Save(p.fx.get(), true);
     ASSERT_EQ(c.size(), 2544u);
-    const uint8_t head[28] = {'V', 'Y', 'K', 'p', 0, 1, 1, 1, 0, 0, 0, 44, 0, 0, 0, 1,
-                              0, 0, 9, 0xC4, 0, 0, 0, 0, 0, 0, 0, 7};
+    const uint8_t head[28] = {'V', 'Y', 'K', 'p', 0, 1,    1, 1, 0, 0, 0, 44, 0, 0,
+                              0,   1,   0,   0,   9, 0xC4, 0, 0, 0, 0, 0, 0,  0, 7};
     EXPECT_EQ(std::memcmp(c.data(), head, 28), 0);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(c[28 + i], 123);
@@ -168,8 +173,7 @@ TEST(ChunkRoundTrip, BankIntoAnotherInstance) {
     ASSERT_TRUE(Restore(b, chunk, false));
     EXPECT_EQ(b->presetIndex, 5);
     EXPECT_EQ(b->getProgram(), 5);
-    for (int k = 0; k < kNumPrograms; ++k)
-        ASSERT_TRUE(SameRecord(a->programs[k], b->programs[k])) << "record " << k;
+    for (int k = 0; k < kNumPrograms; ++k) ASSERT_TRUE(SameRecord(a->programs[k], b->programs[k])) << "record " << k;
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiCC, b->chunkHeader->midiCC, 7), 0);
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiChannel, b->chunkHeader->midiChannel, 7), 0);
     EXPECT_GT(spy.poll().newProgram, before);

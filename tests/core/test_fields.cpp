@@ -31,6 +31,7 @@ constexpr int M = 3;
 
 TEST(FieldModel, ReadsAndTextsOfEveryCode) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // clang-format off
     const ReadCase cases[] = {
         {"on", [](auto& r) { r.oscOn[M] = 1; }, kFieldOscOn, 1, ""},
         {"source", [](auto& r) { r.wave[M] = kWaveTriangle; }, kFieldWave, 9, ""},
@@ -91,6 +92,7 @@ TEST(FieldModel, ReadsAndTextsOfEveryCode) {
         {"right level", [](auto& r) { r.chanOutAmp[M][1] = 0.25f; }, kFieldOutAmpR, 25, "25.0"},
         {"time unit", [](auto& r) { r.tcBtn[M] = 2; }, kFieldTcBtn, 2, ""},
     };
+    // clang-format on
     Plugin p;
     for (const ReadCase& c : cases) {
         c.setup(p.blank());
@@ -135,6 +137,7 @@ struct WriteCase {
 };
 
 TEST(FieldModel, NumberFieldWritesConvertUnits) {
+    // clang-format off
     const WriteCase cases[] = {
         {"BPM entry", [](auto& r) { r.panel.kHzRptsS[M] = 3; }, kFieldFreq, 120,
          [](auto& r, auto&) { EXPECT_FLOAT_EQ(r.freq[M], 2.0f); EXPECT_EQ(r.fBtn[M], 3); }},
@@ -219,6 +222,7 @@ TEST(FieldModel, NumberFieldWritesConvertUnits) {
          [](auto& r, auto&) { EXPECT_FLOAT_EQ(r.chanOutAmp[M][1], 0.05f); }},
         {"right button", [](auto&) {}, kFieldOutBtnR, 0.9f, [](auto& r, auto&) { EXPECT_EQ(r.chanOutBtn[M][1], 0); }},
     };
+    // clang-format on
     Plugin p;
     for (const WriteCase& c : cases) {
         c.setup(p.blank());
@@ -299,6 +303,7 @@ struct MenuCase {
 };
 
 TEST(FieldModel, MenuChoicesAndTheirDefaults) {
+    // clang-format off
     const MenuCase cases[] = {
         {"Sine after No Osc", [](auto& r) { r.wave[M] = kWaveNoOsc; r.freq[M] = 3; r.oct[M] = 1; r.note[M] = 2; },
          kFieldWave, kWaveSine,
@@ -350,6 +355,7 @@ TEST(FieldModel, MenuChoicesAndTheirDefaults) {
         {"unit menu sets both", [](auto&) {}, kFieldHzRpts, kFreqUnitTempo,
          [](auto& r) { EXPECT_EQ(r.fBtn[M], 4); EXPECT_EQ(r.panel.kHzRptsS[M], 4); }},
     };
+    // clang-format on
     Plugin p;
     for (const MenuCase& c : cases) {
         c.setup(p.blank());
@@ -370,8 +376,9 @@ struct KillCase {
 };
 
 TEST(FieldModel, MenuChangesDeleteSlidersOfMeaninglessFields) {
-    const std::vector<int32_t> all = {kFieldFreq, kFieldPhase, kFieldTC, kFieldQ, kFieldModAmpA, kFieldModAmpB,
-                                      kFieldOutAmpL};
+    const std::vector<int32_t> all = {kFieldFreq,    kFieldPhase,   kFieldTC,     kFieldQ,
+                                      kFieldModAmpA, kFieldModAmpB, kFieldOutAmpL};
+    // clang-format off
     const KillCase cases[] = {
         {"source change", [](auto& r) { r.wave[M] = kWaveSine; }, kFieldWave, kWaveSaw, all,
          {kFieldTC, kFieldQ, kFieldModAmpA, kFieldModAmpB, kFieldOutAmpL}},
@@ -389,6 +396,7 @@ TEST(FieldModel, MenuChangesDeleteSlidersOfMeaninglessFields) {
         {"Mod B type", [](auto&) {}, kFieldModB, kModMix, all,
          {kFieldFreq, kFieldPhase, kFieldTC, kFieldQ, kFieldModAmpA, kFieldOutAmpL}},
     };
+    // clang-format on
     Plugin p;
     for (const KillCase& c : cases) {
         ourSettingsRecord& r = p.blank();

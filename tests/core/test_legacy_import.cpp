@@ -154,10 +154,12 @@ TEST(LegacyImport, SizeAndFormatByte) {
         int32_t code;
         bool trailer;
     };
+    // clang-format off
     const Case cases[] = {
         {4783, 3, 99, false}, {4784, 3, 0, false}, {4784, 4, 0, false}, {5755, 4, 0, false},
         {5756, 3, 0, true},   {5756, 5, 99, false}, {4784, 0, 99, false}, {0, 3, 99, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Importer im;
         ourSettingsRecord& r = im.p.program();
@@ -242,11 +244,13 @@ TEST(LegacyImport, ProgramIsNamedAfterItsFile) {
         const char* file;
         const char* name;  // Mac OS Roman
     };
+    // clang-format off
     const Case cases[] = {
         {"Caf\xC3\xA9 90\xC2\xB0.vyk", "Caf\x8E 90\xA1.vyk"},
         {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},  // no Mac OS Roman form
         {"bad\xFF\xFE", "bad??"},                // not UTF-8
     };
+    // clang-format on
     for (const Case& c : cases) {
         Importer im;
         const int32_t program = im.p->presetIndex;

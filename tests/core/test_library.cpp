@@ -20,7 +20,11 @@ namespace {
 // fields of these modules (a slider value that does not give back the
 // stored field, or a link into a module that is off or a field its process
 // ignores).
-struct Exemption { int32_t program; std::set<int32_t> modules; };
+struct Exemption {
+    int32_t program;
+    std::set<int32_t> modules;
+};
+// clang-format off
 const Exemption kRewritten[] = {
     {11, {4, 5}}, {12, {5}},   {62, {0, 1}}, {100, {0, 1, 2, 3, 4, 5, 6, 7}},
     {161, {3}},   {163, {7}},  {175, {4, 5, 6}}, {183, {1, 2, 3, 4, 5}},
@@ -28,10 +32,11 @@ const Exemption kRewritten[] = {
     // 263's module 3 cut-off is stored as 3261; its slider gives 3261.0002.
     {263, {3}},
 };
+// clang-format on
 // 158's level sliders also drive the levels of outputs its modules are not
 // routed to, so that routing them later is heard at the slider's level.
-const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}},  {158, {4, 5, 6, 7}}, {161, {3}},
-                                          {163, {7}},    {262, {5}}};
+const Exemption kLinksToUnusedFields[] = {{11, {4, 5}}, {12, {5}},  {158, {4, 5, 6, 7}},
+                                          {161, {3}},   {163, {7}}, {262, {5}}};
 
 bool Exempt(const Exemption* list, size_t n, int32_t program, int32_t module) {
     for (size_t i = 0; i < n; ++i)
@@ -80,7 +85,9 @@ std::vector<float> LinkedValues(const ourSettingsRecord& r, int32_t m, int32_t f
         case kProcDCOffset: return {r.DCoffset[m]};
         case kProcPhaseShape: return {r.phaseDist[m]};
         case kProcRaiseToPwr: return {r.power[m]};
-        case kProcLowPass: case kProcHighPass: case kProcBandPass: return {r.filterFreq[m]};
+        case kProcLowPass:
+        case kProcHighPass:
+        case kProcBandPass: return {r.filterFreq[m]};
         case kProcEnvFollow: return {r.TC[m], r.envFolFract[m]};
         default: return {r.TC[m]};
         }

@@ -45,9 +45,7 @@ std::string Sliders(const ourSettingsRecord& r) {
            std::string(reinterpret_cast<const char*>(&r.panel.linkScaling), sizeof r.panel.linkScaling);
 }
 
-float Ms(Plugin& p, int32_t m) {
-    return p->getParameterX(m, kFieldTC);
-}
+float Ms(Plugin& p, int32_t m) { return p->getParameterX(m, kFieldTC); }
 
 TEST(Links, RequestsThatAreRefusedChangeNothing) {
     struct Case {
@@ -58,6 +56,7 @@ TEST(Links, RequestsThatAreRefusedChangeNothing) {
         LinkResult result;
     };
     const int32_t a = LinkFromField(0, kFieldFreq);
+    // clang-format off
     const Case cases[] = {
         {"a master of 0 Hz", [](ourSettingsRecord&) {}, false, 2, kFieldFreq, LinkResult::kFromZero},
         {"a master that shows 0.00", [](ourSettingsRecord& r) { r.freq[3] = 0.004f; }, false, 3, kFieldFreq,
@@ -110,6 +109,7 @@ TEST(Links, RequestsThatAreRefusedChangeNothing) {
          },
          true, 1, kFieldFreq, LinkResult::kAlreadyLinked},
     };
+    // clang-format on
     Plugin p;
     for (const Case& c : cases) {
         ourSettingsRecord& r = Patch(p);
@@ -154,8 +154,7 @@ TEST(Links, NewMastersAndSlaves) {
     EXPECT_NEAR(r.panel.linkScaling[1][1], 100.0 / -90.0, 1e-5);
 
     // The sixteenth link leaves no terminator behind it.
-    for (int k = 2; k < kNumLinks - 1; ++k)
-        r.panel.marked[1][k] = int16_t(LinkFromField(7, kFieldTC));
+    for (int k = 2; k < kNumLinks - 1; ++k) r.panel.marked[1][k] = int16_t(LinkFromField(7, kFieldTC));
     EXPECT_EQ(p->LinkSlave(1, kFieldTC), LinkResult::kLinked);
     EXPECT_EQ(r.panel.marked[1][kNumLinks - 1], LinkFromField(1, kFieldTC));
     EXPECT_EQ(r.panel.marked[2][0], 0);
@@ -201,8 +200,7 @@ TEST(Links, Unlinking) {
 
     p->KillAllMarkerFields();
     for (int s = 0; s < kNumSliders; ++s)
-        for (int k = 0; k < kNumLinks; ++k)
-            EXPECT_EQ(r.panel.marked[s][k], 0);
+        for (int k = 0; k < kNumLinks; ++k) EXPECT_EQ(r.panel.marked[s][k], 0);
     EXPECT_EQ(r.panel.sliderCurrent[2], 53.0f);
     EXPECT_STREQ(r.panel.kDescS[2], "d3");
     EXPECT_EQ(p->editorNews().take(), EditorNews::SliderBit(0) | EditorNews::SliderBit(1) | EditorNews::SliderBit(2));
@@ -303,17 +301,14 @@ TEST(Links, AUnitChangeCarriedToTheSlaves) {
     const SlaveModules time = p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs);
     EXPECT_EQ(std::vector<int32_t>(time.module, time.module + time.count), (std::vector<int32_t>{2, 1}));
     const float inverted[6] = {1, 0.5f, 0.25f, 0, 0.125f, 5};
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
     // The same unit again, or a frequency unit: the ratios stay.
     EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, kTimeUnitTempo).count, 2);
     EXPECT_EQ(p->CarryUnitChange(1, kFieldHzRpts, kFreqUnitBPM, 0).count, 1);
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
     EXPECT_EQ(r.panel.linkScaling[1][1], 0.4f);
     // The units themselves are the editor's to change, module by module.
-    for (int m = 0; m < 4; ++m)
-        EXPECT_EQ(r.tcBtn[m], kTimeUnitMs) << m;
+    for (int m = 0; m < 4; ++m) EXPECT_EQ(r.tcBtn[m], kTimeUnitMs) << m;
     EXPECT_EQ(p->CarryUnitChange(2, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs).count, 0);
 }
 

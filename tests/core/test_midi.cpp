@@ -43,6 +43,7 @@ struct LearnStep {
 };
 
 TEST(Midi, LearnStateMachine) {
+    // clang-format off
     const LearnStep steps[] = {
         {"start", [](AVyk&) {}, false, -1},
         {"learn click on 2", [](AVyk& a) { a.ParamMidiSelect(2); }, true, 2},
@@ -62,6 +63,7 @@ TEST(Midi, LearnStateMachine) {
         {"learn click on 1, unassign", [](AVyk& a) { a.ParamMidiSelect(1); a.MidiUnassign(); }, false, -1},
         {"unassign while off", [](AVyk& a) { a.MidiUnassign(); }, false, -1},
     };
+    // clang-format on
     Plugin p;
     for (int s = 0; s < kNumSliders; ++s) p->chunkHeader->midiCC[s] = uint8_t(30 + s);
     for (const LearnStep& step : steps) {

@@ -120,8 +120,11 @@ TEST(Programs, SelectingTheCurrentProgramAgainOnlyResets) {
 }
 
 TEST(Programs, HostDisplayRefreshOnlyForOneVendor) {
-    struct Case { const char* vendor; bool refresh; };
-    const Case cases[] = {{"Ableton", true}, {"ABLETON", true}, {"aBleTon", true},
+    struct Case {
+        const char* vendor;
+        bool refresh;
+    };
+    const Case cases[] = {{"Ableton", true},       {"ABLETON", true}, {"aBleTon", true},
                           {"Ableton Live", false}, {"Ableto", false}, {"", false}};
     for (const Case& c : cases) {
         Plugin p;
@@ -138,11 +141,15 @@ TEST(Programs, FormatFlagsAndStereoConversion) {
         r.flags = 0x0007;  // an old one-channel program
         r.oscOn[1] = 1;
         r.wave[0] = kWaveLeftIn;
-        r.chanOutBtn[0][0] = 1; r.chanOutAmp[0][0] = 0.8f; r.chanOutBtn[0][1] = 0;
+        r.chanOutBtn[0][0] = 1;
+        r.chanOutAmp[0][0] = 0.8f;
+        r.chanOutBtn[0][1] = 0;
         r.wave[1] = kWaveLeftIn;
-        r.chanOutBtn[1][0] = 0; r.chanOutBtn[1][1] = 1;
+        r.chanOutBtn[1][0] = 0;
+        r.chanOutBtn[1][1] = 1;
         r.wave[2] = kWaveLeftIn;  // off: not converted
-        r.chanOutBtn[2][0] = 1; r.chanOutBtn[2][1] = 0;
+        r.chanOutBtn[2][0] = 1;
+        r.chanOutBtn[2][1] = 0;
     });
     ASSERT_TRUE(p->loadpreset(201));
     const ourSettingsRecord& r = p.program();
@@ -163,10 +170,16 @@ TEST(Programs, FormatFlagsAndStereoConversion) {
 TEST(Programs, RescaleToTheHostRateAndBack) {
     Plugin p(48000);
     auto craft = [](ourSettingsRecord& r) {
-        r.process[0] = kProcDelay; r.TC[0] = 44100;
-        r.oscOn[1] = 1; r.process[1] = kProcEnvFollow; r.TC[1] = 441;
-        r.process[2] = kProcLowPass; r.TC[2] = 1000;  // not a time: kept
-        r.pitchTrackLow[3] = 200; r.pitchTrackHigh[3] = 40; r.pitchTrackInt[3] = 1764;
+        r.process[0] = kProcDelay;
+        r.TC[0] = 44100;
+        r.oscOn[1] = 1;
+        r.process[1] = kProcEnvFollow;
+        r.TC[1] = 441;
+        r.process[2] = kProcLowPass;
+        r.TC[2] = 1000;  // not a time: kept
+        r.pitchTrackLow[3] = 200;
+        r.pitchTrackHigh[3] = 40;
+        r.pitchTrackInt[3] = 1764;
         r.TC[4] = 0;
     };
     Craft(p, 203, craft);
@@ -213,7 +226,13 @@ TEST(Programs, ARateOfZeroTakesTheHostRateAndKeepsTimes) {
 }
 
 TEST(Programs, DelayMemorySplit) {
-    struct Case { const char* what; int delays; int trackers; int offDelays; int32_t length; };
+    struct Case {
+        const char* what;
+        int delays;
+        int trackers;
+        int offDelays;
+        int32_t length;
+    };
     const Case cases[] = {
         {"none", 0, 0, 0, 1},
         {"one delay", 1, 0, 0, 524288},
@@ -226,9 +245,20 @@ TEST(Programs, DelayMemorySplit) {
         Plugin p(44100, 512);
         Craft(p, 205, [&](ourSettingsRecord& r) {
             int m = 0;
-            for (int i = 0; i < c.delays; ++i, ++m) { r.oscOn[m] = 1; r.process[m] = kProcDelay; r.TC[m] = 300000; }
-            for (int i = 0; i < c.trackers; ++i, ++m) { r.oscOn[m] = 1; r.process[m] = kProcPitchTrack; }
-            for (int i = 0; i < c.offDelays; ++i, ++m) { r.oscOn[m] = 0; r.process[m] = kProcDelay; r.TC[m] = 300000; }
+            for (int i = 0; i < c.delays; ++i, ++m) {
+                r.oscOn[m] = 1;
+                r.process[m] = kProcDelay;
+                r.TC[m] = 300000;
+            }
+            for (int i = 0; i < c.trackers; ++i, ++m) {
+                r.oscOn[m] = 1;
+                r.process[m] = kProcPitchTrack;
+            }
+            for (int i = 0; i < c.offDelays; ++i, ++m) {
+                r.oscOn[m] = 0;
+                r.process[m] = kProcDelay;
+                r.TC[m] = 300000;
+            }
         });
         ASSERT_TRUE(p->loadpreset(205));
         EXPECT_EQ(p.program().maxDelaySamples, c.length) << c.what;
@@ -244,9 +274,15 @@ TEST(Programs, DelayMemorySplit) {
 TEST(Programs, UnitsUndoFieldsAndQuantizeStepAreRepaired) {
     Plugin p;
     Craft(p, 206, [](ourSettingsRecord& r) {
-        r.tcBtn[0] = 0; r.tcBtn[1] = 2; r.tcBtn[2] = 7;
-        r.quant[0] = 0.0f; r.quant[1] = 3.0f;
-        r.tcUndo[0] = 5; r.freqUndo[0] = 5; r.fBtnUndo[0] = 3; r.tcBtnUndo[0] = 2;
+        r.tcBtn[0] = 0;
+        r.tcBtn[1] = 2;
+        r.tcBtn[2] = 7;
+        r.quant[0] = 0.0f;
+        r.quant[1] = 3.0f;
+        r.tcUndo[0] = 5;
+        r.freqUndo[0] = 5;
+        r.fBtnUndo[0] = 3;
+        r.tcBtnUndo[0] = 2;
     });
     ASSERT_TRUE(p->loadpreset(206));
     const ourSettingsRecord& r = p.program();
@@ -269,9 +305,15 @@ TEST(Programs, SliderValuesAreClampedWithOneLineEach) {
     Plugin p;
     Craft(p, 207, [](ourSettingsRecord& r) {
         std::snprintf(r.nameSav, sizeof r.nameSav, "Clampy");
-        r.panel.sliderMin[0] = 0; r.panel.sliderMax[0] = 100; r.panel.sliderCurrent[0] = 120;
-        r.panel.sliderMin[1] = 10; r.panel.sliderMax[1] = 20; r.panel.sliderCurrent[1] = 5;
-        r.panel.sliderMin[2] = 0; r.panel.sliderMax[2] = 1; r.panel.sliderCurrent[2] = std::nanf("");
+        r.panel.sliderMin[0] = 0;
+        r.panel.sliderMax[0] = 100;
+        r.panel.sliderCurrent[0] = 120;
+        r.panel.sliderMin[1] = 10;
+        r.panel.sliderMax[1] = 20;
+        r.panel.sliderCurrent[1] = 5;
+        r.panel.sliderMin[2] = 0;
+        r.panel.sliderMax[2] = 1;
+        r.panel.sliderCurrent[2] = std::nanf("");
     });
     testing::internal::CaptureStdout();
     ASSERT_TRUE(p->loadpreset(207));
@@ -284,7 +326,13 @@ TEST(Programs, SliderValuesAreClampedWithOneLineEach) {
 }
 
 TEST(Programs, CurvesFollowTheMasterField) {
-    struct Case { int16_t unit; float max; int32_t field; int16_t process; int32_t curve; };
+    struct Case {
+        int16_t unit;
+        float max;
+        int32_t field;
+        int16_t process;
+        int32_t curve;
+    };
     const Case cases[] = {
         {kFreqUnitHz, 20, kFieldFreq, kProcNoProcess, kCurveSquare},
         {kFreqUnitHz, 30, kFieldFreq, kProcNoProcess, kCurveCubic},
@@ -324,9 +372,16 @@ TEST(Programs, CurvesFollowTheMasterField) {
 TEST(Programs, EngineResetStartsPhasesFromTheProgram) {
     Plugin p;
     Craft(p, 210, [](ourSettingsRecord& r) {
-        r.wave[0] = kWaveSine; r.initPhase[0] = 1.5708f;
-        r.oscOn[1] = 1; r.wave[1] = kWaveSineLFO; r.process[1] = kProcDelay; r.initPhase[1] = 0.02f;
-        r.oscOn[2] = 1; r.process[2] = kProcPitchTrack; r.accPhase[2][0] = 0.3f; r.accPhase[2][1] = 0.4f;
+        r.wave[0] = kWaveSine;
+        r.initPhase[0] = 1.5708f;
+        r.oscOn[1] = 1;
+        r.wave[1] = kWaveSineLFO;
+        r.process[1] = kProcDelay;
+        r.initPhase[1] = 0.02f;
+        r.oscOn[2] = 1;
+        r.process[2] = kProcPitchTrack;
+        r.accPhase[2][0] = 0.3f;
+        r.accPhase[2][1] = 0.4f;
         r.initPhase[2] = 2.0f;
     });
     ASSERT_TRUE(p->loadpreset(210));

@@ -20,8 +20,10 @@ struct Buffers {
             l[i] = std::sin(0.01f * float(i));
             r[i] = 0.5f - 0.001f * float(i);
         }
-        in[0] = l.data(); in[1] = r.data();
-        out[0] = outL.data(); out[1] = outR.data();
+        in[0] = l.data();
+        in[1] = r.data();
+        out[0] = outL.data();
+        out[1] = outR.data();
     }
 };
 
@@ -49,9 +51,16 @@ TEST(Shell, Identity) {
 
 TEST(Shell, CanDoMatchesExactly) {
     Plugin p;
-    struct Case { const char* text; int32_t answer; };
-    const Case cases[] = {{"receiveVstEvents", 1},  {"receiveVstMidiEvent", 1}, {"sendVstEvents", -1},
-                          {"receiveVstEvent", -1},  {"receiveVstMidiEvents", -1}, {"ReceiveVstEvents", -1},
+    struct Case {
+        const char* text;
+        int32_t answer;
+    };
+    const Case cases[] = {{"receiveVstEvents", 1},
+                          {"receiveVstMidiEvent", 1},
+                          {"sendVstEvents", -1},
+                          {"receiveVstEvent", -1},
+                          {"receiveVstMidiEvents", -1},
+                          {"ReceiveVstEvents", -1},
                           {"", -1}};
     for (const Case& c : cases) {
         char text[64];
@@ -144,6 +153,7 @@ void Silent(ourSettingsRecord& r) {
     r.rate = 44100;
 }
 
+// clang-format off
 const TailCase kTailCases[] = {
     {"sine heard", [](ourSettingsRecord& r) {
          Silent(r);
@@ -197,6 +207,7 @@ const TailCase kTailCases[] = {
          r.rate = 0;
      }, 44100, 463050},
 };
+// clang-format on
 
 TEST(Shell, TailCases) {
     for (const TailCase& c : kTailCases) {
@@ -231,10 +242,11 @@ TEST(Shell, DispatcherRefusesBadRequests) {
     EXPECT_EQ(e->dispatcher(e, vst::effGetParamName, 7, 0, text, 0), 0);
     EXPECT_EQ(e->dispatcher(e, vst::effGetParamName, -1, 0, text, 0), 0);
     EXPECT_EQ(uint8_t(text[0]), 0x5A);
-    for (int32_t op : {int32_t(vst::effGetParamName), int32_t(vst::effGetProgramName), int32_t(vst::effGetChunk),
-                       int32_t(vst::effSetChunk), int32_t(vst::effProcessEvents), int32_t(vst::effCanDo),
-                       int32_t(vst::effGetEffectName), int32_t(vst::effEditGetRect), int32_t(vst::effGetInputProperties),
-                       int32_t(vst::effGetProgramNameIndexed), int32_t(vst::effSetProgramName)})
+    for (int32_t op :
+         {int32_t(vst::effGetParamName), int32_t(vst::effGetProgramName), int32_t(vst::effGetChunk),
+          int32_t(vst::effSetChunk), int32_t(vst::effProcessEvents), int32_t(vst::effCanDo),
+          int32_t(vst::effGetEffectName), int32_t(vst::effEditGetRect), int32_t(vst::effGetInputProperties),
+          int32_t(vst::effGetProgramNameIndexed), int32_t(vst::effSetProgramName)})
         EXPECT_EQ(e->dispatcher(e, op, 0, 1, nullptr, 0), 0) << op;
     EXPECT_EQ(e->dispatcher(e, 9999, 0, 0, nullptr, 0), 0);
     // A program number beyond the table, even one that wraps in 32 bits.

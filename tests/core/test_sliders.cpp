@@ -27,6 +27,7 @@ struct CurveCase {
 };
 
 TEST(Sliders, CurvesMapBothWays) {
+    // clang-format off
     const CurveCase cases[] = {
         {kCurveLinear, 0, 100, 0.3f, 30},
         {kCurveLinear, -50, 50, 0, -50},
@@ -37,6 +38,7 @@ TEST(Sliders, CurvesMapBothWays) {
         {kCurveCubic, -10, 10, 0.2f, -9.84f},
         {kCurveCubic, 20, 20000, 1, 20000},
     };
+    // clang-format on
     Plugin p;
     for (const CurveCase& c : cases) {
         ourSettingsRecord& r = p.blank();
@@ -128,6 +130,7 @@ struct RangeCase {
 };
 
 TEST(Sliders, ReadingRepairsTheRange) {
+    // clang-format off
     const RangeCase cases[] = {
         {"empty positive", 5, 5, 5, 5, 10, 5, 0},
         {"empty at 0", 0, 0, 0, 0, 1, 0, 0},
@@ -138,6 +141,7 @@ TEST(Sliders, ReadingRepairsTheRange) {
         {"maximum infinite", 0, kInf, 5, 0, 1, 1, 1},
         {"all broken", -kInf, kNaN, kNaN, 0, 1, 0, 0},
     };
+    // clang-format on
     Plugin p;
     for (const RangeCase& c : cases) {
         ourSettingsRecord& r = p.blank();
@@ -164,7 +168,9 @@ TEST(Sliders, ReadingRepairsTheRange) {
         r.panel.sliderCurrent[2] = 0.25f;
         p->setParameter(2, 0.5f);
         EXPECT_EQ(r.panel.sliderCurrent[2], 0.25f) << curve;
-        EXPECT_EQ(p->getParameter(2), curve == kCurveLinear ? 0.25f : curve == kCurveSquare ? 0.5f : float(std::pow(0.25, 1.0 / 3)));
+        EXPECT_EQ(p->getParameter(2), curve == kCurveLinear   ? 0.25f
+                                      : curve == kCurveSquare ? 0.5f
+                                                              : float(std::pow(0.25, 1.0 / 3)));
     }
 }
 
@@ -293,7 +299,10 @@ TEST(Sliders, LinksAreWrittenWithTheirScalingAtTheNextBlock) {
                 {LinkFromField(6, kFieldModAmpB), 1.0f},
                 {LinkFromField(7, kFieldOutAmpR), 1.0f},
                 {LinkFromField(1, kFieldNote), 1.0f}},
-               0, 100, 10, "Delay Time ms."});
+               0,
+               100,
+               10,
+               "Delay Time ms."});
     ourSettingsRecord expected = r;
 
     p->setParameter(0, 0.5f);
@@ -345,8 +354,8 @@ TEST(Sliders, DeletionMovesTheTableNotTheInstanceState) {
                    float(s + 1),
                    desc.c_str()});
     }
-    const int32_t curves[kNumSliders] = {kCurveCubic, kCurveSquare, kCurveLinear, kCurveCubic, kCurveSquare,
-                                         kCurveCubic, kCurveLinear};
+    const int32_t curves[kNumSliders] = {kCurveCubic,  kCurveSquare, kCurveLinear, kCurveCubic,
+                                         kCurveSquare, kCurveCubic,  kCurveLinear};
     for (int s = 0; s < kNumSliders; ++s) {
         p->sliderCurve[s] = curves[s];
         p->chunkHeader->midiCC[s] = uint8_t(20 + s);
@@ -410,7 +419,11 @@ TEST(Sliders, LinkQueries) {
     SetSlider(r, 2, {{{c, 1.0f}}, 0, 1, 0, "x"});
     for (int k = 0; k < kNumLinks; ++k) r.panel.marked[3][k] = int16_t(LinkFromField(5, kFieldOutAmpL));
 
-    struct Case { int32_t module, field, slider; bool slave, master; };
+    struct Case {
+        int32_t module, field, slider;
+        bool slave, master;
+    };
+    // clang-format off
     const Case cases[] = {
         {2, kFieldTC, 0, false, true},
         {3, kFieldFreq, 0, true, false},
@@ -418,6 +431,7 @@ TEST(Sliders, LinkQueries) {
         {5, kFieldOutAmpL, 3, false, true},
         {6, kFieldTC, 3, false, false},
     };
+    // clang-format on
     for (const Case& k : cases) {
         int32_t s = 99;
         bool slave = true, master = true;
@@ -448,7 +462,9 @@ TEST(Sliders, LinkQueries) {
 TEST(Sliders, MarkSliderAndDefaultDescriptions) {
     Plugin p;
     ourSettingsRecord& r = p.blank();
-    struct Mark { float value, min, max; };
+    struct Mark {
+        float value, min, max;
+    };
     for (const Mark& m : {Mark{-3, -6, 0}, Mark{0, -100, 100}, Mark{5, 0, 10}}) {
         r.panel.marked[1][1] = 77;
         p->markSlider(1, LinkFromField(2, kFieldTC), m.value);
@@ -460,7 +476,12 @@ TEST(Sliders, MarkSliderAndDefaultDescriptions) {
         EXPECT_EQ(r.panel.sliderCurrent[1], m.value);
     }
 
-    struct Desc { void (*setup)(ourSettingsRecord&); int32_t field; const char* desc; };
+    struct Desc {
+        void (*setup)(ourSettingsRecord&);
+        int32_t field;
+        const char* desc;
+    };
+    // clang-format off
     const Desc cases[] = {
         {[](ourSettingsRecord& q) { q.fBtn[2] = 3; }, kFieldFreq, "BPM"},
         {[](ourSettingsRecord& q) { q.fBtn[2] = 4; }, kFieldFreq, "x Host Tempo"},
@@ -489,6 +510,7 @@ TEST(Sliders, MarkSliderAndDefaultDescriptions) {
         {[](ourSettingsRecord&) {}, kFieldOutAmpL, "Output Volume"},
         {[](ourSettingsRecord&) {}, kFieldOscOn, nullptr},
     };
+    // clang-format on
     for (const Desc& d : cases) {
         d.setup(p.blank());
         const char* got = p->getDefaultSliderDesc(2, d.field);
@@ -506,7 +528,8 @@ TEST(Sliders, RandomizeWithAFixedSeedAndUndo) {
     Plugin p;
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 0, {{{LinkFromField(0, kFieldTC), 1.0f}}, 0, 100, 10, "t"});
-    SetSlider(r, 1, {{{LinkFromField(0, kFieldOutAmpL), 1.0f}, {LinkFromField(0, kFieldOutAmpR), 1.0f}}, 0, 100, 70, "v"});
+    SetSlider(r, 1,
+              {{{LinkFromField(0, kFieldOutAmpL), 1.0f}, {LinkFromField(0, kFieldOutAmpR), 1.0f}}, 0, 100, 70, "v"});
     SetSlider(r, 2, {{{LinkFromField(1, kFieldOutAmpR), 1.0f}, {LinkFromField(1, kFieldFreq), 1.0f}}, 0, 200, 50, "f"});
     SetSlider(r, 3, {{{30000, 1.0f}}, 0, 100, 30, "inert"});
     SetSlider(r, 4, {{{LinkFromField(2, kFieldModAmpA), 1.0f}}, 0, 100, 40, "m"});
@@ -546,10 +569,10 @@ TEST(Sliders, RandomizeWithAFixedSeedAndUndo) {
 
 struct UnitCase {
     const char* what;
-    int32_t process;      // of module M
-    int32_t field;        // the master: 8 or 13
+    int32_t process;  // of module M
+    int32_t field;    // the master: 8 or 13
     int32_t oldUnit, newUnit;
-    float stored;         // freq (Hz) or TC (samples)
+    float stored;  // freq (Hz) or TC (samples)
     float min, max;
     float newMin, newMax, newCurrent;
     const char* desc;
@@ -615,7 +638,10 @@ TEST(Sliders, LimiterSetupProgram) {
     EXPECT_EQ(p->limiterThreshold(), 0.7f);
     EXPECT_EQ(p->sliderCurve[0], kCurveLinear);
 
-    struct Step { float host; float atOnce, afterBlock; };
+    struct Step {
+        float host;
+        float atOnce, afterBlock;
+    };
     for (const Step& s : {Step{0, 0.25f, 0.5f}, Step{1, 1.0f, 1.0f}, Step{0.6f, 0.7f, 0.7f}}) {
         p->setParameter(0, s.host);
         EXPECT_FLOAT_EQ(p->limiterThreshold(), s.atOnce) << s.host;
@@ -702,8 +728,15 @@ TEST(Sliders, LinkCodesThatPointNowhereAreInert) {
     r.process[1] = kProcDelay;
     r.TC[1] = 44100;
     p->CheckMaxDelayLimit();
-    const int16_t codes[] = {30000, -5, 8, LinkFromField(7, 29), LinkFromField(8, kFieldFreq), 9999, -30000,
-                             LinkFromField(0, 0), LinkFromField(3, kFieldNoteBtn)};
+    const int16_t codes[] = {30000,
+                             -5,
+                             8,
+                             LinkFromField(7, 29),
+                             LinkFromField(8, kFieldFreq),
+                             9999,
+                             -30000,
+                             LinkFromField(0, 0),
+                             LinkFromField(3, kFieldNoteBtn)};
     for (size_t k = 0; k < std::size(codes); ++k) r.panel.marked[0][k] = codes[k];
     r.panel.sliderMin[0] = 0;
     r.panel.sliderMax[0] = 100;
@@ -758,7 +791,7 @@ TEST(Sliders, LinkCodesThatPointNowhereAreInert) {
 
     EXPECT_TRUE(othersUnchanged());
     for (size_t k = 0; k < std::size(codes); ++k) EXPECT_EQ(r.panel.marked[0][k], codes[k]) << k;
-    EXPECT_EQ(r.freq[1], 25.0f);  // the usable slave followed its slider...
+    EXPECT_EQ(r.freq[1], 25.0f);         // the usable slave followed its slider...
     EXPECT_EQ(r.panel.marked[1][0], 0);  // ...and went with the source change
     for (int m = 0; m < kNumModules; ++m) EXPECT_FALSE(p->engineRequests.delayChanged[m]);
 }

@@ -32,6 +32,7 @@ struct QuantizeCase {
 
 TEST(TempoSync, QuantizeToPowersOfTwoOfTheBeat) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // clang-format off
     const QuantizeCase cases[] = {
         {120, 5, 2, 4},              // 2.5 beats
         {120, 0.75f, 0.5f, 1},       // 0.375 beats
@@ -46,6 +47,7 @@ TEST(TempoSync, QuantizeToPowersOfTwoOfTheBeat) {
         {0, 5, 2, 4},                // a tempo that is no tempo counts as 120
         {-40, 5, 2, 4},
     };
+    // clang-format on
     Plugin p;
     for (const QuantizeCase& c : cases) {
         SetTempo(p, c.tempo);
@@ -208,7 +210,8 @@ TEST(TempoSync, SlaveLinksFollowTheirMastersModule) {
     }
     r.freq[1] = 30;
     r.freq[2] = 5;
-    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 0.2f}}, 1, 100, 30, "Freq Hz"});
+    SetSlider(r, 0,
+              {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 0.2f}}, 1, 100, 30, "Freq Hz"});
     p->TempoSync();
     EXPECT_EQ(r.freq[1], 30.0f);
     EXPECT_EQ(r.freq[2], 5.0f);
@@ -221,7 +224,8 @@ TEST(TempoSync, SlaveLinksFollowTheirMastersModule) {
     }
     r.freq[1] = 5;
     r.freq[2] = 25;
-    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 5.0f}}, 1, 10, 5, "Freq Hz"});
+    SetSlider(r, 0,
+              {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 5.0f}}, 1, 10, 5, "Freq Hz"});
     p->TempoSync();
     EXPECT_EQ(r.freq[1], 4.0f);
     EXPECT_EQ(r.freq[2], 32.0f);
@@ -237,7 +241,12 @@ TEST(TempoSync, SlaveLinksFollowTheirMastersModule) {
     r.TC[1] = 13230;
     r.TC[2] = 1764;
     p->CheckMaxDelayLimit();
-    SetSlider(r, 0, {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(2, kFieldTC), 0.1333f}}, 100, 1000, 300, "Delay Time ms."});
+    SetSlider(r, 0,
+              {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(2, kFieldTC), 0.1333f}},
+               100,
+               1000,
+               300,
+               "Delay Time ms."});
     p->TempoSync();
     EXPECT_EQ(r.TC[1], 11025.0f);
     EXPECT_EQ(r.TC[2], 1378.125f);

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "record/SettingsRecord.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
+#include "record/SettingsRecord.h"
 
 namespace vyk::test {
 

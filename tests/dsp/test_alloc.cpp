@@ -66,8 +66,10 @@ TEST(RealTime, RenderingAllocatesNothing) {
     TestEngine e(512);
     e.ClearPatch();
     // Every source and process, modulated and block-wise, with two trackers.
-    const int16_t waves[8] = {kWaveStereoIn, kWaveSine, kWaveNoise, kWaveSineLFO, kWaveLeftIn, kWaveSaw, kWaveLRIn, kWaveSquare};
-    const int16_t procs[8] = {kProcLowPass, kProcPitchTrack, kProcSampHold, kProcDelay, kProcPitchTrack, kProcPhaseShape, kProcDelay, kProcBandPass};
+    const int16_t waves[8] = {kWaveStereoIn, kWaveSine, kWaveNoise, kWaveSineLFO,
+                              kWaveLeftIn,   kWaveSaw,  kWaveLRIn,  kWaveSquare};
+    const int16_t procs[8] = {kProcLowPass,    kProcPitchTrack, kProcSampHold, kProcDelay,
+                              kProcPitchTrack, kProcPhaseShape, kProcDelay,    kProcBandPass};
     for (int m = 0; m < kNumModules; ++m) {
         e.Module(m, waves[m], procs[m], true, true);
         e.prog.TC[m] = 300.0f;

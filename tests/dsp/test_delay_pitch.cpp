@@ -181,8 +181,8 @@ void TrackerPatch(TestEngine& e, int16_t wave = kWaveLeftIn) {
     e.dsp.limiterThresh = 100.0f;
     e.ClearPatch();
     e.Module(0, wave, kProcPitchTrack, true, false);
-    e.prog.pitchTrackLow[0] = 441;   // 100 Hz
-    e.prog.pitchTrackHigh[0] = 22;   // 2 kHz
+    e.prog.pitchTrackLow[0] = 441;  // 100 Hz
+    e.prog.pitchTrackHigh[0] = 22;  // 2 kHz
     e.prog.pitchTrackInt[0] = 882.0f;
     e.Split();
     e.Reset();
@@ -261,12 +261,9 @@ TEST(PitchTracker, LagBoundsFollowTheBlock) {
         int32_t low, high;
         int32_t window, lagMax, lagMin;
     } cases[] = {
-        {512, 276, 147, 256, 256, 147},
-        {200, 276, 147, 100, 100, 90},
-        {40, 276, 0, 20, 20, 44},
-        {10, 276, 147, 5, 5, 0},  // a negative shortest lag is never searched
-        {1, 276, 147, 0, 0, 0},
-        {4096, -50, 147, 1102, 0, 0},
+        {512, 276, 147, 256, 256, 147}, {200, 276, 147, 100, 100, 90},
+        {40, 276, 0, 20, 20, 44},       {10, 276, 147, 5, 5, 0},  // a negative shortest lag is never searched
+        {1, 276, 147, 0, 0, 0},         {4096, -50, 147, 1102, 0, 0},
     };
     for (const auto& cs : cases) {
         SCOPED_TRACE(cs.block);
@@ -291,7 +288,7 @@ TEST(PitchTracker, LongBlocksAtHighRatesStayInsideTheScratch) {
         TestEngine e(8192);
         e.rate = rate;
         TrackerPatch(e);
-        e.prog.pitchTrackLow[0] = 0;   // the whole window
+        e.prog.pitchTrackLow[0] = 0;  // the whole window
         e.prog.pitchTrackHigh[0] = 5;
         const auto x = Tone(300.0, 3 * 8192, rate);
         e.Render(x, x, 8192);

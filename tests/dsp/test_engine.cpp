@@ -159,16 +159,16 @@ TEST(ModulationCounts, InputCountsAndMixScale) {
     TestEngine e;
     e.ClearPatch();
     e.Module(0, kWaveStereoIn, kProcNoProcess, true, true);
-    e.Mod(0, 0, kModMix, 0, 1.0f);            // into itself
+    e.Mod(0, 0, kModMix, 0, 1.0f);  // into itself
     e.Module(1, kWaveNoOsc, kProcNoProcess, true, true);
     e.Module(2, kWaveSine, kProcNoProcess, false, false);
     e.Mod(2, 0, kModMix, 1, 1.0f);
-    e.Mod(2, 1, kModMix, 1, 1.0f);            // No Osc fed by two Mix sources
+    e.Mod(2, 1, kModMix, 1, 1.0f);                        // No Osc fed by two Mix sources
     e.Module(3, kWaveNoOsc, kProcNoProcess, true, true);  // fed by none
     e.Module(4, kWaveSineLFO, kProcDelay, false, true);
     e.Module(5, kWaveSine, kProcPitchTrack, false, false);
-    e.Mod(5, 0, kModDelayMod, 6, 1.0f);       // from a tracker
-    e.Mod(5, 1, kModPowerMod, 8, 1.0f);       // destination 8: nothing
+    e.Mod(5, 0, kModDelayMod, 6, 1.0f);  // from a tracker
+    e.Mod(5, 1, kModPowerMod, 8, 1.0f);  // destination 8: nothing
     e.Module(6, kWaveSine, kProcDelay, true, true);
     e.Module(7, kWaveSine, kProcNoProcess, true, true);
     e.Mod(7, 0, kModDelayMod, 6, 1.0f);

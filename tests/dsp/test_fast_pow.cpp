@@ -75,14 +75,12 @@ TEST(FastPow, KernelsStayWithinTheirErrorBounds) {
     // Every float around 1 (where the result is tiny and cancellation
     // would show), every table interval's ends, and a stride through all
     // normal floats below 2.
-    for (uint32_t ix = 0x3f800000u - (1u << 18); ix < 0x3f800000u + (1u << 18); ++ix)
-        log2At(ix);
+    for (uint32_t ix = 0x3f800000u - (1u << 18); ix < 0x3f800000u + (1u << 18); ++ix) log2At(ix);
     for (uint32_t i = 0; i <= uint32_t(PowTables::kLogSize); ++i)
         for (uint32_t k : {0u, 1u << 23, 20u << 23, 100u << 23})
             for (int d = -2; d <= 2; ++d)
                 log2At(PowTables::kLogOffset - k + (i << (23 - PowTables::kLogBits)) + uint32_t(d));
-    for (uint32_t ix = 0x00800000u; ix < 0x40000000u; ix += 997u)
-        log2At(ix);
+    for (uint32_t ix = 0x00800000u; ix < 0x40000000u; ix += 997u) log2At(ix);
     EXPECT_LE(worstLog, 11.0);
 
     double worstExp = 0.0;
@@ -158,8 +156,8 @@ TEST(FastPow, ConsecutiveFloatsThroughOnePower) {
         float magnitude, mod;
         uint32_t firstX;
     } sweeps[] = {
-        {3.6f, -0.3f, 0x3f000000u}, {0.3f, -0.6f, 0x3e000000u}, {4.2f, 1.7f, 0x3f700000u},
-        {0.2f, 0.45f, 0x3c000000u}, {1.7f, 1.0f, 0x3f400000u},  {4.2f, -7.5f, 0x3a000000u},
+        {3.6f, -0.3f, 0x3f000000u},       {0.3f, -0.6f, 0x3e000000u}, {4.2f, 1.7f, 0x3f700000u},
+        {0.2f, 0.45f, 0x3c000000u},       {1.7f, 1.0f, 0x3f400000u},  {4.2f, -7.5f, 0x3a000000u},
         {2.0f, 1.0f, 0x20000000u - 500u},  // squares across the smallest normal float
     };
     for (const Sweep& s : sweeps) {
@@ -231,8 +229,9 @@ TEST(FastPow, SpecialInputsMatchOrFallBack) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float denorm = std::numeric_limits<float>::denorm_min();
-    const float xs[] = {0.0f, -0.0f, nan, -nan, inf, -inf, denorm, -denorm, 1e-39f, 1e-30f, 1.1754942e-38f,
-                        1.17549435e-38f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f, -3e38f, 1.0000001f, 0.99999994f};
+    const float xs[] = {
+        0.0f,           -0.0f,           nan,  -nan,  inf,  -inf,  denorm, -denorm, 1e-39f,     1e-30f,
+        1.1754942e-38f, 1.17549435e-38f, 0.5f, -0.5f, 1.0f, -1.0f, 3.0f,   -3e38f,  1.0000001f, 0.99999994f};
     const double magnitudes[] = {0.0, 1e-45, 1e-30, 0.01, 0.5, 1.0, 1.0000001, 2.0, 7.3, 1e30, 3.4e38, HUGE_VAL, NAN};
     const double mods[] = {0.0, -0.0, 1e-40, 1.0, -1.0, 15.9, -16.5, 200.0, -200.0, HUGE_VAL, -HUGE_VAL, NAN};
     Tally tally;
@@ -240,8 +239,7 @@ TEST(FastPow, SpecialInputsMatchOrFallBack) {
         for (double magnitude : magnitudes) {
             for (bool negativeSetting : {false, true}) {
                 Check(tally, x, magnitude, false, 0.0, negativeSetting);
-                for (double mod : mods)
-                    Check(tally, x, magnitude, true, mod, negativeSetting);
+                for (double mod : mods) Check(tally, x, magnitude, true, mod, negativeSetting);
             }
         }
     }

@@ -12,8 +12,8 @@ namespace {
 
 TEST(ResidentMemory, ZeroedAndWritableAtEverySize) {
     const size_t kHuge = size_t(2) << 20;
-    for (size_t bytes : {size_t(0), size_t(1), size_t(4095), size_t(4097), size_t(882500), kHuge - 1, kHuge,
-                         kHuge + 1, 2 * kHuge}) {
+    for (size_t bytes :
+         {size_t(0), size_t(1), size_t(4095), size_t(4097), size_t(882500), kHuge - 1, kHuge, kHuge + 1, 2 * kHuge}) {
         SCOPED_TRACE(bytes);
         auto* p = static_cast<uint8_t*>(AllocResident(bytes));
         ASSERT_NE(p, nullptr);

@@ -79,8 +79,8 @@ TEST(Sources, FirstSampleAndPeriods) {
 
 TEST(Sources, PhaseWrapsForAnyStep) {
     // Backwards, enormous and infinite steps all end inside [0, 2 pi) at once.
-    for (float f : {-500.0f, -3.0e7f, 1.0e30f, std::numeric_limits<float>::infinity(),
-                    std::numeric_limits<float>::quiet_NaN()}) {
+    for (float f :
+         {-500.0f, -3.0e7f, 1.0e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(f);
         TestEngine e;
         e.ClearPatch();
@@ -154,10 +154,10 @@ TEST(FrequencyStage, QuantizeFrq) {
     struct Case {
         float freq, quant, modIn, expect;
     } cases[] = {
-        {440.0f, 2.0f, 60.0f, 493.8833f},   // 500 Hz snaps to 440 x 2^(2/12)
-        {0.0f, 2.0f, 500.0f, 493.8833f},    // 0 Hz quantizes against 440
-        {440.0f, 2.0f, -940.0f, 493.8833f}, // a negative frequency is taken as its size
-        {0.0f, 1.0f, 0.0f, 0.4296875f},     // ratio 0 stands in as 0.001: 2^-10 x 440
+        {440.0f, 2.0f, 60.0f, 493.8833f},    // 500 Hz snaps to 440 x 2^(2/12)
+        {0.0f, 2.0f, 500.0f, 493.8833f},     // 0 Hz quantizes against 440
+        {440.0f, 2.0f, -940.0f, 493.8833f},  // a negative frequency is taken as its size
+        {0.0f, 1.0f, 0.0f, 0.4296875f},      // ratio 0 stands in as 0.001: 2^-10 x 440
         {440.0f, 12.0f, 400.0f, 880.0f},
     };
     for (const auto& cs : cases) {
@@ -285,8 +285,8 @@ TEST(Processes, BlockWiseAndSampleWiseAgree) {
         l[i] = 0.8f * std::sin(0.013f * float(i)) * std::sin(0.0007f * float(i));
         r[i] = 0.5f * std::cos(0.21f * float(i));
     }
-    for (int16_t process : {kProcEnvFollow, kProcDCOffset, kProcRaiseToPwr, kProcSampHold, kProcLowPass,
-                            kProcHighPass, kProcBandPass, kProcNoProcess, kProcQuantizeFrq}) {
+    for (int16_t process : {kProcEnvFollow, kProcDCOffset, kProcRaiseToPwr, kProcSampHold, kProcLowPass, kProcHighPass,
+                            kProcBandPass, kProcNoProcess, kProcQuantizeFrq}) {
         SCOPED_TRACE(process);
         Rendered got[2];
         for (int sampleWise = 0; sampleWise < 2; ++sampleWise) {
@@ -361,8 +361,8 @@ TEST(Filters, ImpulseResponsesMatchReference) {
     struct Case {
         int16_t process;
         float fc, q;
-    } cases[] = {{kProcLowPass, 1000.0f, 0.707f}, {kProcLowPass, 40.0f, 1.0f}, {kProcHighPass, 2500.0f, 2.0f},
-                 {kProcBandPass, 440.0f, 10.0f}, {kProcBandPass, 5000.0f, 0.5f}, {kProcLowPass, 300.0f, 0.001f}};
+    } cases[] = {{kProcLowPass, 1000.0f, 0.707f}, {kProcLowPass, 40.0f, 1.0f},    {kProcHighPass, 2500.0f, 2.0f},
+                 {kProcBandPass, 440.0f, 10.0f},  {kProcBandPass, 5000.0f, 0.5f}, {kProcLowPass, 300.0f, 0.001f}};
     for (const auto& cs : cases) {
         const auto ref = ReferenceFilter(cs.process, cs.fc, cs.q, 44100.0, impulseD);
         for (bool sampleWise : {false, true}) {

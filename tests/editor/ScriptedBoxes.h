@@ -54,10 +54,8 @@ public:
               BoxAnswer answered) override {
         shown.push_back({kind, title ? title : "", message ? message : "", explanation ? explanation : ""});
         if (hold) {
-            if (answering)
-                asked.push_back(std::move(answered));
-            else
-                held.push_back(std::move(answered));
+            if (answering) asked.push_back(std::move(answered));
+            else held.push_back(std::move(answered));
             return;
         }
         int16_t a = fallback;
@@ -77,8 +75,7 @@ public:
     // Each box shown as "message: explanation".
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Box& box : shown)
-            out.push_back(box.message + ": " + box.explanation);
+        for (const Box& box : shown) out.push_back(box.message + ": " + box.explanation);
         return out;
     }
 

@@ -38,6 +38,7 @@ struct Plan {
     bool across;
 };
 
+// clang-format off
 const Plan kPlans[] = {
     {128, 732, 462, 1, false}, {129, 22, 176, 42, true}, {130, 22, 9, 1, false},
     {131, 46, 16, 1, false},   {132, 46, 16, 1, false},  {133, 46, 16, 1, false},
@@ -61,6 +62,7 @@ const Plan kPlans[] = {
     {185, 10, 16, 2, false},   {186, 72, 17, 1, false},  {187, 72, 17, 1, false},
     {188, 42, 18, 2, false},   {189, 24, 24, 2, false},
 };
+// clang-format on
 
 const Plan& PlanOf(int32_t id) {
     for (const Plan& p : kPlans)
@@ -115,8 +117,8 @@ TEST(BuiltinImages, EveryIdHasItsPlannedSizeAndFrames) {
 }
 
 TEST(BuiltinImages, IdsOutsideTheTableGiveNothing) {
-    for (int32_t id : {127, 190, 0, -1, -128, std::numeric_limits<int32_t>::min(),
-                       std::numeric_limits<int32_t>::max()}) {
+    for (int32_t id :
+         {127, 190, 0, -1, -128, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
         EXPECT_EQ(DrawBuiltinImage(id), nullptr) << id;
     }
 }
@@ -153,13 +155,12 @@ TEST(BuiltinImages, FramesShowTheirValues) {
     };
     // 189: the upper image is the learning lamp (value 0); 140: dark above,
     // lit below; on/off buttons: off above, on below; 135: off, on, on + pressed.
-    for (Lit l : {Lit{189, 1, 0}, Lit{140, 0, 1}, Lit{188, 0, 1}, Lit{148, 0, 1}, Lit{176, 0, 1},
-                  Lit{184, 0, 1}, Lit{135, 0, 1}, Lit{135, 0, 2}}) {
+    for (Lit l : {Lit{189, 1, 0}, Lit{140, 0, 1}, Lit{188, 0, 1}, Lit{148, 0, 1}, Lit{176, 0, 1}, Lit{184, 0, 1},
+                  Lit{135, 0, 1}, Lit{135, 0, 2}}) {
         SCOPED_TRACE(l.id);
         Image img = Load(l.id);
         const Plan& p = PlanOf(l.id);
-        EXPECT_GT(Colourful(FramePixels(img.get(), p, l.lit)),
-                  Colourful(FramePixels(img.get(), p, l.dark)) + 5);
+        EXPECT_GT(Colourful(FramePixels(img.get(), p, l.lit)), Colourful(FramePixels(img.get(), p, l.dark)) + 5);
     }
 }
 
@@ -178,7 +179,7 @@ struct Placed {
     int x, y;
     int frame = 0;
     std::string text = {};  // sample text drawn over it in the mock-ups
-    int align = 1;      // 0 left, 1 centre
+    int align = 1;          // 0 left, 1 centre
     Rect rect() const {
         const Plan& p = PlanOf(id);
         return {x, y, x + p.w, y + p.h};
@@ -229,13 +230,14 @@ std::vector<Placed> PanelControls(int module, const ModuleState& s, int px, int 
     };
     out.push_back({"on/off", 176 + module, px + 4, py + 4, s.on ? 1 : 0});
     if (!s.on) return out;
-    static const char* kSources[] = {"", "No Osc", "-", "Left In", "Right In", "L+R In", "Stereo In", "-",
-                                     "Sine", "Triangle", "Square", "Saw", "Noise", "-", "Sine LFO"};
-    static const char* kProcesses[] = {"", "No Process", "-", "Env. Follow", "PitchTrack",
-                                       "Quantize Frq", "-", "DC Offset", "PhaseShape", "Raise to Pwr",
-                                       "-", "Delay", "Samp/Hold", "-", "LowPass", "HighPass", "BandPass"};
-    static const char* kMods[] = {"", "No Mod", "-", "Ampl Mod", "Ring Mod", "Mix", "Pan Mod", "-",
-                                  "Freq Mod", "Delay Mod *"};
+    static const char* kSources[] = {"",     "No Osc",   "-",      "Left In", "Right In", "L+R In", "Stereo In", "-",
+                                     "Sine", "Triangle", "Square", "Saw",     "Noise",    "-",      "Sine LFO"};
+    static const char* kProcesses[] = {
+        "",          "No Process", "-",          "Env. Follow",  "PitchTrack", "Quantize Frq",
+        "-",         "DC Offset",  "PhaseShape", "Raise to Pwr", "-",          "Delay",
+        "Samp/Hold", "-",          "LowPass",    "HighPass",     "BandPass"};
+    static const char* kMods[] = {"",    "No Mod",  "-", "Ampl Mod", "Ring Mod",
+                                  "Mix", "Pan Mod", "-", "Freq Mod", "Delay Mod *"};
     for (int i : {27, 28, 29}) label(i);
     menu(0, kSources[s.source]);
     bool osc = (s.source >= 8 && s.source <= 11) || s.source == 14;
@@ -263,8 +265,8 @@ std::vector<Placed> PanelControls(int module, const ModuleState& s, int px, int 
         if (p == 3 || p == 4 || p == 14 || p == 15 || p == 16) field(3, "0.70");
         if (p == 11 || p == 12) menu(9, "ms");
         static const std::map<int, std::vector<int>> kRows = {
-            {3, {5, 9, 10}}, {4, {2, 7, 6}},  {5, {3}},         {7, {11}},        {8, {11}},
-            {11, {4}},       {12, {1}},       {14, {0, 7, 12}}, {15, {0, 7, 12}}, {16, {0, 7, 12}}};
+            {3, {5, 9, 10}}, {4, {2, 7, 6}}, {5, {3}},         {7, {11}},        {8, {11}},
+            {11, {4}},       {12, {1}},      {14, {0, 7, 12}}, {15, {0, 7, 12}}, {16, {0, 7, 12}}};
         auto row = kRows.find(p);
         if (row != kRows.end())
             for (int i : row->second) label(i);
@@ -327,9 +329,8 @@ TEST(BuiltinImages, PanelControlsFitTogether) {
 }
 
 std::vector<Placed> MainPageButtons() {
-    return {{"sync", 188, 277, 23},   {"randomize", 188, 322, 23}, {"page", 148, 368, 25},
-            {"learn", 135, 415, 23},  {"clip", 140, 705, 61},      {"arrow up", 136, 308, 86},
-            {"arrow down", 137, 308, 433}};
+    return {{"sync", 188, 277, 23}, {"randomize", 188, 322, 23}, {"page", 148, 368, 25},       {"learn", 135, 415, 23},
+            {"clip", 140, 705, 61}, {"arrow up", 136, 308, 86},  {"arrow down", 137, 308, 433}};
 }
 
 // The main page's controls sized by their images: columns, buttons and list
@@ -388,8 +389,7 @@ void Blit(cairo_t* cr, cairo_surface_t* img, const Plan& p, int frame, double x,
 }
 
 // Text as the editor's fields draw it: DejaVu Sans, black unless told.
-void Say(cairo_t* cr, const std::string& s, Rect r, int align, double size, double rgb = 0,
-         int dy = 1) {
+void Say(cairo_t* cr, const std::string& s, Rect r, int align, double size, double rgb = 0, int dy = 1) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
@@ -444,11 +444,10 @@ TEST(BuiltinImages, MainPageMockup) {
         put.Put(p);
     }
     put.Put({"import", 141, 24, 23, 0});
-    static const char* kCategories[] = {"Ambience", "Chorus", "Delay", "Distortion", "Dynamics",
-                                        "EQ / Filter", "Envelope", "Flanger", "FM", "Granular",
-                                        "Limiter", "Modulation", "Multitap", "Noise", "Pan",
-                                        "Phaser", "Pitch", "Resonator", "Reverb", "Ring Mod",
-                                        "Synth", "Tremolo", "Vocal", "Weird"};
+    static const char* kCategories[] = {"Ambience", "Chorus",   "Delay", "Distortion", "Dynamics", "EQ / Filter",
+                                        "Envelope", "Flanger",  "FM",    "Granular",   "Limiter",  "Modulation",
+                                        "Multitap", "Noise",    "Pan",   "Phaser",     "Pitch",    "Resonator",
+                                        "Reverb",   "Ring Mod", "Synth", "Tremolo",    "Vocal",    "Weird"};
     for (int row = 0; row < 24; ++row) {
         Rect r{24, 87 + 14 * row, 141, 101 + 14 * row};
         bool sel = row == 2;
@@ -481,8 +480,7 @@ TEST(BuiltinImages, MainPageMockup) {
         }
     }
     put.Put({"scroll handle", 138, 310, 94 + 60});
-    static const char* kDescs[] = {"Delay Time ms.", "Feedback %", "Lowpass Freq Hz", "Mix",
-                                   "x Host Tempo"};
+    static const char* kDescs[] = {"Delay Time ms.", "Feedback %", "Lowpass Freq Hz", "Mix", "x Host Tempo"};
     for (int i = 0; i < 5; ++i) {  // columns F and G stay inactive
         int dx = 50 * i;
         double v = (i + 1) / 6.0;
@@ -497,8 +495,8 @@ TEST(BuiltinImages, MainPageMockup) {
         SayWrapped(cr, kDescs[i], desc.rect(), 9);
     }
     for (int i = 0; i < 7; ++i) put.Put({"lamp", 189, 383 + 50 * i, 146, i == 2 ? 0 : 1});
-    SayWrapped(cr, "Long tape echo with a darkening feedback path; slider B sets the repeats.",
-               {376, 408, 716, 438}, 10);
+    SayWrapped(cr, "Long tape echo with a darkening feedback path; slider B sets the repeats.", {376, 408, 716, 438},
+               10);
     cairo_destroy(cr);
     WritePng(page.get(), "main-page-mockup.png");
 
@@ -522,6 +520,7 @@ TEST(BuiltinImages, ModulePageMockup) {
     put.Put({"sync", 188, 277, 23, 1});
     put.Put({"page", 148, 368, 25, 1});
     put.Put({"clip", 140, 705, 61, 0});
+    // clang-format off
     const ModuleState kStates[8] = {
         {true, 8, 14, 3, 1, true, true, 1},  {true, 6, 11, 1, 8, true, false, 1},
         {true, 11, 9, 1, 1, true, true, 2},  {true, 12, 12, 3, 9, false, true, 1},
@@ -544,6 +543,7 @@ TEST(BuiltinImages, ContactSheet) {
         Image img;
         int scale, x, y;
     };
+    // clang-format on
     std::vector<Cell> cells;
     int x = pad, y = pad, rowH = 0;
     for (int32_t id = 128; id <= 189; ++id) {

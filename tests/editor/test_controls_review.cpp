@@ -18,6 +18,7 @@
 namespace vyk::test {
 namespace {
 
+// clang-format off
 const char* const kCategories[24] = {
     "Assorted FX",  "Chorus",        "Delay",       "Envelope Follower", "Feedback",    "Filter Effects",
     "Filter Utilities", "Flanger",   "FM",          "Granular",          "Limiter",     "Modular Synth",
@@ -76,11 +77,12 @@ protected:
 
     CBitmap* images[62] = {};
 };
+// clang-format on
 
 TEST_F(Review, MainPage) {
     frame->setBackground(image(128));
-    const char* descriptions[7] = {"Delay Time ms", "Feedback %", "Mod Depth %", "Rate Hz",
-                                   "Mix %",         "Modulation Frequency Hz", "---"};
+    const char* descriptions[7] = {"Delay Time ms",           "Feedback %", "Mod Depth %", "Rate Hz", "Mix %",
+                                   "Modulation Frequency Hz", "---"};
     const char* values[7] = {"250.0", "45.00", "5.000", "0.750", "100.0", "12.50", " "};
     for (int i = 0; i < 7; ++i) {
         const CCoord dx = 50 * i;
@@ -92,16 +94,15 @@ TEST_F(Review, MainPage) {
         auto* value = styleField(add(new VykTextEdit(CRect(372 + dx, 115, 372 + dx + W(131), 115 + H(131)), &fake, i,
                                                      image(131), values[i], 0)),
                                  kNormalFontSmall);
-        auto* minimum = styleField(add(new VykTextEdit(CRect(372 + dx, 334, 372 + dx + W(132), 334 + H(132)), &fake,
-                                                       i, image(132), "0.000", 0)),
+        auto* minimum = styleField(add(new VykTextEdit(CRect(372 + dx, 334, 372 + dx + W(132), 334 + H(132)), &fake, i,
+                                                       image(132), "0.000", 0)),
                                    kNormalFontSmall);
-        auto* maximum = styleField(add(new VykTextEdit(CRect(372 + dx, 84, 372 + dx + W(133), 84 + H(133)), &fake, i,
-                                                       image(133), "500.0", 0)),
-                                   kNormalFontSmall);
-        auto* description =
-            styleField(add(new VykTextEditWrap(CRect(372 + dx, 365, 372 + dx + W(134), 365 + H(134)), &fake, i, 2,
-                                               image(134), descriptions[i], 0)),
-                       kNormalFontSmaller);
+        auto* maximum = styleField(
+            add(new VykTextEdit(CRect(372 + dx, 84, 372 + dx + W(133), 84 + H(133)), &fake, i, image(133), "500.0", 0)),
+            kNormalFontSmall);
+        auto* description = styleField(add(new VykTextEditWrap(CRect(372 + dx, 365, 372 + dx + W(134), 365 + H(134)),
+                                                               &fake, i, 2, image(134), descriptions[i], 0)),
+                                       kNormalFontSmaller);
         value->setActive(active);
         minimum->setActive(active);
         maximum->setActive(active);
@@ -120,8 +121,8 @@ TEST_F(Review, MainPage) {
                           CPoint()));
     add(new VykKickButton(CRect(308, 433, 308 + W(137), 433 + H(137) / 2), &fake, 33336, H(137) / 2, image(137),
                           CPoint()));
-    auto* bar = add(new VykVerticalSliderLearnable(CRect(310, 94, 319, 432), &fake, 33337, 94, 432 - H(138),
-                                                   image(138), nullptr, 1, CPoint(), CVerticalSlider::kTop));
+    auto* bar = add(new VykVerticalSliderLearnable(CRect(310, 94, 319, 432), &fake, 33337, 94, 432 - H(138), image(138),
+                                                   nullptr, 1, CPoint(), CVerticalSlider::kTop));
     bar->setBackdrop(image(128));
     bar->setPageJump(true);
     bar->setValue(0.4f);
@@ -131,16 +132,16 @@ TEST_F(Review, MainPage) {
                                                        0)),
                                kNormalFontSmall);
     comment->setBackOffset(CPoint(376, 408));
-    add(new VykRandomizeKickButton(CRect(322, 23, 322 + W(188), 23 + H(188) / 2), &fake, 33338, H(188) / 2,
-                                   image(188), CPoint()));
+    add(new VykRandomizeKickButton(CRect(322, 23, 322 + W(188), 23 + H(188) / 2), &fake, 33338, H(188) / 2, image(188),
+                                   CPoint()));
     add(new COnOffButton(CRect(277, 23, 277 + W(188), 23 + H(188) / 2), &fake, 33345, image(188)));
     add(new COnOffButton(CRect(368, 25, 368 + W(148), 25 + H(148) / 2), &fake, 33344, image(148)));
     const CRect shown((W(128) - W(139)) / 2 + 30, (H(128) - H(139)) / 2, (W(128) - W(139)) / 2 + 30 + W(139),
                       (H(128) - H(139)) / 2 + H(139));
     add(new VykSplashScreen(CRect(530, 22, 640, 69), &fake, 33342, image(139), shown, CPoint(), CRect(13, 76, 218, 89),
                             kHomePageUrl));
-    auto* learn = add(new VykOnOffButtonSemiHidden(CRect(415, 23, 415 + W(135), 23 + H(135) / 3), &fake, 33334,
-                                                   image(135)));
+    auto* learn =
+        add(new VykOnOffButtonSemiHidden(CRect(415, 23, 415 + W(135), 23 + H(135) / 3), &fake, 33334, image(135)));
     learn->setValue(1.0f);
     auto* clip = add(new VykOffButton(CRect(705, 61, 705 + W(140), 61 + H(140) / 2), &fake, 33349, image(140)));
     clip->setValue(1.0f);
@@ -162,9 +163,9 @@ TEST_F(Review, StatesSheet) {
     }
     // Scroll bars at 0, 0.5 and 1.
     for (int i = 0; i < 3; ++i) {
-        auto* bar = add(new VykVerticalSliderLearnable(CRect(260 + 20 * i, 10, 269 + 20 * i, 190), &fake, 33337, 10,
-                                                       190 - H(138), image(138), nullptr, 1, CPoint(),
-                                                       CVerticalSlider::kTop));
+        auto* bar =
+            add(new VykVerticalSliderLearnable(CRect(260 + 20 * i, 10, 269 + 20 * i, 190), &fake, 33337, 10,
+                                               190 - H(138), image(138), nullptr, 1, CPoint(), CVerticalSlider::kTop));
         bar->setValue(float(i) / 2.0f);
     }
     // Learn lamps off and on.
@@ -174,8 +175,8 @@ TEST_F(Review, StatesSheet) {
     // Learn indicator: dark, lit, lit and pressed (held below).
     VykOnOffButtonSemiHidden* indicators[3];
     for (int i = 0; i < 3; ++i) {
-        indicators[i] = add(new VykOnOffButtonSemiHidden(CRect(400 + 50 * i, 10, 400 + 50 * i + W(135), 10 + H(135) / 3),
-                                                         &fake, 33334, image(135)));
+        indicators[i] = add(new VykOnOffButtonSemiHidden(
+            CRect(400 + 50 * i, 10, 400 + 50 * i + W(135), 10 + H(135) / 3), &fake, 33334, image(135)));
         indicators[i]->setValue(i == 0 ? 0.0f : 1.0f);
     }
     // Randomize idle, pressed, pressed for undo (held below); arrows idle and pressed.
@@ -185,29 +186,28 @@ TEST_F(Review, StatesSheet) {
                                                       &fake, 33338, H(188) / 2, image(188), CPoint()));
     randomize[1]->setValue(1.0f);
     for (int i = 0; i < 2; ++i) {
-        add(new VykKickButton(CRect(560 + 20 * i, 50, 560 + 20 * i + W(136), 50 + H(136) / 2), &fake, 33335,
-                              H(136) / 2, image(136), CPoint()))
+        add(new VykKickButton(CRect(560 + 20 * i, 50, 560 + 20 * i + W(136), 50 + H(136) / 2), &fake, 33335, H(136) / 2,
+                              image(136), CPoint()))
             ->setValue(float(i));
-        add(new VykKickButton(CRect(560 + 20 * i, 70, 560 + 20 * i + W(137), 70 + H(137) / 2), &fake, 33336,
-                              H(137) / 2, image(137), CPoint()))
+        add(new VykKickButton(CRect(560 + 20 * i, 70, 560 + 20 * i + W(137), 70 + H(137) / 2), &fake, 33336, H(137) / 2,
+                              image(137), CPoint()))
             ->setValue(float(i));
     }
     // Clip indicator dark and lit.
     for (int i = 0; i < 2; ++i)
-        add(new VykOffButton(CRect(620 + 40 * i, 50, 620 + 40 * i + W(140), 50 + H(140) / 2), &fake, 33349,
-                             image(140)))
+        add(new VykOffButton(CRect(620 + 40 * i, 50, 620 + 40 * i + W(140), 50 + H(140) / 2), &fake, 33349, image(140)))
             ->setValue(float(i));
     // Text fields: active, inactive, being edited; wrapping ones on one and two lines.
     for (int i = 0; i < 3; ++i) {
-        auto* f = styleField(add(new VykTextEdit(CRect(400 + 60 * i, 90, 400 + 60 * i + W(131), 90 + H(131)), &fake,
-                                                 i, image(131), "123.4", 0)),
+        auto* f = styleField(add(new VykTextEdit(CRect(400 + 60 * i, 90, 400 + 60 * i + W(131), 90 + H(131)), &fake, i,
+                                                 image(131), "123.4", 0)),
                              kNormalFontSmall);
         if (i == 1) f->setActive(false);
     }
     for (int i = 0; i < 3; ++i) {
         const char* texts[3] = {"Rate Hz", "Modulation Frequency Hz", "Feedback Amount %"};
-        styleField(add(new VykTextEditWrap(CRect(400 + 60 * i, 120, 400 + 60 * i + W(134), 120 + H(134)), &fake,
-                                           10 + i, 2, image(134), texts[i], 0)),
+        styleField(add(new VykTextEditWrap(CRect(400 + 60 * i, 120, 400 + 60 * i + W(134), 120 + H(134)), &fake, 10 + i,
+                                           2, image(134), texts[i], 0)),
                    kNormalFontSmaller);
     }
     // A list in every style: plain, shadow, raised, sunken.

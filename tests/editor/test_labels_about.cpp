@@ -185,15 +185,16 @@ TEST(WebPage, OnlyHttpAndHttpsAddressesReachTheLauncher) {
     const WebPageLauncher previous = SetWebPageLauncher(&RecordLaunch);
     EXPECT_EQ(LaunchWebPage(nullptr), 3);
     EXPECT_EQ(LaunchWebPage(""), 3);
-    for (const char* bad : {"vykarion.example", "ftp://vykarion.example/", "file:///etc/passwd",
-                            "javascript:alert(1)", "http://", "https:///path", "http:// vykarion.example",
-                            "https://vykarion.example/a b", "https://vykarion.example/\n", "https://vyk\x7f.example",
-                            "https://vyk\xc3\xa9.example", "https://x/\"quoted\"", "https://x/<tag>", "-https://x/",
-                            "https://x/`id`", "https://x/a|b", "https://x/{}", "https://x/\\"})
+    for (const char* bad :
+         {"vykarion.example", "ftp://vykarion.example/", "file:///etc/passwd", "javascript:alert(1)", "http://",
+          "https:///path", "http:// vykarion.example", "https://vykarion.example/a b", "https://vykarion.example/\n",
+          "https://vyk\x7f.example", "https://vyk\xc3\xa9.example", "https://x/\"quoted\"", "https://x/<tag>",
+          "-https://x/", "https://x/`id`", "https://x/a|b", "https://x/{}", "https://x/\\"})
         EXPECT_EQ(LaunchWebPage(bad), -4960) << bad;
     EXPECT_TRUE(gLaunched.empty());
-    for (const char* good : {"https://vykarion.example/", "http://vykarion.example", "HTTPS://Vykarion.Example/a?b=1&c=2#d",
-                             "https://vykarion.example/$(id);'x'", "http://[::1]:8080/%20"})
+    for (const char* good :
+         {"https://vykarion.example/", "http://vykarion.example", "HTTPS://Vykarion.Example/a?b=1&c=2#d",
+          "https://vykarion.example/$(id);'x'", "http://[::1]:8080/%20"})
         EXPECT_EQ(LaunchWebPage(good), 0) << good;
     EXPECT_EQ(gLaunched.size(), 5u);
     EXPECT_EQ(gLaunched[3], "https://vykarion.example/$(id);'x'");

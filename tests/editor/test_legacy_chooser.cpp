@@ -140,12 +140,14 @@ TEST(LegacyChooser, PathsResolveByTheirText) {
         const char* path;
         const char* resolved;
     };
+    // clang-format off
     const Case cases[] = {
         {"/a/b", "c", "/a/b/c"},           {"/a/b", "../c", "/a/c"},       {"/a/b", "", "/a/b"},
         {"/a/b", "/x//y/./z/..", "/x/y"},  {"/", "..", "/"},               {"/a", "../../..", "/"},
         {"/a/b", "~", "/home/someone"},    {"/a", "~/q/", "/home/someone/q"},
         {"/a", "~user", "/a/~user"},       {"/a", "x\xFF/y", "/a/x\xFF/y"},  // bytes stay bytes
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.folder, c.path), c.resolved) << c.folder << " " << c.path;
     EXPECT_EQ(ParentFolder("/a/b"), "/a");
     EXPECT_EQ(ParentFolder("/a"), "/");
@@ -428,8 +430,7 @@ TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
         EXPECT_FALSE(Window::typing);
         Press(*c.frame(), Key(vst::VKEY_TAB));  // back into it
         EXPECT_TRUE(Window::typing);
-        for (char32_t ch : std::u32string(U"short"))
-            Press(*c.frame(), Char(ch));
+        for (char32_t ch : std::u32string(U"short")) Press(*c.frame(), Char(ch));
         Press(*c.frame(), Key(vst::VKEY_RETURN));  // refused: a box over the chooser says so
         EXPECT_TRUE(Window::typing);               // Return and Escape answer the box
         Window::script = [](gui::CFrame& f) { Press(f, Key(vst::VKEY_RETURN)); };
@@ -498,7 +499,9 @@ TEST(LegacyChooser, ARefusedFileChangesNothing) {
         EXPECT_NE(box.explanation.find(k.says), std::string::npos) << box.explanation;
         EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
     }
-    EXPECT_EQ(c.answers.shown[0].message, "Could not import \xD2" "Caf\x8E.txt\xD3");
+    EXPECT_EQ(c.answers.shown[0].message,
+              "Could not import \xD2"
+              "Caf\x8E.txt\xD3");
     // A path typed to something that is not a file at all.
     Click(*c.frame(), Centre(c.view()->pathRect()));
     for (char32_t ch : std::u32string(U"pipe")) Press(*c.frame(), Char(ch));

@@ -51,6 +51,7 @@ TEST_F(ListBox, SelectionScrollsIntoViewAndTellsTheEditorOnlyOfNewOffsets) {
         int32_t selected, offset;
         Calls calls;
     };
+    // clang-format off
     const Step steps[] = {
         {kPrev, 0, true, 29, 5, {"scroll 5 5"}},  // nothing selected: the last row
         {kSetItem, 2, false, 2, 2, {"scroll 2 5"}},
@@ -75,6 +76,7 @@ TEST_F(ListBox, SelectionScrollsIntoViewAndTellsTheEditorOnlyOfNewOffsets) {
         {kNext, 0, false, -1, 0, {}},
         {kPrev, 0, false, -1, 0, {}},
     };
+    // clang-format on
     VykListBox* list = makeList(30);
     int sender = 0;
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -112,7 +114,7 @@ TEST_F(ListBox, OnlyChangesMarkItForRedrawing) {
         [&] { list->setTextInset(CPoint(0, 0)); },
         [&] { list->setScrollOffset(0, nullptr); },
         [&] { list->setTextTransparency(false); },  // never marks
-        [&] { list->setItemHeight(14); },             // never marks
+        [&] { list->setItemHeight(14); },           // never marks
     };
     for (size_t i = 0; i < std::size(same); ++i) {
         list->setDirty(false);
@@ -122,10 +124,16 @@ TEST_F(ListBox, OnlyChangesMarkItForRedrawing) {
     const std::function<void()> changed[] = {
         [&] { list->setItem(3); },
         [&] { list->setFont(kNormalFontSmall); },
-        [&] { list->setFontColor(CColor{255, 255, 255, 254}); },  // alpha counts
+        [&] {
+            list->setFontColor(CColor{255, 255, 255, 254});
+        },  // alpha counts
         [&] { list->setSelectionFontColor(kRedCColor); },
-        [&] { list->setBackColor(CColor{1, 0, 0, 255}); },
-        [&] { list->setSelectionBackColor(CColor{1, 0, 0, 255}); },
+        [&] {
+            list->setBackColor(CColor{1, 0, 0, 255});
+        },
+        [&] {
+            list->setSelectionBackColor(CColor{1, 0, 0, 255});
+        },
         [&] { list->setFrameColor(kWhiteCColor); },
         [&] { list->setShadowColor(kBlackCColor); },
         [&] { list->setHoriAlign(kCenterText); },
@@ -292,11 +300,11 @@ TEST_F(ListDrawing, RowsInTheirColours) {
     redraw();
     EXPECT_EQ(pixel(20, 20), Rgb(kFrameLine));  // the outline
     EXPECT_EQ(pixel(119, 75), Rgb(kFrameLine));
-    EXPECT_EQ(pixel(110, 27), Rgb(kBack));        // row 0 beside its text
-    EXPECT_EQ(pixel(110, 34), Rgb(kSelBack));     // row 1, selected, from its top
-    EXPECT_EQ(pixel(110, 47), Rgb(kSelBack));     // to its bottom
-    EXPECT_EQ(pixel(110, 48), Rgb(kBack));        // row 2
-    EXPECT_EQ(pixel(110, 70), Rgb(kBack));        // below the last row
+    EXPECT_EQ(pixel(110, 27), Rgb(kBack));     // row 0 beside its text
+    EXPECT_EQ(pixel(110, 34), Rgb(kSelBack));  // row 1, selected, from its top
+    EXPECT_EQ(pixel(110, 47), Rgb(kSelBack));  // to its bottom
+    EXPECT_EQ(pixel(110, 48), Rgb(kBack));     // row 2
+    EXPECT_EQ(pixel(110, 70), Rgb(kBack));     // below the last row
     EXPECT_TRUE(has(CRect(21, 21, 60, 34), kFont));
     EXPECT_FALSE(has(CRect(21, 21, 60, 34), kSelFont));
     EXPECT_FALSE(has(CRect(21, 34, 60, 48), kFont, kSelBack));

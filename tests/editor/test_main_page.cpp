@@ -28,9 +28,7 @@ std::string Formatted(float v) {
     return text;
 }
 
-uint32_t Packed(const gui::CColor& c) {
-    return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | uint32_t(c.blue);
-}
+uint32_t Packed(const gui::CColor& c) { return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | uint32_t(c.blue); }
 
 // The contrast ratio of two colours as the accessibility guidelines define
 // it: 1 for the same lightness, 21 for black on white.
@@ -173,11 +171,13 @@ TEST_F(MainPage, TheHostHearsOfTheEditorsChanges) {
         int updates;
     };
     oneSlider();
+    // clang-format off
     const Case cases[] = {
         {editor->descFields[0], "Gain dB", 1},   {editor->descFields[0], "Gain dB", 0},
         {editor->descFields[0], "Gain %", 1},    {editor->valueFields[0], "7", 0},
         {editor->maxFields[0], "20", 0},         {editor->commentField, "A comment", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const int before = p.host.updateDisplayCalls;
         type(c.field, c.typed);
@@ -368,14 +368,10 @@ TEST_F(MainPage, AltLeavesTheModulePanelsOffTheMainPage) {
     auto panelControlsAttached = [this] {
         int n = 0;
         for (VykModule* panel : editor->modules) {
-            for (const ModuleMenuRow& row : gModuleMenuTable)
-                n += frame->isChild(panel->menu(row.field));
-            for (const ModuleFieldRow& row : gModuleFieldTable)
-                n += frame->isChild(panel->numberField(row.field));
-            for (const ModuleButtonRow& row : gModuleButtonTable)
-                n += frame->isChild(panel->button(row.field));
-            for (int32_t l = 0; l < kNumModuleLabels; ++l)
-                n += frame->isChild(panel->label(l));
+            for (const ModuleMenuRow& row : gModuleMenuTable) n += frame->isChild(panel->menu(row.field));
+            for (const ModuleFieldRow& row : gModuleFieldTable) n += frame->isChild(panel->numberField(row.field));
+            for (const ModuleButtonRow& row : gModuleButtonTable) n += frame->isChild(panel->button(row.field));
+            for (int32_t l = 0; l < kNumModuleLabels; ++l) n += frame->isChild(panel->label(l));
         }
         return n;
     };
@@ -515,8 +511,7 @@ TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
          {static_cast<gui::CTextEdit*>(editor->descFields[0]), static_cast<gui::CTextEdit*>(editor->commentField)}) {
         doubleClick(Centre(field));
         ASSERT_TRUE(field->isEditing());
-        for (char c : comment)
-            windowKey(0, c);
+        for (char c : comment) windowKey(0, c);
         EXPECT_EQ(field->editText().size(), field == editor->commentField ? 157u : 31u);
         windowKey(vst::VKEY_ESCAPE);
     }
@@ -536,11 +531,13 @@ TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
 }
 
 TEST(ColumnNumbers, FormatByMagnitude) {
+    // clang-format off
     const std::pair<float, const char*> cases[] = {
         {5.0f, "5.000"},        {-0.25f, "-0.250"},   {12.5f, "12.50"},   {440.0f, "440.0"},
         {9.9996f, "10.000"},    {99.996f, "100.00"},  {999.96f, "1000.0"}, {-50.0f, "-50.00"},
         {NAN, "nan"},           {INFINITY, "inf"},
     };
+    // clang-format on
     for (const auto& [value, shown] : cases) {
         char text[64];
         FormatColumnNumber(value, text, sizeof text);

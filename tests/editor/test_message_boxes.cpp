@@ -205,8 +205,7 @@ TEST(MessageBoxes, TheRealBoxAnswersKeysAndClicksLater) {
         EXPECT_EQ(p.box()->kind(), c.kind);
         EXPECT_EQ(p.box()->cancelRect().isEmpty(), c.kind != BoxKind::kOkCancel);
         EXPECT_FALSE(answer);
-        for (const Step& step : c.steps)
-            step(*frame);
+        for (const Step& step : c.steps) step(*frame);
         frame->idle();
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(calls, c.answer ? 1 : 0);
@@ -355,8 +354,7 @@ TEST(MessageBoxes, AClickThatLedToABoxIsSpent) {
         void valueChanged(gui::CDrawContext*, gui::CControl* control) override {
             if (control->getTag() == 1)
                 editor->ShowMessageBox("Vykarion", "Caution", kLinkedCaution, [this](int16_t a) { answer = a; });
-            else
-                ++buttonChanges;
+            else ++buttonChanges;
         }
     } asking;
     asking.editor = p.editor;
@@ -418,8 +416,7 @@ TEST_F(OnAWindow, TheHostsIdleCallsBringTheAnswer) {
     p.editor->ShowMessageBox("Vykarion", "Caution", "e", [&](int16_t a) { answer = a; });
     EXPECT_EQ(Window::pumps, 0);  // asking returned at once
     EXPECT_TRUE(Window::focus);
-    for (int i = 0; i < 2; ++i)
-        p.editor->idle();
+    for (int i = 0; i < 2; ++i) p.editor->idle();
     EXPECT_FALSE(answer);
     EXPECT_GT(Window::presents, 0);  // the box was drawn meanwhile
     p.editor->idle();

@@ -103,6 +103,7 @@ TEST_F(ModulePage, PanelsShowWhatTheModuleUses) {
         float power;
         std::string shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"off", 0, kWaveSine, kProcDelay, kModMix, kModMix, 1, 1, 2.0f, "b1"},
         {"no source", 1, kWaveNoOsc, kProcNoProcess, kModNoMod, kModNoMod, 0, 0, 2.0f, base},
@@ -128,6 +129,7 @@ TEST_F(ModulePage, PanelsShowWhatTheModuleUses) {
         {"power 0th", 1, kWaveNoOsc, kProcRaiseToPwr, kModNoMod, kModNoMod, 0, 0, 0.0f, base + "f13 l16"},
         {"process not used", 1, kWaveNoOsc, kProcNotUsed, kModNoMod, kModNoMod, 0, 0, 2.0f, base},
     };
+    // clang-format on
     for (const Case& c : cases) {
         module(0, c.on, c.wave, c.process);
         {
@@ -189,8 +191,8 @@ TEST_F(ModulePage, EditsReachTheCoreAndComeBack) {
 
     // Note and octave put the frequency on a note; a typed one takes it off.
     choose(m0->menu(kFieldWave), kWaveSine);
-    choose(m0->menu(kFieldNote), 1);   // C
-    choose(m0->menu(kFieldOct), 8);    // 4
+    choose(m0->menu(kFieldNote), 1);  // C
+    choose(m0->menu(kFieldOct), 8);   // 4
     EXPECT_EQ(rec().note[0], kNoteC);
     EXPECT_EQ(rec().oct[0], 4);
     EXPECT_EQ(Shown(0, kFieldFreq), "261.63");
@@ -266,7 +268,10 @@ TEST_F(ModulePage, FieldsFollowSlidersMovedByTheHostOrMidi) {
         // 0 to twice middle C (Hz), the delay time half of it (ms).
         SetSlider(rec(), 0,
                   {{{LinkFromField(0, kFieldFreq), 1.0f}, {LinkFromField(0, kFieldTC), 0.5f}},
-                   0.0f, 523.2509765625f, 100.0f, "Freq Hz"});
+                   0.0f,
+                   523.2509765625f,
+                   100.0f,
+                   "Freq Hz"});
         p->chunkHeader->midiCC[0] = 7;
     }
     refresh();
@@ -395,7 +400,9 @@ protected:
         refresh();
     }
     gui::CView* at(int32_t m, int32_t field) { return panel(m)->numberField(field); }
-    void hit(int32_t m, int32_t field, int32_t modifiers = 0) { click(Centre(at(m, field)), gui::kLButton | modifiers); }
+    void hit(int32_t m, int32_t field, int32_t modifiers = 0) {
+        click(Centre(at(m, field)), gui::kLButton | modifiers);
+    }
     int16_t link(int32_t s, int32_t k) { return rec().panel.marked[s][k]; }
     void showMarkers() {
         if (editor->markersButton->getValue() == 0.0f) click(Centre(editor->markersButton));
@@ -580,8 +587,12 @@ TEST_F(Markers, UnitChangesCarryToSlaves) {
             rec().TC[m] = 4410.0f;
             rec().tcBtn[m] = kTimeUnitMs;
         }
-        SetSlider(rec(), 0, {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}}, 0.0f, 200.0f,
-                             100.0f, "Delay Time ms."});
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
     }
     refresh();
     boxes.script({kBoxOk});
@@ -599,10 +610,18 @@ TEST_F(Markers, UnitChangesCarryToSlaves) {
     {
         std::lock_guard<StateLock> lock(p->stateLock());
         for (int32_t m = 0; m < 3; ++m) rec().tcBtn[m] = kTimeUnitMs;
-        SetSlider(rec(), 0, {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}}, 0.0f, 200.0f,
-                             100.0f, "Delay Time ms."});
-        SetSlider(rec(), 1, {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(0, kFieldQ), 1.0f}}, 0.0f, 200.0f,
-                             100.0f, "Delay Time ms."});
+        SetSlider(rec(), 0,
+                  {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
+        SetSlider(rec(), 1,
+                  {{{LinkFromField(1, kFieldTC), 1.0f}, {LinkFromField(0, kFieldQ), 1.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
     }
     refresh();
     boxes.script(std::vector<int16_t>(20, kBoxOk));
@@ -737,8 +756,7 @@ TEST_F(Markers, TheCautionAnswerFinishesTheEditWhenItComes) {
 // A unit change carried along masters that are each other's slaves asks
 // one question at a time, each when the last was answered, and ends.
 TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
-    for (int32_t m = 0; m < 3; ++m)
-        module(m, 1, kWaveLeftIn, kProcDelay);
+    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
     {
         std::lock_guard<StateLock> lock(p->stateLock());
         for (int32_t m = 0; m < 3; ++m) {
@@ -776,8 +794,7 @@ TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
         SCOPED_TRACE(step);
         EXPECT_EQ(boxes.shown.size(), step + 1);
         EXPECT_EQ(boxes.held.size(), 1u);
-        for (int32_t m = 0; m < 3; ++m)
-            EXPECT_EQ(rec().tcBtn[m], units[step][m]) << m;
+        for (int32_t m = 0; m < 3; ++m) EXPECT_EQ(rec().tcBtn[m], units[step][m]) << m;
         ASSERT_TRUE(boxes.reply(kBoxOk));
     }
     EXPECT_TRUE(boxes.held.empty());
@@ -794,8 +811,12 @@ TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
 TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
     module(0, 1, kWaveLeftIn, kProcDelay);
     module(1, 1, kWaveLeftIn, kProcDelay);
-    const int16_t bad[] = {int16_t(LinkFromField(9, kFieldTC)), int16_t(LinkFromField(0, kFieldNote)), 32767, -5,
-                           int16_t(LinkFromField(0, 29)), 7};
+    const int16_t bad[] = {int16_t(LinkFromField(9, kFieldTC)),
+                           int16_t(LinkFromField(0, kFieldNote)),
+                           32767,
+                           -5,
+                           int16_t(LinkFromField(0, 29)),
+                           7};
     {
         std::lock_guard<StateLock> lock(p->stateLock());
         rec().TC[0] = rec().TC[1] = 4410.0f;
@@ -806,8 +827,12 @@ TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
             rec().panel.marked[0][1 + k] = bad[k];
             rec().panel.linkScaling[0][1 + k] = 3.0f;
         }
-        SetSlider(rec(), 1, {{{LinkFromField(12, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}}, 0.0f, 200.0f,
-                             100.0f, "Delay Time ms."});
+        SetSlider(rec(), 1,
+                  {{{LinkFromField(12, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}},
+                   0.0f,
+                   200.0f,
+                   100.0f,
+                   "Delay Time ms."});
     }
     void* data = nullptr;
     const int32_t size = p->getChunk(&data, true);

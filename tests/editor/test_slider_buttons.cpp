@@ -44,8 +44,8 @@ TEST_F(Slider, FilmStripImageIsTheRoundedValueTimes42AtMost41) {
     const struct {
         float value;
         int index;
-    } cases[] = {{0.0f, 0},  {0.0119f, 0}, {0.012f, 1},  {0.5f, 21},  {0.96f, 40}, {0.97f, 41},
-                 {1.0f, 41}, {1.5f, 41},   {-0.2f, 0},   {nan, 0}};
+    } cases[] = {{0.0f, 0},   {0.0119f, 0}, {0.012f, 1}, {0.5f, 21}, {0.96f, 40},
+                 {0.97f, 41}, {1.0f, 41},   {1.5f, 41},  {-0.2f, 0}, {nan, 0}};
     for (const auto& c : cases) {
         s->setValue(c.value);
         redraw();
@@ -67,8 +67,8 @@ TEST_F(Slider, BackdropFromTheSlidersPlaceThenHandleByStyle) {
 
     CBitmap* handle = SolidBitmap(20, 10, kYellowCColor);
     for (int32_t style : {CVerticalSlider::kTop, CVerticalSlider::kBottom}) {
-        auto* bar = add(new VykVerticalSliderLearnable(CRect(100, 0, 120, 110), &fake, 1, 0, 100, handle, nullptr,
-                                                       1, CPoint(), style));
+        auto* bar = add(new VykVerticalSliderLearnable(CRect(100, 0, 120, 110), &fake, 1, 0, 100, handle, nullptr, 1,
+                                                       CPoint(), style));
         bar->setValue(0.25f);
         redraw();
         const int top = style == CVerticalSlider::kTop ? 25 : 75;  // value 0 at the top or at the bottom
@@ -209,8 +209,8 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         CBitmap* handle = SolidBitmap(9, 28, kYellowCColor);
-        bar = add(new VykVerticalSliderLearnable(CRect(310, 94, 319, 432), &fake, 33337, 94, 432 - 28, handle,
-                                                 nullptr, 1, CPoint(), CVerticalSlider::kTop));
+        bar = add(new VykVerticalSliderLearnable(CRect(310, 94, 319, 432), &fake, 33337, 94, 432 - 28, handle, nullptr,
+                                                 1, CPoint(), CVerticalSlider::kTop));
         handle->forget();
         bar->setPageJump(true);
         bar->setValue(0.5f);

@@ -36,6 +36,7 @@ TEST(WrapText, LinesByTheRule) {
         CCoord width;
         std::vector<WrappedLine> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 4, 99, 32)}}},
         {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 4, 99, 32)}}},
@@ -62,6 +63,7 @@ TEST(WrapText, LinesByTheRule) {
         {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 4, 99, 32)}}},
         {"no text, no lines", "", 2, comment, 0, {}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(WrapText(c.text.c_str(), c.lines, c.field, c.width), c.expected) << c.what;
     EXPECT_TRUE(WrapText(nullptr, 2, comment, 0).empty());
     // A longer text than a field holds is looked at up to 255 characters.

@@ -1,9 +1,9 @@
 // The editor object on a real instance, headless: its rectangle from the
 // main image, the images by id through the table and the drawn images, a
 // user's own files, open, close and idle, and rendering through the hook.
-#include <unistd.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -200,8 +200,7 @@ TEST(VykEditor, TheHookRendersTheEditorToAPng) {
     InstallEditorResources();
     EditedPlugin p;
     const std::string path = testing::TempDir() + std::to_string(getpid()) + "-vyk-editor-hook.png";
-    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderEditor, const_cast<char*>(path.c_str()),
-                               0.0f),
+    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderEditor, const_cast<char*>(path.c_str()), 0.0f),
               1);
     EXPECT_FALSE(p.editor->isOpen());
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
@@ -221,9 +220,9 @@ TEST(VykEditor, TheHookRendersTheEditorToAPng) {
 
     // The module page, drawn only while the editor is closed: an open one
     // stays on its user's page.
-    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage,
-                               const_cast<char*>(path.c_str()), 0.0f),
-              1);
+    EXPECT_EQ(
+        p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage, const_cast<char*>(path.c_str()), 0.0f),
+        1);
     EXPECT_FALSE(p.editor->isOpen());
     png = cairo_image_surface_create_from_png(path.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -239,9 +238,9 @@ TEST(VykEditor, TheHookRendersTheEditorToAPng) {
     ExpectSamePixels(png, p.editor->getFrame()->getImage());
     cairo_surface_destroy(png);
     fs::remove(path);
-    EXPECT_EQ(p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage,
-                               const_cast<char*>(path.c_str()), 0.0f),
-              0);
+    EXPECT_EQ(
+        p.fx->dispatcher(effVendorSpecific, kHookIndex, kHookRenderModulePage, const_cast<char*>(path.c_str()), 0.0f),
+        0);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(p.editor->isMainPageShown());
     p.editor->close();

@@ -72,6 +72,7 @@ TEST(MacRomanBaseName, ConvertsTheLastPathPart) {
         const char* path;
         const char* name;
     };
+    // clang-format off
     const Case cases[] = {
         {"/home/u/Programs/Caf\xC3\xA9 90\xC2\xB0.vyk", "Caf\x8E 90\xA1.vyk"},
         {"plain name.txt", "plain name.txt"},
@@ -81,6 +82,7 @@ TEST(MacRomanBaseName, ConvertsTheLastPathPart) {
         {"/x/a\xFF" "b\xC3", "a?b?"},                          // not UTF-8, cut sequence
         {"/x/\xC0\xAF" "dot", "??dot"},                        // overlong form of '/'
     };
+    // clang-format on
     for (const Case& c : cases) {
         char out[64];
         std::memset(out, 'Z', sizeof out);
@@ -113,6 +115,7 @@ TEST(UserConfigFolder, FollowsTheBaseDirectoryRules) {
         const char* home;
         const char* folder;
     };
+    // clang-format off
     const Case cases[] = {
         {"/x/cfg", "/h", "/x/cfg/App"},
         {"/x/cfg//", "/h", "/x/cfg/App"},
@@ -122,6 +125,7 @@ TEST(UserConfigFolder, FollowsTheBaseDirectoryRules) {
         {nullptr, nullptr, ""},  // a render server without a home
         {nullptr, "relative", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScopedEnv env;
         env.Set("XDG_CONFIG_HOME", c.xdg);

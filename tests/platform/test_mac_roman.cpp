@@ -76,6 +76,7 @@ TEST(MacRoman, CutsAtCharacterBoundaries) {
         size_t dstSize;
         std::string utf8;
     };
+    // clang-format off
     const Case cases[] = {
         {"a\xA1", 4, "a\xC2\xB0"},
         {"a\xA1", 3, "a"},                // the degree sign needs two bytes
@@ -85,6 +86,7 @@ TEST(MacRoman, CutsAtCharacterBoundaries) {
         {"abc", 3, "ab"},
         {std::string(31, '\xA1'), 32, [] { std::string s; for (int i = 0; i < 15; ++i) s += "\xC2\xB0"; return s; }()},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ToUtf8(c.mac, c.dstSize), c.utf8) << c.mac << " in " << c.dstSize;
 
     // The source ends at its terminator or at its length, whichever is first.
@@ -100,7 +102,11 @@ TEST(MacRoman, CutsAtCharacterBoundaries) {
     EXPECT_EQ(out[0], 'Z');
 
     // Towards Mac OS Roman the room counts characters, whatever their UTF-8 length.
-    EXPECT_EQ(ToMacRoman("\xC3\xA9\xE2\x82\xAC" "abc", 4), "\x8E\xDB" "a");
+    EXPECT_EQ(ToMacRoman("\xC3\xA9\xE2\x82\xAC"
+                         "abc",
+                         4),
+              "\x8E\xDB"
+              "a");
 }
 
 TEST(MacRoman, FromUtf8EveryBadStretchBecomesOneQuestionMark) {
@@ -108,6 +114,7 @@ TEST(MacRoman, FromUtf8EveryBadStretchBecomesOneQuestionMark) {
         std::string utf8;
         std::string mac;
     };
+    // clang-format off
     const Case cases[] = {
         {"Caf\xC3\xA9 \xD0\xB6", "Caf\x8E ?"},          // é has a byte, ж has none
         {"\xF0\x9F\x8E\xB5 tune", "? tune"},             // outside the BMP
@@ -123,6 +130,7 @@ TEST(MacRoman, FromUtf8EveryBadStretchBecomesOneQuestionMark) {
         {"\xF5\xFF\xFE", "???"},                         // never lead bytes
         {"\xC3\xA9\xC3", "\x8E?"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ToMacRoman(c.utf8), c.mac) << c.utf8;
     for (const char* bad : {"\x80", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
         EXPECT_FALSE(IsUtf8(bad, std::strlen(bad))) << bad;

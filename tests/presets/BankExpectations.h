@@ -58,8 +58,7 @@ inline void ExpectTexts(std::span<const TextRow> rows) {
 
 // Modules as a list of digits: "0127" is modules 0, 1, 2 and 7.
 inline void ExpectModulesOn(const ourSettingsRecord& p, const char* on) {
-    for (int m = 0; m < kNumModules; ++m)
-        EXPECT_EQ(p.oscOn[m], std::strchr(on, '0' + m) ? 1 : 0) << "module " << m;
+    for (int m = 0; m < kNumModules; ++m) EXPECT_EQ(p.oscOn[m], std::strchr(on, '0' + m) ? 1 : 0) << "module " << m;
 }
 
 struct ModulesOnRow {
@@ -98,8 +97,7 @@ inline void ExpectModulesOnAndLinkedSliders(std::span<const ModulesOnAndLinkedRo
         SCOPED_TRACE(::testing::Message() << "program " << r.program);
         const ourSettingsRecord& p = P(r.program);
         ExpectModulesOn(p, r.on);
-        for (int s = 0; s < kNumSliders; ++s)
-            EXPECT_EQ(p.panel.marked[s][0] != 0, r.linked.Has(s)) << "slider " << s;
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0] != 0, r.linked.Has(s)) << "slider " << s;
     }
 }
 
@@ -110,9 +108,16 @@ inline void ExpectModulesOnAndLinkedSliders(std::span<const ModulesOnAndLinkedRo
 struct ModuleRow {
     int program, module;
     int16_t wave, process;
-    int16_t modA; int16_t destA; float ampA;
-    int16_t modB; int16_t destB; float ampB;
-    int16_t onL; float ampL; int16_t onR; float ampR;
+    int16_t modA;
+    int16_t destA;
+    float ampA;
+    int16_t modB;
+    int16_t destB;
+    float ampB;
+    int16_t onL;
+    float ampL;
+    int16_t onR;
+    float ampR;
 };
 
 // kSkipped: for a modulation of No Mod only the type is checked, for an
@@ -171,7 +176,13 @@ inline void ExpectProcessSpots(std::span<const ProcessSpot> spots) {
 // A4.
 struct OscRow {
     OscRow(int program, int module, float freq, int16_t fBtn, int16_t hzRpts, int16_t note, int16_t oct, float phase)
-        : program(program), module(module), freq(freq), fBtn(fBtn), hzRpts(hzRpts), note(note), oct(oct),
+        : program(program),
+          module(module),
+          freq(freq),
+          fBtn(fBtn),
+          hzRpts(hzRpts),
+          note(note),
+          oct(oct),
           phase(phase) {}
     OscRow(int program, int module, int16_t wave, float freq, int16_t fBtn, int16_t hzRpts, int16_t note, int16_t oct,
            float phase)
@@ -260,8 +271,14 @@ struct FloatSpot {
 };
 
 // Table rows: VYK_INT_SPOT(program, wave[0], kWaveSine) reads r.wave[0].
-#define VYK_INT_SPOT(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return int32_t(r.expr); }, want}
-#define VYK_FLOAT_SPOT(n, expr, want) {n, #expr, [](const ourSettingsRecord& r) { return r.expr; }, want}
+#define VYK_INT_SPOT(n, expr, want)                                                \
+    {                                                                              \
+        n, #expr, [](const ourSettingsRecord& r) { return int32_t(r.expr); }, want \
+    }
+#define VYK_FLOAT_SPOT(n, expr, want)                                     \
+    {                                                                     \
+        n, #expr, [](const ourSettingsRecord& r) { return r.expr; }, want \
+    }
 
 inline void ExpectSpots(std::span<const IntSpot> ints, std::span<const FloatSpot> floats) {
     for (const IntSpot& s : ints) EXPECT_EQ(s.get(P(s.program)), s.want) << "program " << s.program << " " << s.what;

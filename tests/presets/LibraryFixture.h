@@ -77,8 +77,8 @@ inline std::string Text(const char* field, size_t width) { return std::string(fi
 // Bit for bit: each expected literal is the shortest text of the stored float.
 inline ::testing::AssertionResult SameFloat(float actual, float expected) {
     if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual)
-                                         << "), want " << expected << " (0x" << FloatBits(expected) << ")";
+    return ::testing::AssertionFailure() << "got " << actual << " (0x" << std::hex << FloatBits(actual) << "), want "
+                                         << expected << " (0x" << FloatBits(expected) << ")";
 }
 
 }  // namespace vyk::test

@@ -20,6 +20,7 @@ constexpr int kLast = 29;
 constexpr int32_t L(int module, int32_t field) { return LinkFromField(module, field); }
 
 TEST(AssortedChorusBanks, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Alpha Double", "Backwards Fragmenter", "Backwards Fragmenter 2", "Backwards Fragmenter 3", "Boings",
         "Boings 2", "Distortion", "Grunge", "Hard/Soft Clipping", "Rhythmic Gate", "Rhythmic Gate 2",
@@ -28,6 +29,7 @@ TEST(AssortedChorusBanks, NamesInOrder) {
         "Random Chorus", "Simple Chorus", "Slow, Deep Chorus", "Thin Chorus", "3-Delay Chorus", "5-Delay Chorus",
         "5-Delay Chorus2", "5-Delay Chorus3",
     };
+    // clang-format on
     static_assert(sizeof names / sizeof names[0] == 30);
     ExpectNames(kFirst, names);
 }
@@ -37,6 +39,7 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
         "Backwards Fragmenter, deglitched using sine-wave crossfades. To preserve pitch, DelayModDepth * Delay Time "
         "= 1/LFO Rate.";
     const char* gate = "Several overdriven sine LFOs in parallel are used to gate the signal.";
+    // clang-format off
     const CommentRow cases[] = {
         {0, "A short delay used to thicken voice, etc."},
         {1, fragmenter}, {2, fragmenter}, {3, fragmenter},
@@ -71,6 +74,7 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
         {28, "5-delay chorus"},
         {29, "5-delay chorus"},
     };
+    // clang-format on
     static_assert(sizeof cases / sizeof cases[0] == 30);
     ExpectComments(cases);
 }
@@ -78,8 +82,13 @@ TEST(AssortedChorusBanks, CommentsKeepTheirBlanks) {
 // Every description, in slider order; nullptr for a slider without links.
 TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
     const char* rg[] = {"Tempo BPM", "Transit. Slope", "Wet Mix", "Dry Mix", nullptr, nullptr, nullptr};
-    const char* fr[] = {"LFO Mod Rate hz", "DelayMod Depth", "Delay Time ms", "Output Volume", nullptr, nullptr, nullptr};
-    struct Case { int program; const char* desc[kNumSliders]; };
+    const char* fr[] = {"LFO Mod Rate hz", "DelayMod Depth", "Delay Time ms", "Output Volume",
+                        nullptr,           nullptr,          nullptr};
+    struct Case {
+        int program;
+        const char* desc[kNumSliders];
+    };
+    // clang-format off
     const Case cases[] = {
         {0, {"Left Delay ms", "Right Delay ms", "Wet Mix", "Dry Mix"}},
         {1, {fr[0], fr[1], fr[2], fr[3]}}, {2, {fr[0], fr[1], fr[2], fr[3]}}, {3, {fr[0], fr[1], fr[2], fr[3]}},
@@ -110,6 +119,7 @@ TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
         {28, {"LFO Mod Depth", "LFO Rate Hz", "LFO Time ms", "Wet Mix", "Dry Mix"}},
         {29, {"LFO Mod Depth", "LFO Freq Hz", "LFO Time ms", "Wet Mix", "Dry Mix"}},
     };
+    // clang-format on
     static_assert(sizeof cases / sizeof cases[0] == 30);
     for (const Case& c : cases) {
         const SettingsPanel& panel = P(c.program).panel;
@@ -128,6 +138,7 @@ TEST(AssortedChorusBanks, SliderDescriptionsAndUnlinkedSliders) {
 #define I VYK_INT_SPOT
 #define F VYK_FLOAT_SPOT
 
+// clang-format off
 const IntSpot kIntSpots[] = {
     // 0 Alpha Double
     I(0, wave[0], kWaveStereoIn), I(0, process[0], kProcNoProcess), I(0, mod[0][0], kModMix), I(0, dest[0][0], 1),
@@ -184,7 +195,9 @@ const IntSpot kIntSpots[] = {
     I(24, panel.marked[3][9], L(7, kFieldModAmpB)), I(24, panel.marked[4][8], L(7, kFieldOutAmpL)),
     I(24, panel.marked[5][1], L(0, kFieldOutAmpR)), I(24, panel.marked[6][0], 0),
 };
+// clang-format on
 
+// clang-format off
 const FloatSpot kFloatSpots[] = {
     F(0, TC[1], 661.5f), F(0, TC[2], 1323.0f), F(0, chanOutAmp[0][1], 0.75f), F(0, chanOutAmp[1][0], 0.75f),
     F(0, chanOutAmp[2][1], 0.75f), F(0, modAmp[0][1], 1.0f), F(0, panel.sliderMax[1], 60.0f),
@@ -223,6 +236,7 @@ const FloatSpot kFloatSpots[] = {
     F(24, panel.linkScaling[2][4], 1.5263158f), F(24, panel.sliderMin[1], 0.01f), F(24, panel.sliderCurrent[2], 19.0f),
     F(24, panel.sliderMax[4], 800.0f), F(24, panel.sliderCurrent[5], 550.0f),
 };
+// clang-format on
 
 #undef I
 #undef F
@@ -231,8 +245,8 @@ TEST(AssortedChorusBanks, SpotValues) { ExpectSpots(kIntSpots, kFloatSpots); }
 
 // The modules that are on in the fully documented programs.
 TEST(AssortedChorusBanks, ModulesOn) {
-    const ModulesOnRow cases[] = {{0, "012"}, {1, "01234567"}, {5, "0124"}, {6, "0123"}, {9, "0136"},
-                                  {18, "01"}, {22, "1234"}, {24, "01234567"}};
+    const ModulesOnRow cases[] = {{0, "012"},  {1, "01234567"}, {5, "0124"},  {6, "0123"},
+                                  {9, "0136"}, {18, "01"},      {22, "1234"}, {24, "01234567"}};
     ExpectModulesOn(cases);
 }
 
@@ -289,8 +303,9 @@ TEST(AssortedChorusBanks, UnusedProcessModulesAreDryPaths) {
 // The patch of a module: source, process, modulation types and
 // destinations, output buttons.
 std::tuple<int, int, int, int, int, int, int, int> Patch(const ourSettingsRecord& p, int m) {
-    return {p.oscOn[m], p.wave[m], p.process[m], p.mod[m][0], p.mod[m][0] == kModNoMod ? -1 : p.dest[m][0],
-            p.mod[m][1], p.chanOutBtn[m][0], p.chanOutBtn[m][1]};
+    return {
+        p.oscOn[m],  p.wave[m],          p.process[m],      p.mod[m][0], p.mod[m][0] == kModNoMod ? -1 : p.dest[m][0],
+        p.mod[m][1], p.chanOutBtn[m][0], p.chanOutBtn[m][1]};
 }
 
 // Programs 2 and 3 are program 1 with other rates and times; each keeps
@@ -318,15 +333,17 @@ TEST(AssortedChorusBanks, BoingsIsBoings2WithoutThePowerStage) {
         EXPECT_EQ(Patch(P(4), m), patch) << "module " << m;
     }
     EXPECT_EQ(P(4).panel.marked[6][0], 0);
-    for (int s = 0; s < 6; ++s)
-        EXPECT_EQ(P(4).panel.marked[s][0], P(5).panel.marked[s < 4 ? s : s + 1][0]) << s;
+    for (int s = 0; s < 6; ++s) EXPECT_EQ(P(4).panel.marked[s][0], P(5).panel.marked[s < 4 ? s : s + 1][0]) << s;
 }
 
 // Programs 10 to 13 add sine oscillators to program 9's gate, each at half
 // the rate of the one before (all in BPM, all mixed into module 6 at the
 // same slope); 11 and 12 keep the slowest ones switched off.
 TEST(AssortedChorusBanks, RhythmicGateVariants) {
-    struct Case { int program; int oscillators; };
+    struct Case {
+        int program;
+        int oscillators;
+    };
     for (const Case& c : {Case{9, 1}, Case{10, 2}, Case{11, 4}, Case{12, 4}, Case{13, 4}}) {
         const ourSettingsRecord& p = P(c.program);
         SCOPED_TRACE(c.program);
@@ -368,8 +385,8 @@ TEST(AssortedChorusBanks, ChorusDepthSliders) {
         }
         EXPECT_EQ(k, 5);
     }
-    const int16_t want29[] = {L(1, kFieldModAmpA), L(2, kFieldModAmpA), L(5, kFieldModAmpA), L(6, kFieldModAmpA),
-                              L(7, kFieldModAmpA), 0};
+    const int16_t want29[] = {L(1, kFieldModAmpA), L(2, kFieldModAmpA), L(5, kFieldModAmpA),
+                              L(6, kFieldModAmpA), L(7, kFieldModAmpA), 0};
     EXPECT_EQ(std::memcmp(P(29).panel.marked[0], want29, sizeof want29), 0);
 }
 

@@ -14,6 +14,7 @@ using namespace vyk::test;
 namespace {
 
 TEST(DelayEnvFollowerFeedbackBanks, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Alternating Echoes", "Double", "OrvanSlapback", "Faster&FasterEchoes", "FasterEchoes 1",
         "FasterEchoes 2", "FasterEchoes 3", "FasterEchoes 4", "FasterEchoes 5", "FasterEchoes 6",
@@ -27,11 +28,13 @@ TEST(DelayEnvFollowerFeedbackBanks, NamesInOrder) {
         "Echo/Feedback Vibrato", "EnvFol->Feedback", "EnvFol->Feedback2", "EnvFol->Feedback3",
         "Sitar Drone", "Sitar Drone Sweep", "Sitar Drone Vibrato",
     };
+    // clang-format on
     static_assert(sizeof names / sizeof names[0] == 48);
     ExpectNames(30, names);
 }
 
 TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
+    // clang-format off
     const CommentRow cases[] = {
         {30, "A series of echoes get closer and closer together and alternate from left to right."},
         {41, "Slow echo feeds back, gets louder each time. Feedback parameter controls how fast the echoes "
@@ -52,12 +55,14 @@ TEST(DelayEnvFollowerFeedbackBanks, CommentsKeepTheirBlanks) {
         {77, "Resonant delay gives voice or instrumentals a sitar-like drone. Delay Time controls the drone "
              "pitch. Scale back delay input to avoid clipping."},
     };
+    // clang-format on
     ExpectComments(cases);
 }
 
 // Modules that are on, and the number of linked sliders (the unlinked ones
 // always trail), per program.
 TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
+    // clang-format off
     const ModulesOnAndLinkedRow cases[] = {
         {30, "01234567", 3}, {31, "012", 4}, {32, "0126", 6}, {33, "126", 6}, {34, "012356", 7},
         {35, "012456", 7}, {36, "012456", 7}, {37, "012456", 7}, {38, "01234567", 7}, {39, "012356", 7},
@@ -70,6 +75,7 @@ TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
         {67, "0123", 6}, {68, "0124", 7}, {69, "0124", 7}, {70, "0124", 7}, {71, "0124", 7},
         {72, "0123", 7}, {73, "0123", 7}, {74, "0123", 7}, {75, "01", 4}, {76, "012", 6}, {77, "012", 6},
     };
+    // clang-format on
     static_assert(sizeof cases / sizeof cases[0] == 48);
     ExpectModulesOnAndLinkedSliders(cases);
 }
@@ -77,13 +83,19 @@ TEST(DelayEnvFollowerFeedbackBanks, ModulesOnAndLinkedSliders) {
 // Output routing by module (L and R masks of modules that are on and
 // routed), which sets each output's divisor.
 TEST(DelayEnvFollowerFeedbackBanks, RoutedModules) {
-    struct Case { int program; const char* left; const char* right; };
+    struct Case {
+        int program;
+        const char* left;
+        const char* right;
+    };
+    // clang-format off
     const Case cases[] = {
         {30, "01357", "02467"}, {31, "01", "02"}, {34, "23", "23"}, {40, "0123", "0123"},
         {44, "014", "024"}, {49, "02", "02"}, {55, "57", "57"}, {57, "6", "0"}, {58, "123", "123"},
         {61, "234", "234"}, {62, "2", "2"}, {66, "02", "02"}, {67, "123", "123"}, {70, "02", "02"},
         {72, "123", "123"}, {75, "01", "01"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ourSettingsRecord& r = P(c.program);
         std::string left, right;
@@ -100,6 +112,7 @@ TEST(DelayEnvFollowerFeedbackBanks, RoutedModules) {
 #define I VYK_INT_SPOT
 #define F VYK_FLOAT_SPOT
 
+// clang-format off
 const IntSpot kIntSpots[] = {
     // Delay
     I(30, maxDelaySamples, 32768),
@@ -166,7 +179,9 @@ const IntSpot kIntSpots[] = {
     I(76, panel.marked[2][0], 8 + 60 + 8),
     I(77, fBtn[2], kFreqUnitHz), I(77, panel.kHzRptsS[2], kFreqUnitHz),
 };
+// clang-format on
 
+// clang-format off
 const FloatSpot kFloatSpots[] = {
     // Delay
     F(30, TC[1], 30870.002f), F(30, TC[6], 5456.9336f), F(30, chanOutAmp[3][0], 0.9392116f),
@@ -274,6 +289,7 @@ const FloatSpot kFloatSpots[] = {
     F(77, freq[2], 3.9999998f), F(77, modAmp[2][0], 0.01f), F(77, chanOutAmp[1][0], 1.8f),
     F(77, panel.sliderMax[4], 300.0f),
 };
+// clang-format on
 
 #undef I
 #undef F
@@ -281,6 +297,7 @@ const FloatSpot kFloatSpots[] = {
 TEST(DelayEnvFollowerFeedbackBanks, SpotValues) { ExpectSpots(kIntSpots, kFloatSpots); }
 
 TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
+    // clang-format off
     const TextRow cases[] = {
         {30, 0, "Delay Time ms"}, {31, 1, "Right Delay ms"}, {32, 0, "Lowpass Freq Hz"},
         {33, 2, "DelayMod Depth"}, {34, 3, "Power (width)"}, {34, 2, "DelayMod LFO Hz"},
@@ -295,6 +312,7 @@ TEST(DelayEnvFollowerFeedbackBanks, SliderDescriptionsKeepTheirBlanks) {
         {70, 1, "Bandpass Frq Hz"}, {72, 4, "Env->FB Depth"}, {76, 2, "LFO Rate BPM"},
         {76, 3, "Delay Mod Depth"}, {77, 2, "LFO Freq Hz"},
     };
+    // clang-format on
     ExpectTexts(cases);
 }
 

@@ -20,6 +20,7 @@ constexpr int kEnd = 121;
 constexpr int16_t L(int module, int field) { return int16_t(8 + 30 * module + field); }
 
 TEST(FilterBanks, NamesInBankOrder) {
+    // clang-format off
     const char* const names[] = {
         "Auto-Wah", "Boo Hoo Wah", "Bullhorn", "Chopper", "Dual Swept Lowpass", "EnvFol Wah",
         "Four-Fold Wah", "Fuddizer", "Megaphone", "Psychoacoustic Bass Boost", "Quad Swept Lowpass",
@@ -32,6 +33,7 @@ TEST(FilterBanks, NamesInBankOrder) {
         "Simple Noise Reduction", "Single-End Noise Reduction", "Vocal Pop Remover", "Whisper",
         "Wind Noise Filter",
     };
+    // clang-format on
     static_assert(std::size(names) == kEnd - kFirst);
     ExpectNames(kFirst, names);
 }
@@ -40,14 +42,24 @@ TEST(FilterBanks, NamesInBankOrder) {
 // Texts
 
 TEST(FilterBanks, TextsKeepTheirBlanksExactly) {
-    const TextRow cases[] = {  // slider -1: the comment
-        {78, -1, "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of distortion."},
-        {89, -1, "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a multiple of the music tempo (for example, triplets)."},
+    const TextRow cases[] = {
+        // slider -1: the comment
+        {78, -1,
+         "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of "
+         "distortion."},
+        {89, -1,
+         "Sample/hold white noise and use the result to lowpass filter the input. Try syncing the S/H time to a "
+         "multiple of the music tempo (for example, triplets)."},
         {97, -1, "Bandpassed white noise controlled by a fast sine wave  and a slow descending sawtooth."},
-        {102, -1, "Watery resonant filter plops whose timing and frequency are controlled by sampling and holding white noise"},
+        {102, -1,
+         "Watery resonant filter plops whose timing and frequency are controlled by sampling and holding white noise"},
         {105, -1, "Second-order bandpass filter. "},
-        {117, -1, "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of a bandpass filter."},
-        {118, -1, "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low frequency burst."},
+        {117, -1,
+         "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of a "
+         "bandpass filter."},
+        {118, -1,
+         "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low frequency "
+         "burst."},
         {120, -1, "A simple filter for removing low-frequency wind noise. "},
         {96, 2, "Filter Q "},
         {89, 1, "Filter Freq Mod Depth"},
@@ -72,9 +84,11 @@ struct Fact {
     double got;
     double want;
 };
-#define AT(program, field, want) Fact{program, #field, double(P(program).field), double(want)}
+#define AT(program, field, want) \
+    Fact { program, #field, double(P(program).field), double(want) }
 
 TEST(FilterBanks, FilterEffectsSpotValues) {
+    // clang-format off
     const Fact facts[] = {
         // 78 Auto-Wah
         AT(78, oscOn[0], 1), AT(78, wave[0], kWaveTriangle), AT(78, freq[0], 1.5000002f),
@@ -172,11 +186,14 @@ TEST(FilterBanks, FilterEffectsSpotValues) {
         AT(104, filterQ[2], 4.666667f), AT(104, filterQ[4], 7.0f), AT(104, chanOutAmp[6][1], 2.0f),
         AT(104, panel.sliderMin[2], 0.2f), AT(104, panel.linkScaling[0][4], 0.0f),
     };
+    // clang-format on
     for (const Fact& f : facts)
-        EXPECT_EQ(f.got, f.want) << f.program << " " << f.field << std::setprecision(9) << ": " << f.got << " vs " << f.want;
+        EXPECT_EQ(f.got, f.want) << f.program << " " << f.field << std::setprecision(9) << ": " << f.got << " vs "
+                                 << f.want;
 }
 
 TEST(FilterBanks, FilterUtilitiesSpotValues) {
+    // clang-format off
     const Fact facts[] = {
         // 105 Bandpass
         AT(105, filterFreq[0], 500.00003f), AT(105, chanOutAmp[0][0], 0.84f), AT(105, process[1], kProcNotUsed),
@@ -242,8 +259,10 @@ TEST(FilterBanks, FilterUtilitiesSpotValues) {
         AT(120, filterQ[2], 1.0f), AT(120, chanOutAmp[2][1], 1.0f), AT(120, panel.marked[1][0], L(2, 14)),
         AT(120, panel.sliderMax[0], 500.0f), AT(120, panel.marked[2][1], L(2, 26)), AT(120, panel.marked[3][0], 0),
     };
+    // clang-format on
     for (const Fact& f : facts)
-        EXPECT_EQ(f.got, f.want) << f.program << " " << f.field << std::setprecision(9) << ": " << f.got << " vs " << f.want;
+        EXPECT_EQ(f.got, f.want) << f.program << " " << f.field << std::setprecision(9) << ": " << f.got << " vs "
+                                 << f.want;
 }
 #undef AT
 

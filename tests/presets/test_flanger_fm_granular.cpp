@@ -41,6 +41,7 @@ TEST(FlangerFMGranularBanks, MaxDelaySamplesAsSaved) {
 }
 
 TEST(FlangerFMGranularBanks, NamesInOrder) {
+    // clang-format off
     const char* kNames[kLast - kFirst + 1] = {
         "Allpass PseudoPhaser", "Double Bifurcated Sprocket Fl.", "Echo + Flange",
         "EnvFol->ExtremeFlangeEcho", "Extreme Flange + Echo", "Extreme Flange + Echo Expl.",
@@ -53,11 +54,13 @@ TEST(FlangerFMGranularBanks, NamesInOrder) {
         "Granular Stretch Echo 2", "Granular Synth", "Granular Synth 2", "Reverse Playback 1 Sec.",
         "Reverse Playback 2 Sec.", "Reverse Stutter", "Stutter", "Stutter Pan",
     };
+    // clang-format on
     ExpectNames(kFirst, kNames);
     EXPECT_EQ(std::strlen(P(122).nameSav), 30u);  // the longest name, stored whole
 }
 
 TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
+    // clang-format off
     const CommentRow kComments[] = {
         {121, "Allpass PseudoPhaser"},
         {122, "Two parallel flangers with the same modulation rate and depth, but different delay times."},
@@ -79,12 +82,14 @@ TEST(FlangerFMGranularBanks, CommentsKeepEveryBlank) {
               "sliders to get different effects. E&F enable more repeats."},
         {161, "This gates the audio with multiple granular pulses,  then reverses each set of three."},
     };
+    // clang-format on
     ExpectComments(kComments);
     // The longest comment of these banks (148 characters) still ends inside its field.
     EXPECT_EQ(std::strlen(P(157).panel.kCommentS), 148u);
 }
 
 TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
+    // clang-format off
     const ModulesOnRow kOn[] = {
         {121, "0123457"}, {122, "012567"},  {123, "012457"},  {124, "012457"},  {125, "012457"},
         {126, "012457"},  {127, "012457"},  {128, "012457"},  {129, "012"},     {130, "0127"},
@@ -96,6 +101,7 @@ TEST(FlangerFMGranularBanks, ModulesThatAreOn) {
         {156, "01234567"}, {157, "01234567"}, {158, "01234567"}, {159, "01234567"}, {160, "01234567"},
         {161, "0124567"}, {162, "01234567"}, {163, "01234567"},
     };
+    // clang-format on
     ExpectModulesOn(kOn);
 }
 
@@ -126,6 +132,7 @@ struct ModuleRow {
     std::optional<float> outR = std::nullopt;
 };
 
+// clang-format off
 const ModuleRow kModuleRows[] = {
     // Flanger
     {.program = 121, .m = 2, .wave = kWaveStereoIn, .modA = kModMix, .destA = 3, .ampA = 2, .outL = 0, .outR = 0},
@@ -220,6 +227,7 @@ const ModuleRow kModuleRows[] = {
     {.program = 163, .m = 6, .wave = kWaveNoOsc, .process = kProcDelay, .p1 = 8820, .modA = kModMix, .destA = 7,
      .ampA = 1, .outL = 0, .outR = 0},
 };
+// clang-format on
 
 bool IsPitched(int16_t wave) {
     return wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare || wave == kWaveSaw ||
@@ -243,18 +251,18 @@ TEST(FlangerFMGranularBanks, ModuleSpotValues) {
         }
         EXPECT_EQ(p.process[m], r.process);
         switch (r.process) {
-            case kProcDelay: ExpectFloat(p.TC[m], r.p1, "TC"); break;
-            case kProcRaiseToPwr: ExpectFloat(p.power[m], r.p1, "power"); break;
-            case kProcEnvFollow:
-                ExpectFloat(p.TC[m], r.p1, "TC");
-                ExpectFloat(p.envFolThresh[m], r.p2, "envFolThresh");
-                ExpectFloat(p.envFolFract[m], r.p3, "envFolFract");
-                break;
-            case kProcLowPass:
-                ExpectFloat(p.filterFreq[m], r.p1, "filterFreq");
-                ExpectFloat(p.filterQ[m], r.p2, "filterQ");
-                break;
-            default: break;
+        case kProcDelay: ExpectFloat(p.TC[m], r.p1, "TC"); break;
+        case kProcRaiseToPwr: ExpectFloat(p.power[m], r.p1, "power"); break;
+        case kProcEnvFollow:
+            ExpectFloat(p.TC[m], r.p1, "TC");
+            ExpectFloat(p.envFolThresh[m], r.p2, "envFolThresh");
+            ExpectFloat(p.envFolFract[m], r.p3, "envFolFract");
+            break;
+        case kProcLowPass:
+            ExpectFloat(p.filterFreq[m], r.p1, "filterFreq");
+            ExpectFloat(p.filterQ[m], r.p2, "filterQ");
+            break;
+        default: break;
         }
         const int16_t types[2] = {r.modA, r.modB};
         const int16_t dests[2] = {r.destA, r.destB};
@@ -273,6 +281,7 @@ TEST(FlangerFMGranularBanks, ModuleSpotValues) {
     }
 }
 
+// clang-format off
 const SliderRow kSliderRows[] = {
     {121, 0, "Allpass Coeff", 0, 300, 270,
      {{0, kFieldModAmpA}, {1, kFieldModAmpA}, {4, kFieldModAmpA, -1}, {5, kFieldModAmpA, -1}}},
@@ -321,20 +330,19 @@ const SliderRow kSliderRows[] = {
      {{1, kFieldOutAmpL}, {1, kFieldOutAmpR}, {2, kFieldOutAmpL}, {2, kFieldOutAmpR}, {4, kFieldOutAmpL},
       {4, kFieldOutAmpR}, {5, kFieldOutAmpL}, {5, kFieldOutAmpR}}},
 };
+// clang-format on
 
 TEST(FlangerFMGranularBanks, SliderSpotValues) { ExpectSliderRows(kSliderRows); }
 
 TEST(FlangerFMGranularBanks, UnlinkedSliders) {
     const std::set<std::pair<int, int>> kUnlinked = {
-        {124, 6}, {129, 6}, {130, 6}, {131, 6}, {132, 6}, {134, 6}, {135, 6}, {136, 6}, {139, 6},
-        {140, 5}, {140, 6}, {142, 5}, {142, 6}, {143, 6}, {144, 5}, {144, 6}, {145, 6}, {150, 6},
-        {155, 6}, {156, 6}, {159, 3}, {159, 4}, {159, 5}, {159, 6}, {160, 3}, {160, 4}, {160, 5},
-        {160, 6}, {161, 5}, {161, 6},
+        {124, 6}, {129, 6}, {130, 6}, {131, 6}, {132, 6}, {134, 6}, {135, 6}, {136, 6}, {139, 6}, {140, 5},
+        {140, 6}, {142, 5}, {142, 6}, {143, 6}, {144, 5}, {144, 6}, {145, 6}, {150, 6}, {155, 6}, {156, 6},
+        {159, 3}, {159, 4}, {159, 5}, {159, 6}, {160, 3}, {160, 4}, {160, 5}, {160, 6}, {161, 5}, {161, 6},
     };
     for (int n = kFirst; n <= kLast; ++n)
         for (int s = 0; s < kNumSliders; ++s)
-            EXPECT_EQ(P(n).panel.marked[s][0] == 0, kUnlinked.count({n, s}) == 1)
-                << "program " << n << " slider " << s;
+            EXPECT_EQ(P(n).panel.marked[s][0] == 0, kUnlinked.count({n, s}) == 1) << "program " << n << " slider " << s;
 }
 
 TEST(FlangerFMGranularBanks, FactsGivenOnlyInProse) {

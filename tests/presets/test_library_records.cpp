@@ -120,10 +120,10 @@ const std::set<std::tuple<int, int, int>> kZeroFactors = {{167, 2, 1}};
 // oscillators they switch off, Reverse Stutter its module 3, and Random
 // Pigeons its module 5 (selection writes it, and it stays off).
 const std::set<std::tuple<int, int, int32_t>> kLinksToOffModules = {
-    {11, 0, L(4, kFieldFreq)},     {11, 0, L(5, kFieldFreq)},     {11, 1, L(4, kFieldModAmpA)},
-    {11, 1, L(5, kFieldModAmpA)},  {12, 0, L(5, kFieldFreq)},     {12, 1, L(5, kFieldModAmpA)},
-    {161, 0, L(3, kFieldFreq)},    {161, 1, L(3, kFieldTC)},      {262, 0, L(5, kFieldFreq)},
-    {262, 1, L(5, kFieldTC)},      {262, 5, L(5, kFieldOutAmpL)}, {262, 5, L(5, kFieldOutAmpR)},
+    {11, 0, L(4, kFieldFreq)},    {11, 0, L(5, kFieldFreq)},     {11, 1, L(4, kFieldModAmpA)},
+    {11, 1, L(5, kFieldModAmpA)}, {12, 0, L(5, kFieldFreq)},     {12, 1, L(5, kFieldModAmpA)},
+    {161, 0, L(3, kFieldFreq)},   {161, 1, L(3, kFieldTC)},      {262, 0, L(5, kFieldFreq)},
+    {262, 1, L(5, kFieldTC)},     {262, 5, L(5, kFieldOutAmpL)}, {262, 5, L(5, kFieldOutAmpR)},
 };
 
 // The linked sliders come first. A slider without links holds no link,
@@ -148,9 +148,9 @@ TEST(LibraryRecords, SliderLinkListsAreWellFormed) {
                 EXPECT_TRUE(AllZero(panel.marked[s], sizeof panel.marked[s]));
                 EXPECT_TRUE(AllZero(panel.linkScaling[s], sizeof panel.linkScaling[s]));
                 EXPECT_TRUE(AllZero(panel.kDescS[s], kDescLen));
-                EXPECT_EQ(FloatBits(panel.sliderMin[s]) | FloatBits(panel.sliderMax[s]) |
-                              FloatBits(panel.sliderCurrent[s]),
-                          0u);
+                EXPECT_EQ(
+                    FloatBits(panel.sliderMin[s]) | FloatBits(panel.sliderMax[s]) | FloatBits(panel.sliderCurrent[s]),
+                    0u);
                 continue;
             }
             EXPECT_FALSE(unlinkedBefore);
@@ -199,8 +199,8 @@ TEST(LibraryRecords, RunningStateAndUnwrittenFieldsStayZero) {
         EXPECT_TRUE(AllZero(r.numRpts, sizeof r.numRpts));
         EXPECT_TRUE(AllZero(&r.panel, offsetof(SettingsPanel, kHzRptsS)));  // kOnnS .. kLRBtnS
         // lastBuffer, its padding, disposedFlag, token, tcBtn .. tcBtnUndo
-        EXPECT_TRUE(AllZero(&r.lastBuffer,
-                            offsetof(ourSettingsRecord, categorySav) - offsetof(ourSettingsRecord, lastBuffer)));
+        EXPECT_TRUE(
+            AllZero(&r.lastBuffer, offsetof(ourSettingsRecord, categorySav) - offsetof(ourSettingsRecord, lastBuffer)));
         for (int m = 0; m < kNumModules; ++m)
             if (!AllZero(r.numAmpIns[m], sizeof r.numAmpIns[m])) pending.insert({n, m});
     }
@@ -215,6 +215,7 @@ struct PerModuleField {
 };
 #define VYK_PER_MODULE(f) \
     PerModuleField { #f, offsetof(ourSettingsRecord, f), sizeof(ourSettingsRecord::f) / kNumModules }
+// clang-format off
 const PerModuleField kPerModule[] = {
     VYK_PER_MODULE(accPhase),       VYK_PER_MODULE(chanOutAmp),     VYK_PER_MODULE(chanOutBtn),
     VYK_PER_MODULE(DCoffset),       VYK_PER_MODULE(dest),           VYK_PER_MODULE(envFolFract),
@@ -231,15 +232,16 @@ const PerModuleField kPerModule[] = {
     VYK_PER_MODULE(tcUndo),         VYK_PER_MODULE(freqUndo),       VYK_PER_MODULE(fBtnUndo),
     VYK_PER_MODULE(tcBtnUndo),
 };
+// clang-format on
 #undef VYK_PER_MODULE
 
 // Off modules that keep settings, as their sheets give them: Vocal
 // Remover's 2 to 7, EnvRemover's 3, 5, 6 and 7, Filtered Noise's 5 to 7, and
 // 1 to 7 of Bipolar->Unipolar and Unipolar->Bipolar.
 const std::set<ProgramModule> kOffModulesWithSettings = {
-    {18, 2},  {18, 3},  {18, 4},  {18, 5},  {18, 6},  {18, 7},  {62, 3},  {62, 5},  {62, 6},  {62, 7},
-    {109, 5}, {109, 6}, {109, 7}, {327, 1}, {327, 2}, {327, 3}, {327, 4}, {327, 5}, {327, 6}, {327, 7},
-    {342, 1}, {342, 2}, {342, 3}, {342, 4}, {342, 5}, {342, 6}, {342, 7},
+    {18, 2},  {18, 3},  {18, 4},  {18, 5},  {18, 6},  {18, 7},  {62, 3},  {62, 5},  {62, 6},
+    {62, 7},  {109, 5}, {109, 6}, {109, 7}, {327, 1}, {327, 2}, {327, 3}, {327, 4}, {327, 5},
+    {327, 6}, {327, 7}, {342, 1}, {342, 2}, {342, 3}, {342, 4}, {342, 5}, {342, 6}, {342, 7},
 };
 
 // A module is on (1) or off (0); one that is off holds nothing but its oscOn.
@@ -272,9 +274,12 @@ struct ReadMember {
     bool (*reads)(int16_t wave, int16_t process);
     bool fieldThirteen;  // one of the members a time or cut-off link writes
 };
-#define VYK_MEMBER(f, reads, thirteen) \
-    ReadMember { #f, [](const ourSettingsRecord& r, int m) { return Bits(r.f[m]); }, reads, thirteen }
+#define VYK_MEMBER(f, reads, thirteen)                                                      \
+    ReadMember {                                                                            \
+#f, [](const ourSettingsRecord& r, int m) { return Bits(r.f[m]); }, reads, thirteen \
+    }
 constexpr auto kOscillator = [](int16_t wave, int16_t) { return IsPitched(wave); };
+// clang-format off
 const ReadMember kReadMembers[] = {
     VYK_MEMBER(freq, kOscillator, false),
     VYK_MEMBER(initPhase, kOscillator, false),
@@ -296,20 +301,21 @@ const ReadMember kReadMembers[] = {
     VYK_MEMBER(filterFreq, [](int16_t, int16_t p) { return IsFilter(p); }, true),
     VYK_MEMBER(filterQ, [](int16_t, int16_t p) { return IsFilter(p); }, false),
 };
+// clang-format on
 #undef VYK_MEMBER
 
 // Third Party programs 284 to 292 also hold what their time and cut-off
 // links write beside their own member, so selecting them changes nothing.
 const std::set<int> kHoldWhatFieldThirteenWrites = {284, 285, 286, 287, 288, 289, 290, 291, 292};
 
-const std::set<int16_t> kWaves = {kWaveNoOsc, kWaveLeftIn,   kWaveRightIn, kWaveLRIn, kWaveStereoIn, kWaveSine,
-                                  kWaveTriangle, kWaveSquare, kWaveSaw,   kWaveNoise, kWaveSineLFO};
-const std::set<int16_t> kProcesses = {kProcNotUsed,   kProcNoProcess, kProcEnvFollow, kProcPitchTrack, kProcQuantizeFrq,
-                                      kProcDCOffset,  kProcPhaseShape, kProcRaiseToPwr, kProcDelay,   kProcSampHold,
-                                      kProcLowPass,   kProcHighPass,  kProcBandPass};
-const std::set<int16_t> kMods = {kModNoMod,   kModAmplMod,  kModRingMod,  kModMix,       kModPanMod,
-                                 kModFreqMod, kModDelayMod, kModSHMod,    kModPhaseMod,  kModPowerMod,
-                                 kModFilterFrq, kModFilterQ, kModModAMod, kModModBMod};
+const std::set<int16_t> kWaves = {kWaveNoOsc,    kWaveLeftIn, kWaveRightIn, kWaveLRIn,  kWaveStereoIn, kWaveSine,
+                                  kWaveTriangle, kWaveSquare, kWaveSaw,     kWaveNoise, kWaveSineLFO};
+const std::set<int16_t> kProcesses = {
+    kProcNotUsed,    kProcNoProcess, kProcEnvFollow, kProcPitchTrack, kProcQuantizeFrq, kProcDCOffset, kProcPhaseShape,
+    kProcRaiseToPwr, kProcDelay,     kProcSampHold,  kProcLowPass,    kProcHighPass,    kProcBandPass};
+const std::set<int16_t> kMods = {kModNoMod,     kModAmplMod,  kModRingMod, kModMix,      kModPanMod,
+                                 kModFreqMod,   kModDelayMod, kModSHMod,   kModPhaseMod, kModPowerMod,
+                                 kModFilterFrq, kModFilterQ,  kModModAMod, kModModBMod};
 
 // A module that is on has menu values for its source, process and
 // modulations; a modulation acts on a module 0..7, and "No Mod" stores

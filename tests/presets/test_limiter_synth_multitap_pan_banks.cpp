@@ -16,6 +16,7 @@ using namespace vyk::test;
 namespace {
 
 TEST(LimiterToPanBanks, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Limiter Setup",
         "Diminished S/H", "Full-Wave Rectifier", "Infinite Clipper", "Phase Mod Alt Tones",
@@ -32,11 +33,13 @@ TEST(LimiterToPanBanks, NamesInOrder) {
         "Stereo Sim", "Stereo Width", "VariBand CrossPan", "VariBand CrossPan 2", "VariBand EnvFol CrossPan",
         "VariBand EnvFol CrossPan 2",
     };
+    // clang-format on
     static_assert(std::size(names) == 50);
     ExpectNames(164, names);
 }
 
 TEST(LimiterToPanBanks, CommentsKeepTheirBlanks) {
+    // clang-format off
     const CommentRow cases[] = {
         {164, "Slider controls limiter threshold for ALL presets. If your host program clips plug-ins at 100%, "
               "try 70% or so (-3 dB), because 100% will have no effect."},
@@ -53,12 +56,14 @@ TEST(LimiterToPanBanks, CommentsKeepTheirBlanks) {
         {213, "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. The "
               "Cutoff Freq is also modulated."},
     };
+    // clang-format on
     ExpectComments(cases);
 }
 
 // Which modules are on and how many sliders are linked (always the first
 // ones), for every program.
 TEST(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
+    // clang-format off
     const ModulesOnAndLinkedRow cases[] = {
         {164, "01", 1},       {165, "0127", 7},     {166, "07", 3},       {167, "012456", 3},
         {168, "0127", 7},     {169, "01237", 7},    {170, "017", 6},      {171, "017", 7},
@@ -74,6 +79,7 @@ TEST(LimiterToPanBanks, ModulesOnAndLinkedSliders) {
         {208, "0123456", 5},  {209, "01456", 2},    {210, "01267", 7},    {211, "012567", 7},
         {212, "012367", 7},   {213, "0124567", 6},
     };
+    // clang-format on
     static_assert(std::size(cases) == 50);
     ExpectModulesOnAndLinkedSliders(cases);
 }
@@ -216,6 +222,7 @@ TEST(LimiterToPanBanks, Oscillators) {
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, terminated by 0.
 TEST(LimiterToPanBanks, SliderRows) {
+    // clang-format off
     const SliderRow rows[] = {
         {164, 0, "Limiter Thresh %", 25, 100, 70, {{1, kFieldModAmpA, 1}}},
         {167, 2, "Dry mix", 0, 100, 0, {{6, kFieldOutAmpL, 1}, {6, kFieldOutAmpR, 0}}},
@@ -255,6 +262,7 @@ TEST(LimiterToPanBanks, SliderRows) {
         {213, 3, "LFO&Filt Depth", 0, 100, 49.999996f,
          {{6, kFieldModAmpA, 1}, {5, kFieldModAmpA, 0.6f}, {5, kFieldModAmpB, 0.6f}}},
     };
+    // clang-format on
     ExpectSliderRows(rows);
     // The limiter threshold program's master link, as the core looks for it.
     EXPECT_EQ(P(164).panel.marked[0][0], 56);

@@ -21,6 +21,7 @@ constexpr int kFirst = 214;
 constexpr int kLast = 257;
 
 TEST(PitchBanks, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Alternate Octaves", "Alternating SharpFlat", "Fear", "Tessaril", "Tessaril 2", "Tessaril 3",
         "Tessaril 4", "Munchkin Chorus", "Phattener", "Pitch +/-100 cents", "Pitch 0 <-> +1 octave",
@@ -34,6 +35,7 @@ TEST(PitchBanks, NamesInOrder) {
         "PitchTrack Whistle + Vib", "PitchTrack->RingMod", "PitchTrack->SitarDrone", "Pitch Wah",
         "Slide Whistle", "Theremin", "Theremin+EnvFol",
     };
+    // clang-format on
     static_assert(std::size(names) == kLast - kFirst + 1);
     ExpectNames(kFirst, names);
     // Two names are longer than the 24 characters a host is given.
@@ -42,6 +44,7 @@ TEST(PitchBanks, NamesInOrder) {
 }
 
 TEST(PitchBanks, CommentsKeepTheirBlanks) {
+    // clang-format off
     const CommentRow cases[] = {
         {214, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
               "pitch."},
@@ -75,6 +78,7 @@ TEST(PitchBanks, CommentsKeepTheirBlanks) {
         {257, "We pitch track the input and frequency modulate a slightly distorted  sine wave. Envelope Follower "
               "controls the amplitude."},
     };
+    // clang-format on
     ExpectComments(cases);
 }
 
@@ -97,7 +101,11 @@ TEST(PitchBanks, CommentThatFillsItsField) {
 // descriptions differ from their base program's, the degree sign as the
 // single byte 0xA1, and runs of blanks.
 TEST(PitchBanks, SliderDescriptions) {
-    struct Case { int program; const char* desc[kNumSliders]; };
+    struct Case {
+        int program;
+        const char* desc[kNumSliders];
+    };
+    // clang-format off
     const Case cases[] = {
         {215, {"LFO Freq Hz", "Pitch Mod Depth %", "Delay Time ms.", "Output Volume", "", "", ""}},
         {217, {"LFO Freq hz", "DelayMod Depth", "Delay Time ms", "Feed- Forward", "Feedback", "Wet Mix",
@@ -133,6 +141,7 @@ TEST(PitchBanks, SliderDescriptions) {
         {257, {"PitchTrk Lo  Hz", "PitchTrk Hi  Hz", "PitchTrk Int ms", "Pitch Scale %", "Vibrato Depth",
                "Output Volume", ""}},
     };
+    // clang-format on
     for (const Case& c : cases)
         for (int s = 0; s < kNumSliders; ++s)
             EXPECT_EQ(Text(P(c.program).panel.kDescS[s], kDescLen), c.desc[s])
@@ -148,6 +157,7 @@ TEST(PitchBanks, SliderDescriptions) {
 // Which modules are on and how many sliders are linked (always the first
 // ones).
 TEST(PitchBanks, ModulesOnAndLinkedSliders) {
+    // clang-format off
     const ModulesOnAndLinkedRow cases[] = {
         {214, "01234567", 3}, {215, "01234567", 4}, {216, "01234567", 3}, {217, "0127", 7},
         {218, "0127", 7},     {219, "0127", 7},     {220, "0127", 7},     {221, "0124", 6},
@@ -162,6 +172,7 @@ TEST(PitchBanks, ModulesOnAndLinkedSliders) {
         {251, "0145", 7},     {252, "0124", 6},     {253, "012", 5},      {254, "012", 4},
         {255, "0124567", 7},  {256, "0124567", 7},  {257, "01234567", 6},
     };
+    // clang-format on
     static_assert(std::size(cases) == kLast - kFirst + 1);
     ExpectModulesOnAndLinkedSliders(cases);
 }
@@ -169,6 +180,7 @@ TEST(PitchBanks, ModulesOnAndLinkedSliders) {
 // Module rows: source, process, both modulations and both outputs. A level
 // of 0 with the button off is a dash in the listings.
 TEST(PitchBanks, ModuleRows) {
+    // clang-format off
     const ModuleRow rows[] = {
         {214, 0, kWaveSaw, kProcNoProcess, kModDelayMod, 1, -1, kModNoMod, 0, 0, 0, 0, 0, 0},
         {214, 4, kWaveSaw, kProcNoProcess, kModDelayMod, 5, 0.5f, kModNoMod, 0, 0, 0, 0, 0, 0},
@@ -278,6 +290,7 @@ TEST(PitchBanks, ModuleRows) {
         {257, 6, kWaveSine, kProcNoProcess, kModFreqMod, 2, 0.049999997f, kModNoMod, 0, 0, 0, 0, 0, 0},
         {257, 7, kWaveNoOsc, kProcEnvFollow, kModAmplMod, 2, 1, kModNoMod, 0, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     ExpectModuleRows(rows);
 }
 
@@ -285,6 +298,7 @@ TEST(PitchBanks, ModuleRows) {
 TEST(PitchBanks, ProcessValues) {
     const ModuleField TC = &ourSettingsRecord::TC, ffreq = &ourSettingsRecord::filterFreq,
                       fq = &ourSettingsRecord::filterQ, trackInt = &ourSettingsRecord::pitchTrackInt;
+    // clang-format off
     const ProcessSpot spots[] = {
         {214, 1, TC, 5512.5f},           {215, 5, TC, 1764.0001f},        {216, 5, TC, 11025},
         {217, 2, TC, 6174},              {218, 2, TC, 3938.13f},          {219, 2, TC, 4692.2397f},
@@ -317,10 +331,14 @@ TEST(PitchBanks, ProcessValues) {
         {257, 7, &ourSettingsRecord::envFolThresh, 0.099999994f},
         {257, 7, &ourSettingsRecord::envFolFract, 0.9989527f},
     };
+    // clang-format on
     ExpectProcessSpots(spots);
 
     // Every tracker searches lags from 147 samples; one goes down to 100 Hz.
-    struct Lags { int program, module; int32_t low, high; };
+    struct Lags {
+        int program, module;
+        int32_t low, high;
+    };
     const Lags lags[] = {{247, 0, 276, 147}, {248, 0, 276, 147}, {252, 0, 276, 147}, {253, 2, 276, 147},
                          {254, 0, 441, 147}, {255, 0, 276, 147}, {256, 1, 276, 147}, {257, 5, 276, 147}};
     for (const Lags& l : lags) {
@@ -332,6 +350,7 @@ TEST(PitchBanks, ProcessValues) {
 // Oscillators: frequency, both unit fields, note, octave and initial phase.
 // The tone oscillators of the Pitch Track bank store the unit 0 in fBtn.
 TEST(PitchBanks, Oscillators) {
+    // clang-format off
     const OscRow oscs[] = {
         {214, 0, kWaveSaw, 2, 1, 0},                      {214, 7, kWaveSine, 2, 1, 4.712389f},
         {215, 3, kWaveSine, 0.99999994f, 1, 1.5707964f},  {216, 3, kWaveSine, 5, 1, 1.5707964f},
@@ -354,6 +373,7 @@ TEST(PitchBanks, Oscillators) {
         {256, 2, kWaveSine, 439.99988f, 0, 0},            {257, 2, kWaveSine, 439.99988f, 0, 0},
         {257, 6, kWaveSine, 6, 1, 0},
     };
+    // clang-format on
     ExpectOscillators(oscs);
 }
 
@@ -362,6 +382,7 @@ TEST(PitchBanks, Oscillators) {
 TEST(PitchBanks, SliderRows) {
     const int F = kFieldFreq, Ph = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
               L = kFieldOutAmpL, R = kFieldOutAmpR;
+    // clang-format off
     const SliderRow rows[] = {
         {214, 0, "LFO Mod Rate hz", 0.5f, 10, 2, {{0, F, 1}, {4, F, 1}, {3, F, 1}, {7, F, 1}}},
         {214, 1, "DelayMod Depth", -100, 0, -100, {{0, A, 1}, {4, A, -0.5f}}},
@@ -477,6 +498,7 @@ TEST(PitchBanks, SliderRows) {
         {257, 4, "Vibrato Depth", 0, 10, 5, {{6, A, 1}}},
         {257, 5, "Output Volume", 0, 200, 100, {{2, L, 1}, {2, R, 1}}},
     };
+    // clang-format on
     ExpectSliderRows(rows);
 }
 
@@ -515,7 +537,12 @@ TEST(PitchBanksInUse, HostNamesUnitsAndValues) {
     ASSERT_TRUE(p->getProgramNameIndexed(0, 239, text));
     EXPECT_STREQ(text, "Gliss Down + Filter Swee");
 
-    struct Split { int program, slider; const char* name; const char* unit; };
+    struct Split {
+        int program, slider;
+        const char* name;
+        const char* unit;
+    };
+    // clang-format off
     const Split splits[] = {
         {217, 3, "Feed-", "Forward"},     {217, 4, "Feedback", " "},        {227, 1, "DelayMod", "Depth"},
         {215, 2, "Delay Time", "ms."},    {224, 2, "Shift", "120=oct"},     {234, 1, "Pitch", "Shift"},
@@ -525,6 +552,7 @@ TEST(PitchBanksInUse, HostNamesUnitsAndValues) {
         {255, 2, "Pitch Scale", "%"},     {252, 3, "Freq Mod", "Depth"},    {253, 1, "Feedback", " "},
         {236, 5, "---", ""},
     };
+    // clang-format on
     for (const Split& c : splits) {
         SCOPED_TRACE(::testing::Message() << "program " << c.program << " slider " << c.slider);
         ASSERT_TRUE(p->loadpreset(c.program));
@@ -534,7 +562,10 @@ TEST(PitchBanksInUse, HostNamesUnitsAndValues) {
         EXPECT_STREQ(text, c.unit);
     }
 
-    struct Value { int program, slider; float value; };
+    struct Value {
+        int program, slider;
+        float value;
+    };
     const Value values[] = {{243, 0, 0}, {242, 0, 0.5f}, {244, 0, 0.875f}, {242, 2, 1}, {243, 3, 0.5f}};
     for (const Value& v : values) {
         ASSERT_TRUE(p->loadpreset(v.program));

@@ -17,6 +17,7 @@ using namespace vyk::test;
 namespace {
 
 TEST(RandomToTremoloBanks, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Fluttery Filters", "Intruder Alert", "Overtones", "Random Bleeps", "Random Pigeons", "Swirly Random",
         "Swirly Random 2", "Swirly Random 3",
@@ -28,11 +29,13 @@ TEST(RandomToTremoloBanks, NamesInOrder) {
         "CrossPan Tremolo", "EnvFol->AM&FM Trm", "Pan Tremolo", "RingMod Tremolo", "Squareish Tremolo",
         "Tremolo 1", "Triangle Tremolo", "60's Tremolo",
     };
+    // clang-format on
     static_assert(std::size(names) == 43);
     ExpectNames(258, names);
 }
 
 TEST(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
+    // clang-format off
     const CommentRow cases[] = {
         {258, "Fluttery Filters"},
         {260, "We Sample/Hold modulate a lowpass filter which is  filtering a sawtooth wave."},
@@ -56,12 +59,14 @@ TEST(RandomToTremoloBanks, CommentsKeepTheirBlanks) {
               "with a lowpass filter."},
         {300, "60's Tremolo"},
     };
+    // clang-format on
     ExpectComments(cases);
 }
 
 // Which modules are on and how many sliders are linked (always the first
 // ones) in every program.
 TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
+    // clang-format off
     const ModulesOnAndLinkedRow cases[] = {
         {258, "01234567", 6}, {259, "0124567", 2},  {260, "017", 7},      {261, "01234567", 7},
         {262, "0123467", 7},  {263, "01234567", 6}, {264, "2367", 7},     {265, "01234567", 5},
@@ -75,6 +80,7 @@ TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
         {294, "0127", 7},     {295, "017", 4},      {296, "01245", 7},    {297, "027", 5},
         {298, "012", 4},      {299, "012", 4},      {300, "012", 4},
     };
+    // clang-format on
     static_assert(std::size(cases) == 43);
     ExpectModulesOnAndLinkedSliders(cases);
 }
@@ -83,6 +89,7 @@ TEST(RandomToTremoloBanks, ModulesOnAndLinkedSliders) {
 // unrouted output holds no level).
 TEST(RandomToTremoloBanks, ModuleRows) {
     const int16_t N = kModNoMod;
+    // clang-format off
     const ModuleRow rows[] = {
         {258, 0, kWaveStereoIn, kProcHighPass, kModPowerMod, 6, 0.96f, kModFreqMod, 2, 0.9f, 1, 1.1999999f, 0, 0},
         {258, 4, kWaveStereoIn, kProcBandPass, kModFreqMod, 1, 0.48f, kModAmplMod, 6, 0.39999998f, 0, 0, 1, 2.3999999f},
@@ -149,6 +156,7 @@ TEST(RandomToTremoloBanks, ModuleRows) {
         {299, 0, kWaveTriangle, kProcNoProcess, kModAmplMod, 1, 0.3f, N, 0, 0, 0, 0, 0, 0},
         {300, 1, kWaveStereoIn, kProcNoProcess, N, 0, 0, N, 0, 0, 1, 1.9f, 1, 1.9f},
     };
+    // clang-format on
     ExpectModuleRows(rows);
 }
 
@@ -157,6 +165,7 @@ TEST(RandomToTremoloBanks, ProcessValues) {
     const ModuleField TC = &ourSettingsRecord::TC, FF = &ourSettingsRecord::filterFreq,
                       FQ = &ourSettingsRecord::filterQ, PW = &ourSettingsRecord::power,
                       EF = &ourSettingsRecord::envFolFract, ET = &ourSettingsRecord::envFolThresh;
+    // clang-format off
     const ProcessSpot spots[] = {
         {258, 0, FF, 87.4f},        {258, 0, FQ, 20},
         {258, 1, &ourSettingsRecord::DCoffset, -0.13f},
@@ -201,6 +210,7 @@ TEST(RandomToTremoloBanks, ProcessValues) {
         {296, 0, &ourSettingsRecord::DCoffset, 1},               {296, 1, PW, 10},
         {297, 0, PW, 0.50000006f},
     };
+    // clang-format on
     ExpectProcessSpots(spots);
     EXPECT_EQ(P(262).pitchTrackLow[6], 386);
     EXPECT_EQ(P(262).pitchTrackHigh[6], 171);
@@ -255,6 +265,7 @@ TEST(RandomToTremoloBanks, Oscillators) {
 TEST(RandomToTremoloBanks, SliderRows) {
     const int F = kFieldFreq, PH = kFieldPhase, T = kFieldTC, Q = kFieldQ, A = kFieldModAmpA, B = kFieldModAmpB,
               L = kFieldOutAmpL, R = kFieldOutAmpR;
+    // clang-format off
     const SliderRow rows[] = {
         {258, 2, "LFO Freq Hz", 0.5f, 22.6f, 11.299999f, {{1, F, 1}, {2, F, 1.7345133f}}},
         {258, 3, "Filter Freq Hz", 4, 200, 87.4f, {{0, T, 1}, {3, T, 24.13223f}, {4, T, 29.314049f}}},
@@ -313,6 +324,7 @@ TEST(RandomToTremoloBanks, SliderRows) {
         {297, 1, "Shape (power)", 0.2f, 1, 0.50000006f, {{0, T, 1}}},
         {299, 0, "Tremolo Depth %", 0, 100, 30.000002f, {{0, A, 1}}},
     };
+    // clang-format on
     ExpectSliderRows(rows);
 }
 
@@ -354,12 +366,12 @@ TEST(RandomToTremoloBanksSelected, ThirdPartyFromPTrkHoldsWhatItsSlidersWrite) {
         for (int m = 0; m < kNumModules; ++m) {
             if (before.oscOn[m] == 0) continue;
             SCOPED_TRACE(m);
-            using Field = float (ourSettingsRecord::*)[kNumModules];
-            for (Field f : {&ourSettingsRecord::DCoffset, &ourSettingsRecord::envFolFract,
-                            &ourSettingsRecord::envFolThresh, &ourSettingsRecord::filterFreq,
-                            &ourSettingsRecord::filterQ, &ourSettingsRecord::freq, &ourSettingsRecord::initPhase,
-                            &ourSettingsRecord::phaseDist, &ourSettingsRecord::pitchTrackInt,
-                            &ourSettingsRecord::power, &ourSettingsRecord::TC})
+            using Field = float(ourSettingsRecord::*)[kNumModules];
+            for (Field f :
+                 {&ourSettingsRecord::DCoffset, &ourSettingsRecord::envFolFract, &ourSettingsRecord::envFolThresh,
+                  &ourSettingsRecord::filterFreq, &ourSettingsRecord::filterQ, &ourSettingsRecord::freq,
+                  &ourSettingsRecord::initPhase, &ourSettingsRecord::phaseDist, &ourSettingsRecord::pitchTrackInt,
+                  &ourSettingsRecord::power, &ourSettingsRecord::TC})
                 EXPECT_EQ(FloatBits((after.*f)[m]), FloatBits((before.*f)[m]));
             // Selection turns a step of 0 into 0.05; a stored step stays.
             EXPECT_EQ(FloatBits(after.quant[m]), FloatBits(before.quant[m] == 0 ? 0.05f : before.quant[m]));

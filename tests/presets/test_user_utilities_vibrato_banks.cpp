@@ -24,6 +24,7 @@ namespace {
 // The records
 
 TEST(UserUtilitiesVibrato, NamesInOrder) {
+    // clang-format off
     const char* names[] = {
         "Adjust L/R Balance", "Bipolar->Unipolar", "Correct DC Offset", "Feedback Eliminator",
         "Filter 60Hz+harmonix", "Filter 60Hz+oddHarm", "Left -> Both", "Phase Inverter", "Right -> Both",
@@ -32,6 +33,7 @@ TEST(UserUtilitiesVibrato, NamesInOrder) {
         "EnvFol -> Vibrato", "EnvFol -> Vibrato & Tremolo", "Filter Vibrato", "Random Vibrato",
         "Random Vibrato 2", "SharpFlat Vibrato", "Vibrato 1", "Vibrato 2",
     };
+    // clang-format on
     static_assert(std::size(names) == 27);
     for (int k = 0; k < 25; ++k)
         EXPECT_EQ(Text(P(301 + k).nameSav, kNameLen), "Blank " + std::to_string(k + 1)) << 301 + k;
@@ -61,6 +63,7 @@ TEST(UserUtilitiesVibrato, BlankProgramsAreOneRecord) {
 }
 
 TEST(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
+    // clang-format off
     const CommentRow cases[] = {
         {326, "Use this to adjust the left/right balance, in case one channel is louder  than the other."},
         {327, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
@@ -87,12 +90,14 @@ TEST(UserUtilitiesVibrato, CommentsKeepTheirBlanks) {
               "vibrato rate; Q controls coherence."},
         {352, "Subtle vibrato. Adjust rate and depth for desired effect."},
     };
+    // clang-format on
     ExpectComments(cases);
     EXPECT_EQ(FieldTextLen(P(339).panel.kCommentS, kCommentLen), 150u);
 }
 
 // Which modules are on and which sliders are linked, per program.
 TEST(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
+    // clang-format off
     const ModulesOnAndLinkedRow cases[] = {
         {326, "01", "01"},       {327, "0", ""},         {328, "0", "01"},      {329, "15", "0123"},
         {330, "01", "01"},       {331, "01", "01"},      {332, "0", "0"},       {333, "0145", "012"},
@@ -102,6 +107,7 @@ TEST(UserUtilitiesVibrato, ModulesOnAndLinkedSliders) {
         {346, "12367", "0123456"}, {347, "012", "012345"}, {348, "01234567", "0123456"},
         {349, "01234567", "0123456"}, {350, "01234567", "0123"}, {351, "017", "01234"}, {352, "01", "0123"},
     };
+    // clang-format on
     static_assert(std::size(cases) == 27);
     ExpectModulesOnAndLinkedSliders(cases);
 }
@@ -239,6 +245,7 @@ TEST(UserUtilitiesVibrato, Oscillators) {
 // Slider rows: description (blanks kept), range, value, and the link list
 // with its scalings, ended by 0.
 TEST(UserUtilitiesVibrato, SliderRows) {
+    // clang-format off
     const SliderRow rows[] = {
         {326, 1, "Right Out Vol", 0, 200, 70, {{1, kFieldOutAmpR, 1}}},
         {328, 0, "DC Offset %", -100, 100, -5, {{0, kFieldTC, 1}}},
@@ -292,6 +299,7 @@ TEST(UserUtilitiesVibrato, SliderRows) {
         {352, 1, "Vibrato Depth", 0, 100, 15.000001f, {{0, kFieldModAmpA, 1}}},
         {352, 3, "Output Volume", 0, 200, 70, {{1, kFieldOutAmpL, 1}, {1, kFieldOutAmpR, 1}}},
     };
+    // clang-format on
     ExpectSliderRows(rows);
 }
 
@@ -330,7 +338,9 @@ int32_t Slot(Plugin& p, int program) {
 
 // Renders `blocks` blocks of 512 frames with inputs from `in(i)` and
 // returns the last block.
-struct Rendered { std::vector<float> l, r, inL, inR; };
+struct Rendered {
+    std::vector<float> l, r, inL, inR;
+};
 template <typename Input>
 Rendered Render(Plugin& p, int blocks, Input in) {
     const int n = 512;
@@ -420,9 +430,9 @@ TEST(UserUtilitiesVibratoSelected, BlankProgramsAreSilentAndInert) {
             ASSERT_EQ(out.r[i], 0.0f);
         }
         std::lock_guard<StateLock> g(p->stateLock());
-        EXPECT_EQ(std::memcmp(p.program().panel.sliderCurrent, before.panel.sliderCurrent,
-                              sizeof before.panel.sliderCurrent),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(p.program().panel.sliderCurrent, before.panel.sliderCurrent, sizeof before.panel.sliderCurrent),
+            0);
         EXPECT_EQ(std::memcmp(p.program().chanOutAmp, before.chanOutAmp, sizeof before.chanOutAmp), 0);
     }
     EXPECT_EQ(spy.poll().clipOn, 0);
@@ -437,7 +447,11 @@ TEST(UserUtilitiesVibratoSelected, RoutingPrograms) {
         l = quiet(rng);
         r = quiet(rng);
     };
-    struct Case { int program; float lFromL, lFromR, rFromL, rFromR; };
+    struct Case {
+        int program;
+        float lFromL, lFromR, rFromL, rFromR;
+    };
+    // clang-format off
     const Case cases[] = {
         {326, 0.7f, 0, 0, 0.7f},       // Adjust L/R Balance
         {332, 0.7f, 0, 0.7f, 0},       // Left -> Both
@@ -450,6 +464,7 @@ TEST(UserUtilitiesVibratoSelected, RoutingPrograms) {
         {343, 0, 0, 0, 0.7f},          // Zero Left Channel
         {344, 0.7f, 0, 0, 0},          // Zero Right Channel
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         ASSERT_TRUE(p->loadpreset(Slot(p, c.program)));
@@ -519,7 +534,11 @@ TEST(UserUtilitiesVibratoSelected, RangeConverters) {
 // Host names, labels and slider curves as the descriptions and masters give them.
 TEST(UserUtilitiesVibratoSelected, HostParametersAndCurves) {
     Plugin p;
-    struct Name { int program, index; const char* name; const char* label; };
+    struct Name {
+        int program, index;
+        const char* name;
+        const char* label;
+    };
     const Name names[] = {
         {329, 2, "Delay Time", "ms."}, {335, 0, "Cutoff Freq", "hz"}, {335, 2, "Feed-", "forward"},
         {332, 0, "Output", "Volume"},  {329, 3, "Output", "Volume"},  {345, 1, "LFO AM", "Depth"},
@@ -531,7 +550,10 @@ TEST(UserUtilitiesVibratoSelected, HostParametersAndCurves) {
         EXPECT_EQ(ParamName(p, n.index), n.name) << n.program << " " << n.index;
         EXPECT_EQ(ParamLabel(p, n.index), n.label) << n.program << " " << n.index;
     }
-    struct Unused { int program; const char* indices; };
+    struct Unused {
+        int program;
+        const char* indices;
+    };
     const Unused unused[] = {{327, "0123456"}, {342, "0123456"}, {326, "23456"}, {335, "456"},
                              {347, "6"},       {350, "456"},     {351, "56"},    {352, "456"}};
     for (const Unused& u : unused) {
@@ -546,11 +568,17 @@ TEST(UserUtilitiesVibratoSelected, HostParametersAndCurves) {
     // Square for oscillator-frequency masters in Hz below 30, cubic for filter
     // cut-offs, linear for the rest (Feedback Eliminator's Hz slider too: its
     // entry unit is the legacy 0).
-    struct Curves { int program; const char* square; const char* cubic; };
+    struct Curves {
+        int program;
+        const char* square;
+        const char* cubic;
+    };
+    // clang-format off
     const Curves curves[] = {
         {329, "", ""},   {335, "", "0"},  {337, "", ""},   {345, "0", ""}, {346, "1", ""},
         {347, "0", "2"}, {348, "4", "0"}, {349, "4", "0"}, {350, "0", ""}, {351, "0", ""}, {352, "0", ""},
     };
+    // clang-format on
     for (const Curves& c : curves) {
         ASSERT_TRUE(p->loadpreset(Slot(p, c.program)));
         for (int s = 0; s < kNumSliders; ++s) {
@@ -578,7 +606,7 @@ TEST(UserUtilitiesVibratoSelected, HostParametersAndCurves) {
 TEST(UserUtilitiesVibratoSelected, SharedSliders) {
     Plugin p;
     ASSERT_TRUE(p->loadpreset(Slot(p, 335)));  // Rumble Filter
-    p->setParameter(1, 0.0f);                   // Filter Q slope to its minimum
+    p->setParameter(1, 0.0f);                  // Filter Q slope to its minimum
     p.block();
     EXPECT_FLOAT_EQ(p.program().filterQ[0], 0.1f);
     EXPECT_FLOAT_EQ(p.program().filterQ[1], 0.1f);
@@ -591,7 +619,10 @@ TEST(UserUtilitiesVibratoSelected, SharedSliders) {
         for (int c = 0; c < 2; ++c) EXPECT_EQ(p.program().chanOutAmp[1][c], -p.program().chanOutAmp[0][c]) << v;
     }
 
-    struct Depth { int program, slider, m1, k1, m2, k2; float a1, a2; };
+    struct Depth {
+        int program, slider, m1, k1, m2, k2;
+        float a1, a2;
+    };
     const Depth depths[] = {
         {348, 2, 0, 0, 0, 1, 0.5f, -0.5f},  // Vibrato Depth, scaled 1 and -1
         {349, 2, 0, 0, 0, 1, 0.5f, 0.5f},
@@ -611,7 +642,12 @@ TEST(UserUtilitiesVibratoSelected, SharedSliders) {
 TEST(UserUtilitiesVibratoSelected, ConstantInputThroughDelayPaths) {
     Plugin p(44100, 512);
     auto dc = [](int64_t, float& l, float& r) { l = r = 0.5f; };
-    struct Case { int program; float out; float tolerance; };
+    struct Case {
+        int program;
+        float out;
+        float tolerance;
+    };
+    // clang-format off
     const Case cases[] = {
         {330, 0.0f, 1e-6f},    // Filter 60Hz+harmonix: (in - in delayed) x 0.75 / 2
         {331, 0.4f, 1e-6f},    // Filter 60Hz+oddHarm: (in + in delayed) x 0.8 / 2
@@ -620,6 +656,7 @@ TEST(UserUtilitiesVibratoSelected, ConstantInputThroughDelayPaths) {
         {351, 0.35f, 1e-5f},   // Vibrato 1: the same with its dry module 7
         {352, 0.35f, 1e-5f},   // Vibrato 2: one module at 0.7
     };
+    // clang-format on
     for (const Case& c : cases) {
         ASSERT_TRUE(p->loadpreset(Slot(p, c.program)));
         const Rendered out = Render(p, 100, dc);  // over a second: every delay line holds the input

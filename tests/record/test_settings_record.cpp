@@ -15,7 +15,11 @@ namespace {
 TEST(SettingsRecord, FieldsSitAtTheirBytes) {
     ourSettingsRecord rec{};
     const char* base = reinterpret_cast<const char*>(&rec);
-    struct Case { const void* field; ptrdiff_t offset; size_t size; };
+    struct Case {
+        const void* field;
+        ptrdiff_t offset;
+        size_t size;
+    };
     const Case cases[] = {
         {&rec.VYKID, 4, 4},
         {&rec.rate, 12, 4},
@@ -33,15 +37,17 @@ TEST(SettingsRecord, FieldsSitAtTheirBytes) {
         {&rec.categorySav, 2404, 32},
         {&rec.nameSav, 2436, 64},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(static_cast<const char*>(c.field) - base, c.offset) << "size " << c.size;
+    for (const Case& c : cases) EXPECT_EQ(static_cast<const char*>(c.field) - base, c.offset) << "size " << c.size;
     EXPECT_EQ(sizeof rec, 2500u);
     EXPECT_EQ(sizeof rec.nameSav + 2436u, 2500u);
     EXPECT_EQ(sizeof rec.panel.linkScaling + 1832u, 2280u);
 }
 
 TEST(SettingsRecord, B2fIsABitCopy) {
-    struct Case { uint8_t b[4]; uint32_t bits; };
+    struct Case {
+        uint8_t b[4];
+        uint32_t bits;
+    };
     const Case cases[] = {
         {{0x43, 0xDC, 0x00, 0x00}, 0x43DC0000},  // 440
         {{0x43, 0xDB, 0xFF, 0xFC}, 0x43DBFFFC},  // 439.99988
@@ -51,8 +57,7 @@ TEST(SettingsRecord, B2fIsABitCopy) {
         {{0x7F, 0xC0, 0x00, 0x01}, 0x7FC00001},  // a NaN payload survives
         {{0xCA, 0x63, 0x71, 0x0C}, 0xCA63710C},  // the "nothing saved" sentinel
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FloatBits(b2f(c.b[0], c.b[1], c.b[2], c.b[3])), c.bits);
+    for (const Case& c : cases) EXPECT_EQ(FloatBits(b2f(c.b[0], c.b[1], c.b[2], c.b[3])), c.bits);
     EXPECT_EQ(b2f(0x43, 0xDC, 0x00, 0x00), 440.0f);
     EXPECT_EQ(b2f(0x43, 0xDB, 0xFF, 0xFC), 439.99988f);
     const float negZero = b2f(0x80, 0, 0, 0);
@@ -121,25 +126,24 @@ TEST(SettingsRecord, EmptyProgramDefaults) {
 
 TEST(SettingsRecord, CodeTables) {
     // Menu values count the separator lines, so the gaps are easy to mistype.
-    const int waves[][2] = {{kWaveNoOsc, 1}, {kWaveLeftIn, 3}, {kWaveRightIn, 4}, {kWaveLRIn, 5},
-                            {kWaveStereoIn, 6}, {kWaveSine, 8}, {kWaveTriangle, 9}, {kWaveSquare, 10},
-                            {kWaveSaw, 11}, {kWaveNoise, 12}, {kWaveSineLFO, 14}};
+    const int waves[][2] = {{kWaveNoOsc, 1},    {kWaveLeftIn, 3}, {kWaveRightIn, 4},  {kWaveLRIn, 5},
+                            {kWaveStereoIn, 6}, {kWaveSine, 8},   {kWaveTriangle, 9}, {kWaveSquare, 10},
+                            {kWaveSaw, 11},     {kWaveNoise, 12}, {kWaveSineLFO, 14}};
     for (auto& w : waves) EXPECT_EQ(w[0], w[1]);
-    const int procs[][2] = {{kProcNotUsed, 0}, {kProcNoProcess, 1}, {kProcEnvFollow, 3},
-                            {kProcPitchTrack, 4}, {kProcQuantizeFrq, 5}, {kProcDCOffset, 7},
-                            {kProcPhaseShape, 8}, {kProcRaiseToPwr, 9}, {kProcDelay, 11},
-                            {kProcSampHold, 12}, {kProcLowPass, 14}, {kProcHighPass, 15},
+    const int procs[][2] = {{kProcNotUsed, 0},     {kProcNoProcess, 1}, {kProcEnvFollow, 3},  {kProcPitchTrack, 4},
+                            {kProcQuantizeFrq, 5}, {kProcDCOffset, 7},  {kProcPhaseShape, 8}, {kProcRaiseToPwr, 9},
+                            {kProcDelay, 11},      {kProcSampHold, 12}, {kProcLowPass, 14},   {kProcHighPass, 15},
                             {kProcBandPass, 16}};
     for (auto& p : procs) EXPECT_EQ(p[0], p[1]);
-    const int mods[][2] = {{kModNoMod, 1}, {kModAmplMod, 3}, {kModRingMod, 4}, {kModMix, 5},
-                           {kModPanMod, 6}, {kModFreqMod, 8}, {kModDelayMod, 9}, {kModSHMod, 10},
-                           {kModPhaseMod, 12}, {kModPowerMod, 13}, {kModFilterFrq, 15},
-                           {kModFilterQ, 16}, {kModModAMod, 18}, {kModModBMod, 19}, {kModDestHint, 21}};
+    const int mods[][2] = {{kModNoMod, 1},     {kModAmplMod, 3},   {kModRingMod, 4},    {kModMix, 5},
+                           {kModPanMod, 6},    {kModFreqMod, 8},   {kModDelayMod, 9},   {kModSHMod, 10},
+                           {kModPhaseMod, 12}, {kModPowerMod, 13}, {kModFilterFrq, 15}, {kModFilterQ, 16},
+                           {kModModAMod, 18},  {kModModBMod, 19},  {kModDestHint, 21}};
     for (auto& m : mods) EXPECT_EQ(m[0], m[1]);
-    const int fields[][2] = {{kFieldOscOn, 1}, {kFieldFreqBtn, 7}, {kFieldFreq, 8}, {kFieldHzRpts, 9},
-                             {kFieldPhase, 11}, {kFieldTC, 13}, {kFieldQ, 14}, {kFieldDestA, 17},
-                             {kFieldModAmpA, 18}, {kFieldDestB, 20}, {kFieldModAmpB, 21},
-                             {kFieldOutBtnL, 23}, {kFieldOutAmpR, 26}, {kFieldTcBtn, 27}};
+    const int fields[][2] = {{kFieldOscOn, 1},    {kFieldFreqBtn, 7}, {kFieldFreq, 8},     {kFieldHzRpts, 9},
+                             {kFieldPhase, 11},   {kFieldTC, 13},     {kFieldQ, 14},       {kFieldDestA, 17},
+                             {kFieldModAmpA, 18}, {kFieldDestB, 20},  {kFieldModAmpB, 21}, {kFieldOutBtnL, 23},
+                             {kFieldOutAmpR, 26}, {kFieldTcBtn, 27}};
     for (auto& f : fields) EXPECT_EQ(f[0], f[1]);
     // The number fields (typed, and the only ones links drive) and the menu
     // fields (a menu's item from 1); every other code is neither.
@@ -160,7 +164,11 @@ TEST(SettingsRecord, CodeTables) {
 }
 
 TEST(SettingsRecord, LinkCodes) {
-    struct Case { int link, module, field; bool usable; };
+    struct Case {
+        int link, module, field;
+        bool usable;
+    };
+    // clang-format off
     const Case cases[] = {
         {16, 0, kFieldFreq, true},       // 30 x 0 + 16
         {21, 0, kFieldTC, true},
@@ -169,6 +177,7 @@ TEST(SettingsRecord, LinkCodes) {
         {247, 7, 29, false},             // highest valid code names no field
         {30000, 999, 22, false},         // beyond the modules
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(LinkModule(c.link), c.module) << c.link;
         EXPECT_EQ(LinkX(c.link), c.field) << c.link;

@@ -35,7 +35,6 @@ namespace vyk::test {
 
 using Clock = std::chrono::steady_clock;
 
-
 // A rectangle of the window (left, top, right, bottom), and a point in it.
 using Box = vyk::layout::Rect;
 using Point = vyk::layout::Point;
@@ -67,8 +66,7 @@ inline const Box kLearnIndicator =
 inline const Box kAboutImage =
     vyk::layout::AboutImage(ImageSize(vyk::kImageMainBackground), ImageSize(vyk::kImageAboutBox));
 inline const Box kPageButton = ImageBox(vyk::layout::kPageButtonAt, vyk::kImagePageButton, vyk::layout::kButtonFrames);
-inline const Box kMarkersButton =
-    ImageBox(vyk::layout::kMarkersAt, vyk::kImageSmallButton, vyk::layout::kButtonFrames);
+inline const Box kMarkersButton = ImageBox(vyk::layout::kMarkersAt, vyk::kImageSmallButton, vyk::layout::kButtonFrames);
 inline const Box kImportButton =
     ImageBox(vyk::layout::kImportAt, vyk::kImageOldPresetButton, vyk::layout::kButtonFrames);
 // The legacy chooser's panel and its path field.
@@ -105,8 +103,7 @@ inline uint32_t PixelAt(cairo_surface_t* image, int x, int y) {
 inline int Differing(cairo_surface_t* a, cairo_surface_t* b, Box box) {
     int n = 0;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-            n += PixelAt(a, x, y) != PixelAt(b, x, y);
+        for (int x = box.left; x < box.right; ++x) n += PixelAt(a, x, y) != PixelAt(b, x, y);
     return n;
 }
 
@@ -160,8 +157,7 @@ protected:
         ASSERT_TRUE(Settle("open", [](cairo_surface_t* shot) {
             int black = 0;
             for (int y = 0; y < kWholeWindow.bottom; y += 4)
-                for (int h = 0; h < kWholeWindow.right; h += 4)
-                    black += PixelAt(shot, h, y) == 0;
+                for (int h = 0; h < kWholeWindow.right; h += 4) black += PixelAt(shot, h, y) == 0;
             return black < (kWholeWindow.right / 4) * (kWholeWindow.bottom / 4) / 10;
         }));
     }
@@ -173,8 +169,7 @@ protected:
     std::vector<std::string> At(Point p) const { return At(p.x, p.y); }
     static std::vector<std::string> Then(std::vector<std::vector<std::string>> parts) {
         std::vector<std::string> all;
-        for (auto& part : parts)
-            all.insert(all.end(), part.begin(), part.end());
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
         return all;
     }
 

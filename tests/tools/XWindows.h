@@ -114,8 +114,7 @@ public:
     }
     ~SpareKeys() {
         KeySym none = NoSymbol;
-        for (const int code : codes_)
-            XChangeKeyboardMapping(x_, code, 1, &none, 1);
+        for (const int code : codes_) XChangeKeyboardMapping(x_, code, 1, &none, 1);
         XSync(x_, False);
     }
     SpareKeys(const SpareKeys&) = delete;

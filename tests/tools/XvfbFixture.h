@@ -89,7 +89,7 @@ protected:
         int fds[2];
         if (pipe(fds) != 0) return;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> words{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+        std::vector<std::string> words{xvfb,        "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
                                        "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());

@@ -35,11 +35,10 @@ TEST_F(EditorEndToEnd, MainAndModulePages) {
                             {"sleep", "0.1", "mouseup", "1"}})},
                      kSliderB));
     // Column A's value, typed after a double click.
-    ASSERT_TRUE(
-        Step("typed-value",
-             {Then({At(kValueA.centre()), {"click", "--repeat", "2", "--delay", "80", "1", "type", "0.8"}}),
-              {"key", "Return"}},
-             kValueA));
+    ASSERT_TRUE(Step("typed-value",
+                     {Then({At(kValueA.centre()), {"click", "--repeat", "2", "--delay", "80", "1", "type", "0.8"}}),
+                      {"key", "Return"}},
+                     kValueA));
     // A right click on column C's slider: its lamp and the learn indicator
     // light up; a click on the indicator ends learning.
     const Box sliderC = vyk::layout::ColumnSlider(2, ImageSize(vyk::kImageTube));
@@ -54,8 +53,8 @@ TEST_F(EditorEndToEnd, MainAndModulePages) {
     cairo_surface_t* mainPage = cairo_surface_reference(last);
     const Point aboutBox = vyk::layout::kAboutBox.centre();
     ASSERT_TRUE(Step("about", {Then({At(aboutBox), {"click", "1"}})}, kAboutImage));
-    ASSERT_TRUE(Step("about-closed", {Then({At(kAboutImage.left + 28, kAboutImage.top + 19), {"click", "1"}})},
-                     kAboutImage));
+    ASSERT_TRUE(
+        Step("about-closed", {Then({At(kAboutImage.left + 28, kAboutImage.top + 19), {"click", "1"}})}, kAboutImage));
     EXPECT_EQ(Differing(last, mainPage, kWholeWindow), 0);
     // Opened again and closed by a click on its link: the address goes to
     // the launcher.
@@ -110,12 +109,12 @@ TEST_F(EditorEndToEnd, ImportThroughTheChooser) {
     ASSERT_TRUE(TempDir::Write(dir / "Broken.pref", std::vector<uint8_t>(100, 0x5A)));
     ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     // A file the import refuses: a box says so, the chooser stays.
-    ASSERT_TRUE(
-        Step("bad-path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Broken.pref"}})}, kChooserPath));
+    ASSERT_TRUE(Step("bad-path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Broken.pref"}})},
+                     kChooserPath));
     ASSERT_TRUE(Step("refused", {{"key", "Return"}}, kChooserPanel));
     ASSERT_TRUE(Step("refusal-answered", {{"key", "Return"}}, kChooserPanel));
-    ASSERT_TRUE(
-        Step("path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Old Echo.pref"}})}, kChooserPath));
+    ASSERT_TRUE(Step("path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", dir / "Old Echo.pref"}})},
+                     kChooserPath));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
 
     const std::string report = Finish();

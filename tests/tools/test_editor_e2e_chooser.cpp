@@ -21,8 +21,7 @@ constexpr uint32_t kListField = 0xe8ecf1;
 int CountOther(cairo_surface_t* shot, Box box, uint32_t colour) {
     int n = 0;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-            n += PixelAt(shot, x, y) != colour;
+        for (int x = box.left; x < box.right; ++x) n += PixelAt(shot, x, y) != colour;
     return n;
 }
 
@@ -68,7 +67,8 @@ TEST_F(EditorEndToEnd, TheNextSessionStartsWhereTheLastImportCameFrom) {
 
     Start({"--program", "3"}, env);
     ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
-    ASSERT_TRUE(Step("path-typed", {Then({At(kChooserPath.centre()), {"click", "1", "type", presets + "/Old Echo.pref"}})},
+    ASSERT_TRUE(Step("path-typed",
+                     {Then({At(kChooserPath.centre()), {"click", "1", "type", presets + "/Old Echo.pref"}})},
                      kChooserPath));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
     std::string report = Finish();

@@ -22,10 +22,10 @@ TEST_F(EditorEndToEnd, TheModulePageFollowsTheHost) {
     cairo_surface_t* opened = cairo_surface_reference(last);
 
     // Lines the host refuses (each named on standard error) change nothing.
-    for (const std::string& bad : {std::string("bogus"), std::string("automate 7 0.5"), std::string("param 0 1.5"),
-                                   std::string("param 0"), std::string("midi program 128"),
-                                   std::string("midi cc 7 1 17"), std::string("chunk bank"),
-                                   std::string("chunk program ") + (dir / "missing.fxp"), std::string(5000, 'x')})
+    for (const std::string& bad :
+         {std::string("bogus"), std::string("automate 7 0.5"), std::string("param 0 1.5"), std::string("param 0"),
+          std::string("midi program 128"), std::string("midi cc 7 1 17"), std::string("chunk bank"),
+          std::string("chunk program ") + (dir / "missing.fxp"), std::string(5000, 'x')})
         Command(bad);
     Command("automate 0 1");
     ASSERT_TRUE(Settle("automated", [&](cairo_surface_t* shot) {

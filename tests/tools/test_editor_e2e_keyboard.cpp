@@ -81,10 +81,11 @@ TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
     const Window before = FocusHolder(x);
     ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
     EXPECT_EQ(FocusHolder(x), before) << "the chooser's list alone does not take the keyboard";
-    ASSERT_TRUE(Step(
-        "path-typed",
-        {Then({At(kChooserPath.centre()), {"click", "1", "type", dir.path() + "/"}}), {"key", "Cyrillic_ya"}, {"type", ".pref"}},
-        kChooserPath));
+    ASSERT_TRUE(Step("path-typed",
+                     {Then({At(kChooserPath.centre()), {"click", "1", "type", dir.path() + "/"}}),
+                      {"key", "Cyrillic_ya"},
+                      {"type", ".pref"}},
+                     kChooserPath));
     EXPECT_EQ(FocusHolder(x), FirstChild(x, window));
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
     EXPECT_EQ(FocusHolder(x), before);

@@ -18,9 +18,9 @@ using namespace vyk::test;
 // window shows them, and three number fields.
 const Box kModulePanels{vyk::layout::PanelRect(0).left, vyk::layout::PanelRect(0).top,
                         vyk::layout::PanelRect(vyk::kNumModules - 1).right, kWholeWindow.bottom - 1};
-const Point kModule1Freq = ModuleControl(0, vyk::kFieldFreq).centre();  // the master of slider A
+const Point kModule1Freq = ModuleControl(0, vyk::kFieldFreq).centre();    // the master of slider A
 const Point kModule1Phase = ModuleControl(0, vyk::kFieldPhase).centre();  // shows 0.0
-const Point kModule2Delay = ModuleControl(1, vyk::kFieldTC).centre();   // the master of slider C
+const Point kModule2Delay = ModuleControl(1, vyk::kFieldTC).centre();     // the master of slider C
 // The OK button of a one-line "Edit Param" box.
 constexpr Point kEditParamOk{502, 269};
 
@@ -44,18 +44,10 @@ int16_t Int16(const std::vector<uint8_t>& record, size_t offset) {
     return int16_t(uint16_t(record[offset]) << 8 | record[offset + 1]);
 }
 
-size_t FreqAt(int m) {
-    return offsetof(vyk::ourSettingsRecord, freq) + 4 * size_t(m);
-}
-size_t TimeAt(int m) {
-    return offsetof(vyk::ourSettingsRecord, TC) + 4 * size_t(m);
-}
-size_t LinkAt(int s, int k) {
-    return offsetof(vyk::ourSettingsRecord, panel.marked) + 2 * size_t(16 * s + k);
-}
-size_t RatioAt(int s, int k) {
-    return offsetof(vyk::ourSettingsRecord, panel.linkScaling) + 4 * size_t(16 * s + k);
-}
+size_t FreqAt(int m) { return offsetof(vyk::ourSettingsRecord, freq) + 4 * size_t(m); }
+size_t TimeAt(int m) { return offsetof(vyk::ourSettingsRecord, TC) + 4 * size_t(m); }
+size_t LinkAt(int s, int k) { return offsetof(vyk::ourSettingsRecord, panel.marked) + 2 * size_t(16 * s + k); }
+size_t RatioAt(int s, int k) { return offsetof(vyk::ourSettingsRecord, panel.linkScaling) + 4 * size_t(16 * s + k); }
 
 class MarkersEndToEnd : public EditorEndToEnd {
 protected:
@@ -111,13 +103,11 @@ TEST_F(MarkersEndToEnd, ADoubleClickWithMarkersShownIsOneClick) {
     // One click took slider A with its slaves; the sliders after it moved
     // up: module 2's delay time now leads slider B.
     EXPECT_EQ(Int16(once.record, LinkAt(1, 0)), vyk::LinkFromField(1, vyk::kFieldTC));
-    for (const Clicked* c : {&twice, &altOnce, &altTwice})
-        EXPECT_TRUE(c->record == once.record);
+    for (const Clicked* c : {&twice, &altOnce, &altTwice}) EXPECT_TRUE(c->record == once.record);
     // A double click shows what one click shows: no field opened for typing.
     EXPECT_EQ(Differing(twice.picture, once.picture, kWholeWindow), 0);
     EXPECT_EQ(Differing(altTwice.picture, altOnce.picture, kWholeWindow), 0);
-    for (Clicked* c : {&once, &twice, &altOnce, &altTwice})
-        cairo_surface_destroy(c->picture);
+    for (Clicked* c : {&once, &twice, &altOnce, &altTwice}) cairo_surface_destroy(c->picture);
 }
 
 // Boxes over the editor while the host idles it: the zero-value box,
@@ -135,16 +125,14 @@ TEST_F(MarkersEndToEnd, ABoxWaitsForItsAnswerWhileTheHostIdles) {
 
     ASSERT_TRUE(Step(
         "master-typed",
-        {Then({At(kModule1Freq), {"click", "--repeat", "2", "--delay", "80", "1", "type", "5"}}),
-         {"key", "Return"}},
+        {Then({At(kModule1Freq), {"click", "--repeat", "2", "--delay", "80", "1", "type", "5"}}), {"key", "Return"}},
         kWholeWindow));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(Step("caution-return", {{"key", "Return"}}, kWholeWindow));
-    ASSERT_TRUE(Step("delay-typed",
-                     {Then({At(kModule2Delay),
-                            {"click", "--repeat", "2", "--delay", "80", "1", "type", "100"}}),
-                      {"key", "Return"}},
-                     kWholeWindow));
+    ASSERT_TRUE(Step(
+        "delay-typed",
+        {Then({At(kModule2Delay), {"click", "--repeat", "2", "--delay", "80", "1", "type", "100"}}), {"key", "Return"}},
+        kWholeWindow));
     ASSERT_TRUE(Step("caution-escape", {{"key", "Escape"}}, kWholeWindow));
 
     const std::string report = Finish();
@@ -160,8 +148,7 @@ TEST_F(MarkersEndToEnd, ABoxWaitsForItsAnswerWhileTheHostIdles) {
     // The zero-value field made no slider.
     EXPECT_EQ(Int16(saved, LinkAt(4, 0)), 0);
     // OK: the master and its three slaves at 5 Hz.
-    for (int m : {0, 3, 4, 7})
-        EXPECT_FLOAT_EQ(Float(saved, FreqAt(m)), 5.0f) << m;
+    for (int m : {0, 3, 4, 7}) EXPECT_FLOAT_EQ(Float(saved, FreqAt(m)), 5.0f) << m;
     // Cancel: the master at 100 ms, the slave as it was, its ratio follows.
     EXPECT_NEAR(Float(saved, TimeAt(1)), 100.0f * 44.1f, 0.01f);
     EXPECT_NEAR(Float(saved, TimeAt(5)) / 44.1f, 277.7f, 0.1f);

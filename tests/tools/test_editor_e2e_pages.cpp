@@ -25,14 +25,10 @@ const Box kModule1Source = ModuleControl(0, vyk::kFieldWave);
 const Box kModule1Process = ModuleControl(0, vyk::kFieldProcess);
 
 // A pixel at the right end of a list's row, inside its selection.
-int SelectionRight(const Box& list) {
-    return list.right - 3;
-}
+int SelectionRight(const Box& list) { return list.right - 3; }
 
 // The record of a program chunk (after its header), and one text field of it.
-std::string Record(const std::string& chunk) {
-    return chunk.size() > 44 ? chunk.substr(44) : std::string();
-}
+std::string Record(const std::string& chunk) { return chunk.size() > 44 ? chunk.substr(44) : std::string(); }
 std::string RecordText(const std::string& chunk, size_t offset, size_t width) {
     const std::string record = Record(chunk);
     if (record.size() < offset + width) return "<short chunk>";
@@ -66,9 +62,10 @@ TEST_F(EditorPages, AltOnTheMainPageLeavesTheListsInReach) {
     Start({"--program", "3"});
     cairo_surface_t* opened = cairo_surface_reference(last);
     // Row 2, "Delay", where module 1's source menu lies on the module page.
-    ASSERT_TRUE(Step("alt-then-category",
-                     {{"key", "alt"}, Then({At(kModule1Source.centre().x, ListRow(kCategoryList, 2).top + 1), {"click", "1"}})},
-                     kCategoryList));
+    ASSERT_TRUE(
+        Step("alt-then-category",
+             {{"key", "alt"}, Then({At(kModule1Source.centre().x, ListRow(kCategoryList, 2).top + 1), {"click", "1"}})},
+             kCategoryList));
     EXPECT_EQ(PixelAt(last, SelectionRight(kCategoryList), ListRow(kCategoryList, 2).top + 1),
               0x000000u);  // selected, with the focus
     EXPECT_EQ(Differing(last, opened, kModule1Process), 0);
@@ -76,7 +73,9 @@ TEST_F(EditorPages, AltOnTheMainPageLeavesTheListsInReach) {
     // Held and let go again, then a click on "Flanger" over module 1's
     // process menu.
     ASSERT_TRUE(Step("alt-held-then-category",
-                     {{"keydown", "alt"}, {"keyup", "alt"}, Then({At(kModule1Process.centre().x, ListRow(kCategoryList, 7).centre().y), {"click", "1"}})},
+                     {{"keydown", "alt"},
+                      {"keyup", "alt"},
+                      Then({At(kModule1Process.centre().x, ListRow(kCategoryList, 7).centre().y), {"click", "1"}})},
                      kCategoryList));
     EXPECT_EQ(PixelAt(last, SelectionRight(kCategoryList), ListRow(kCategoryList, 7).top + 1), 0x000000u);
     EXPECT_EQ(Differing(last, opened, kColumns), 0);
@@ -150,8 +149,7 @@ TEST_F(EditorPages, NumbersBeyondTheRangeAreLimited) {
 // is what is saved.
 TEST_F(EditorPages, NotesAndDescriptionStopAtTheStoredLength) {
     std::string notes;
-    while (notes.size() < 157)
-        notes += "Notes that run on and on ";
+    while (notes.size() < 157) notes += "Notes that run on and on ";
     notes.resize(157);
     const std::string desc = "A description of 31 characters.";
     ASSERT_EQ(desc.size() + 1, 32u);

@@ -1,13 +1,13 @@
 // The editor in real X11 windows, on an Xvfb server of the test's own:
 // vykhost's window with a screenshot, scripted clicks and keys reaching the
 // frame, and the editor opened inside a host's window over and over.
-#include <unistd.h>
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,9 +54,8 @@ protected:
 TEST_F(EditorWindow, ScreenshotShowsTheMainPage) {
     const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_shot.png";
     const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_shot.txt";
-    const pid_t pid = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
-                             "1500"},
-                            display, log);
+    const pid_t pid = Spawn(
+        {VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after", "1500"}, display, log);
     ASSERT_GT(pid, 0);
     ASSERT_EQ(Wait(pid), 0) << ReadFile(log);
     EXPECT_NE(ReadFile(log).find("732x462 screenshot"), std::string::npos) << ReadFile(log);
@@ -88,18 +87,18 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
     const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_input.png";
     const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_input.txt";
-    const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--screenshot", shot, "--after", "5000"},
-                             display, log);
+    const pid_t host =
+        Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--screenshot", shot, "--after", "5000"}, display, log);
     ASSERT_GT(host, 0);
     Display* x = XOpenDisplay(display.c_str());
     ASSERT_TRUE(x);
     const Window window = FindWindow(x, "Vykarion - vykhost");
     XCloseDisplay(x);
     ASSERT_NE(window, 0u) << "vykhost's window did not appear";
-    const pid_t input = Spawn({xdotool, "mousemove", "--window", std::to_string(window), "200", "150", "click", "1",
-                               "click", "3", "mousemove", "--window", std::to_string(window), "400", "300",
-                               "key", "a", "Tab", "Escape"},
-                              display, "");
+    const pid_t input =
+        Spawn({xdotool, "mousemove", "--window", std::to_string(window), "200", "150", "click", "1", "click", "3",
+               "mousemove", "--window", std::to_string(window), "400", "300", "key", "a", "Tab", "Escape"},
+              display, "");
     ASSERT_GT(input, 0);
     EXPECT_EQ(Wait(input), 0);
     ASSERT_EQ(Wait(host), 0) << ReadFile(log);
@@ -107,8 +106,8 @@ TEST_F(EditorWindow, ScriptedClicksAndKeysReachTheFrame) {
     const std::string out = ReadFile(log);
     const size_t at = out.find("editor input: ");
     ASSERT_NE(at, std::string::npos) << out;
-    ASSERT_EQ(sscanf(out.c_str() + at, "editor input: %d presses, %d releases, %d moves, %d keys", &presses,
-                     &releases, &moves, &keys),
+    ASSERT_EQ(sscanf(out.c_str() + at, "editor input: %d presses, %d releases, %d moves, %d keys", &presses, &releases,
+                     &moves, &keys),
               4)
         << out;
     EXPECT_EQ(presses, 2);
@@ -126,9 +125,8 @@ TEST_F(EditorWindow, ClicksSelectAProgramAndShowTheModulePage) {
     if (xdotool.empty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
     const std::string shot = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_row.png";
     const std::string log = testing::TempDir() + std::to_string(getpid()) + "-vyk_editor_row.txt";
-    const pid_t host = Spawn({VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after",
-                              "4000"},
-                             display, log);
+    const pid_t host = Spawn(
+        {VYKHOST_PATH, "gui", VYKARION_PATH, "--program", "3", "--screenshot", shot, "--after", "4000"}, display, log);
     ASSERT_GT(host, 0);
     Display* x = XOpenDisplay(display.c_str());
     ASSERT_TRUE(x);
@@ -243,8 +241,8 @@ TEST(EditorPicture, BothPagesWithoutADisplay) {
     for (int i = 0; i < 2; ++i) {
         const std::string png = dir + "vyk_picture_" + names[i] + ".png";
         const std::string log = dir + "vyk_picture.txt";
-        const pid_t pid = Spawn({VYKHOST_PATH, "picture", VYKARION_PATH, png, "--program", "129", "--page", names[i]},
-                                "", log);
+        const pid_t pid =
+            Spawn({VYKHOST_PATH, "picture", VYKARION_PATH, png, "--program", "129", "--page", names[i]}, "", log);
         ASSERT_GT(pid, 0);
         ASSERT_EQ(Wait(pid), 0) << ReadFile(log);
         EXPECT_NE(ReadFile(log).find("program 129 \"Flange 1\""), std::string::npos) << ReadFile(log);

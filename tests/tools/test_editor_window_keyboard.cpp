@@ -52,10 +52,8 @@ protected:
         plugin.reset();
         if (x) XCloseDisplay(x);
         setlocale(LC_CTYPE, "C");
-        if (hadDisplay)
-            setenv("DISPLAY", savedDisplay.c_str(), 1);
-        else
-            unsetenv("DISPLAY");
+        if (hadDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1);
+        else unsetenv("DISPLAY");
     }
 
     void Open() {
@@ -96,8 +94,7 @@ protected:
         const pid_t input = Spawn(all, display, "");
         ASSERT_GT(input, 0);
         int status = 0;
-        while (waitpid(input, &status, WNOHANG) == 0)
-            Idle(0);
+        while (waitpid(input, &status, WNOHANG) == 0) Idle(0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         Idle(300);
     }
@@ -173,9 +170,9 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
     XSync(x, False);
     struct Case {
         const char* how;
-        Window before;                  // has the focus before the edit
-        std::function<void()> end;      // ends the edit
-        Window after;                   // has the focus after it
+        Window before;              // has the focus before the edit
+        std::function<void()> end;  // ends the edit
+        Window after;               // has the focus after it
     } const cases[] = {
         {"Escape, after a keyboard grab meanwhile", widget,
          [&] {

@@ -137,8 +137,7 @@ class GoldenRenders : public testing::TestWithParam<int32_t> {};
 TEST_P(GoldenRenders, OutputBitsMatchTheTable) {
     static const std::map<int32_t, Row> table = LoadTable();
     const bool print = std::getenv("VYK_GOLDEN_PRINT") != nullptr;
-    const std::vector<std::vector<float>> signals[2] = {TestSignal(kSettings[0].rate),
-                                                        TestSignal(kSettings[1].rate)};
+    const std::vector<std::vector<float>> signals[2] = {TestSignal(kSettings[0].rate), TestSignal(kSettings[1].rate)};
     for (int32_t program = GetParam(); program < kPrograms; program += kShards) {
         Row got;
         std::string name;

@@ -1,5 +1,5 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -36,7 +36,10 @@ TEST(HostLoader, RefusesWhatIsNotAUsablePlugin) {
     fputs("just text\n", f);
     fclose(f);
 
-    struct Case { std::string path; const char* why; };
+    struct Case {
+        std::string path;
+        const char* why;
+    };
     const Case cases[] = {
         {testing::TempDir() + std::to_string(getpid()) + "-vyk_missing.so", "No such file"},
         {testing::TempDir(), "not a regular file"},
@@ -108,7 +111,10 @@ TEST(HostLoader, AnswersTheHostRequests) {
     }
     EXPECT_EQ(callHost(*p, vst::audioMasterGetVendorString, 0, nullptr), 0);
 
-    struct CanDo { const char* what; intptr_t answer; };
+    struct CanDo {
+        const char* what;
+        intptr_t answer;
+    };
     for (const CanDo& c : {CanDo{"sendVstEvents", 1}, CanDo{"sendVstMidiEvent", 1}, CanDo{"sendVstTimeInfo", 1},
                            CanDo{"sendVstMidiEvents", 0}, CanDo{"sizeWindow", 0}, CanDo{"", 0}}) {
         std::string what(c.what);

@@ -82,12 +82,17 @@ TEST_F(VykarionAsHosted, Pins) {
 }
 
 TEST_F(VykarionAsHosted, CanDo) {
-    struct Case { const char* what; intptr_t answer; };
+    struct Case {
+        const char* what;
+        intptr_t answer;
+    };
+    // clang-format off
     const Case cases[] = {
         {"receiveVstEvents", 1},     {"receiveVstMidiEvent", 1}, {"sendVstEvents", -1},
         {"receiveVstEvent", -1},     {"receiveVstMidiEvents", -1}, {"receiveVstEventss", -1},
         {"ReceiveVstEvents", -1},    {"receiveVstMidiEvenT", -1}, {"", -1},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(plugin->canDo(c.what), c.answer) << c.what;
 }
 
@@ -176,8 +181,9 @@ TEST_F(VykarionAsHosted, EveryTextReachesTheHostWholeInUtf8) {
         // Program names: whole when they fit in 24 bytes, else cut at a
         // character boundary.
         const std::string whole = Utf8(record.name());
-        for (const std::string& got : {ReadText(*plugin, vst::effGetProgramNameIndexed, p, vst::kMaxProgNameLen + 1, -1),
-                                        ReadText(*plugin, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1)}) {
+        for (const std::string& got :
+             {ReadText(*plugin, vst::effGetProgramNameIndexed, p, vst::kMaxProgNameLen + 1, -1),
+              ReadText(*plugin, vst::effGetProgramName, 0, vst::kMaxProgNameLen + 1)}) {
             if (whole.size() <= size_t(vst::kMaxProgNameLen)) {
                 EXPECT_EQ(got, whole) << p;
             } else {
@@ -208,11 +214,11 @@ TEST_F(VykarionAsHosted, SurvivesOutOfRangeRequests) {
         (void)plugin->parameterLabel(bad);
         (void)plugin->parameterDisplay(bad);
     }
-    for (int32_t op : {vst::effGetProgramName, vst::effSetProgramName, vst::effGetParamName, vst::effGetParamLabel,
-                       vst::effGetParamDisplay, vst::effGetProgramNameIndexed, vst::effGetInputProperties,
-                       vst::effGetOutputProperties, vst::effGetEffectName, vst::effGetVendorString,
-                       vst::effGetProductString, vst::effCanDo, vst::effProcessEvents, vst::effGetChunk,
-                       vst::effEditGetRect, vst::effString2Parameter})
+    for (int32_t op :
+         {vst::effGetProgramName, vst::effSetProgramName, vst::effGetParamName, vst::effGetParamLabel,
+          vst::effGetParamDisplay, vst::effGetProgramNameIndexed, vst::effGetInputProperties,
+          vst::effGetOutputProperties, vst::effGetEffectName, vst::effGetVendorString, vst::effGetProductString,
+          vst::effCanDo, vst::effProcessEvents, vst::effGetChunk, vst::effEditGetRect, vst::effString2Parameter})
         plugin->dispatch(op, 0, 0, nullptr);
     EXPECT_EQ(plugin->dispatch(9999), 0);  // unknown opcode
     EXPECT_EQ(plugin->getProgram(), 5);
@@ -257,7 +263,9 @@ TEST_F(VykarionAsHosted, PassesAudioThroughWhileTheProgramIsBusy) {
 // and the next clipping block lights it again.
 TEST_F(VykarionAsHosted, ClipIndicatorLightsOncePerEpisode) {
     plugin->resume();
-    auto clipCount = [&] { return plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookClipLightCount); };
+    auto clipCount = [&] {
+        return plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookClipLightCount);
+    };
     const std::vector<float> loud(512 * 10, 4.0f);
     const intptr_t before = clipCount();
     plugin->render({loud, loud}, 0, 512);
@@ -273,7 +281,10 @@ TEST_F(VykarionAsHosted, ClipIndicatorLightsOncePerEpisode) {
 // A program chunk of the current program, edited in its big-endian bytes.
 struct ProgramChunk {
     std::vector<uint8_t> bytes;
-    void put16(size_t at, int v) { bytes[44 + at] = uint8_t(v >> 8); bytes[44 + at + 1] = uint8_t(v); }
+    void put16(size_t at, int v) {
+        bytes[44 + at] = uint8_t(v >> 8);
+        bytes[44 + at + 1] = uint8_t(v);
+    }
     void put32(size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes[44 + at + i] = uint8_t(v >> (24 - 8 * i));
     }
@@ -319,6 +330,7 @@ TEST_F(VykarionAsHosted, TailFollowsThePatch) {
         void (*edit)(ProgramChunk&);
         int32_t samples;
     };
+    // clang-format off
     const Case cases[] = {
         {"sine heard", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.5f); }, 0},
         {"sine silent", [](ProgramChunk& c) { c.module(0, 1, 8, 1, 0); c.out(0, 0, 1, 0.0f); }, 66150},
@@ -331,12 +343,16 @@ TEST_F(VykarionAsHosted, TailFollowsThePatch) {
              c.mod(0, 0, 5, 1, 0.5f); c.mod(1, 1, 5, 0, 0.5f);
          }, 0},
     };
+    // clang-format on
     for (const Case& k : cases) {
         ProgramChunk c{saved};
         std::fill(c.bytes.begin() + 44 + 1140, c.bytes.begin() + 44 + 1364, 0);  // no slider links
         for (int m = 0; m < 8; ++m) {
             c.module(m, 0, 1, 1, 0);
-            for (int ch = 0; ch < 2; ++ch) { c.out(m, ch, 0, 0); c.mod(m, ch, 1, 0, 0); }
+            for (int ch = 0; ch < 2; ++ch) {
+                c.out(m, ch, 0, 0);
+                c.mod(m, ch, 1, 0, 0);
+            }
         }
         c.put32(12, 44100);
         k.edit(c);
@@ -398,8 +414,8 @@ TEST_F(VykarionAsHosted, DegreeSignReachesTheHostInUtf8) {
     const int phase = 8 + 30 * 1 + 11;  // module 1's initial phase
     c.slider(0, phase, 0, 360, 90, "LFO Init Phase\xA1");
     c.slider(1, phase, 0, 500, 147, "\xA1 InitPhase");
-    c.slider(2, phase, 0, 360, 0, std::string(31, '\xA1'));           // no blank: all name
-    c.slider(3, phase, 0, 360, 0, "x " + std::string(29, '\xA1'));   // all label but the x
+    c.slider(2, phase, 0, 360, 0, std::string(31, '\xA1'));         // no blank: all name
+    c.slider(3, phase, 0, 360, 0, "x " + std::string(29, '\xA1'));  // all label but the x
     c.slider(4, 0, 0, 0, 0, "");
     ASSERT_EQ(plugin->setChunk(c.bytes, true), 1);
 
@@ -466,7 +482,10 @@ TEST_F(VykarionAsHosted, HostSetProgramNamesRoundTripThroughAChunk) {
 
     // Bytes that are not UTF-8: one "?" for each bad stretch; nothing is
     // read past the host's terminator.
-    const char bad[] = "a\x80" "b\xE2\x82" "\0zzzz";
+    const char bad[] =
+        "a\x80"
+        "b\xE2\x82"
+        "\0zzzz";
     plugin->dispatch(vst::effSetProgramName, 0, 0, const_cast<char*>(bad));
     EXPECT_EQ(plugin->programName(), "a?b?");
 }

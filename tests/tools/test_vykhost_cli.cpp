@@ -152,7 +152,10 @@ protected:
 };
 
 TEST_F(VykhostCli, RefusesBadArguments) {
-    struct Case { std::vector<std::string> args; const char* why; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* why;
+    };
     const std::string ok = FAKE_ok_PATH;
     const Case cases[] = {
         {{"frobnicate"}, "unknown command"},
@@ -193,7 +196,10 @@ TEST_F(VykhostCli, RefusesBadArguments) {
 }
 
 TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
-    struct Case { std::vector<std::string> args; const char* why; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* why;
+    };
     const std::string ok = FAKE_ok_PATH;
     writeWav(path("three.wav"), 8000, 3, std::vector<float>(30, 0.0f));
     const Case cases[] = {
@@ -257,6 +263,7 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         int rate;
         int64_t tail;
     };
+    // clang-format off
     const Case cases[] = {
         {{}, 1.0f, 8000, 100},                                        // starting program "Unity"
         {{"--block", "1"}, 1.0f, 8000, 100},
@@ -267,6 +274,7 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         {{"--program-chunk", path("half.bin")}, 0.375f, 8000, 0},  // program "Half" at gain 0.375
         {{"--tempo", "90"}, 1.0f, 8000, 100},
     };
+    // clang-format on
     std::string half("FAKP", 4);
     const int32_t program = 1;
     const float gain = 0.375f;
@@ -360,11 +368,11 @@ TEST_F(VykhostCli, SavesAndLoadsChunks) {
 TEST_F(VykhostCli, InfoListsIdentityParametersAndPrograms) {
     const Result r = run({"info", FAKE_ok_PATH});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* line : {"effect name: Fake\n", "vendor version: 42 (0x0000002a)\n", "unique id: 'FAKE'",
-                             "inputs: 2, outputs: 2", "programs are chunks", "input pin 1: \"Fake in 2\"",
-                             "receiveVstMidiEvent=1 ", "tail: 100 samples", "parameters: 2\n",
-                             "  0  name \"Gain\"  label \"x\"  display \"1.00\"  value 1\n", "programs: 3 (current 0)\n",
-                             "  2  Café\n"})
+    for (const char* line :
+         {"effect name: Fake\n", "vendor version: 42 (0x0000002a)\n", "unique id: 'FAKE'", "inputs: 2, outputs: 2",
+          "programs are chunks", "input pin 1: \"Fake in 2\"", "receiveVstMidiEvent=1 ", "tail: 100 samples",
+          "parameters: 2\n", "  0  name \"Gain\"  label \"x\"  display \"1.00\"  value 1\n",
+          "programs: 3 (current 0)\n", "  2  Café\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 

@@ -138,9 +138,7 @@ constexpr KeySymChar kKeySymChars[] = {
 #include "KeysymUnicode.inc"
 };
 
-bool IsControlCharacter(char32_t c) {
-    return c < 0x20 || c == 0x7F;
-}
+bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 // Whether this machine stores the low byte of a number first.
 bool LittleEndian() {
@@ -368,8 +366,7 @@ private:
     void handle(CFrame& frame, XEvent& event, cairo_region_t* exposed) {
         switch (event.type) {
         case Expose: {
-            const cairo_rectangle_int_t r{event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                                          event.xexpose.height};
+            const cairo_rectangle_int_t r{event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height};
             cairo_region_union_rectangle(exposed, &r);
             break;
         }
@@ -388,8 +385,7 @@ private:
         }
         case MotionNotify: {
             // Only the latest position of a burst matters.
-            while (XCheckTypedWindowEvent(display_, window_, MotionNotify, &event)) {
-            }
+            while (XCheckTypedWindowEvent(display_, window_, MotionNotify, &event)) {}
             frame.onMouseMoved(CPoint(event.xmotion.x, event.xmotion.y), MouseStateOf(event.xmotion.state));
             break;
         }
@@ -411,8 +407,7 @@ private:
                 frame.onModifiersChanged(state);
             }
             if (down) {
-                for (const vst::VstKeyCode& key : KeysOfPress(sym, text, event.xkey.state))
-                    frame.onKeyDown(key);
+                for (const vst::VstKeyCode& key : KeysOfPress(sym, text, event.xkey.state)) frame.onKeyDown(key);
             } else if (const vst::VstKeyCode key = KeyCodeOf(sym, event.xkey.state); key.virt || key.character) {
                 frame.onKeyUp(key);
             }

@@ -65,7 +65,10 @@ struct AudioLoop {
         float* in[2] = {inL.data(), inR.data()};
         float* out[2] = {outL.data(), outR.data()};
         while (!stop.load()) {
-            for (int i = 0; i < n; ++i) { inL[i] = noise(rng); inR[i] = noise(rng); }
+            for (int i = 0; i < n; ++i) {
+                inL[i] = noise(rng);
+                inR[i] = noise(rng);
+            }
             const auto t0 = std::chrono::steady_clock::now();
             tInCallback = true;
             effect->processReplacing(effect, in, out, n);
@@ -121,10 +124,8 @@ std::vector<uint8_t> SaveChunk(vst::AEffect* e, bool program) {
 void ToggleTempoSync(AVykTestAccess& fx) {
     std::lock_guard<StateLock> g(fx.stateLock());
     fx.UpdateParameters();
-    if (fx.getTempoSync())
-        fx.TempoSyncUndo();
-    else
-        fx.TempoSync();
+    if (fx.getTempoSync()) fx.TempoSyncUndo();
+    else fx.TempoSync();
 }
 
 struct Writers {
@@ -144,9 +145,7 @@ struct Writers {
     }
 };
 
-void RunFor(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+void RunFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 // The host's transport: its tempo moves, now and then to answers no host
 // should give, while the audio thread asks for it every block.
@@ -181,10 +180,8 @@ void EditLinksAsTheEditor(AVyk& fx, std::mt19937& rng) {
     case 3:
         fx.setParameterX(m, f, std::uniform_real_distribution<float>(0.0f, 500.0f)(rng));
         if (fx.StoreLinkedFieldEdit(m, f)) {
-            if (rng() & 1)
-                fx.SlavesFollowMaster(m, f);
-            else
-                fx.RatiosFollowSlaves(m, f);
+            if (rng() & 1) fx.SlavesFollowMaster(m, f);
+            else fx.RatiosFollowSlaves(m, f);
         }
         break;
     case 4:
@@ -216,7 +213,10 @@ TEST(Stress, EditsNeverCostABlock) {
     Writers w;
     w.Add([e](std::mt19937& rng) { Automate(e, rng); });
     w.Add([e](std::mt19937& rng) { SendMidi(e, rng, false); });
-    w.Add([e](std::mt19937&) { SaveChunk(e, false); SaveChunk(e, true); });
+    w.Add([e](std::mt19937&) {
+        SaveChunk(e, false);
+        SaveChunk(e, true);
+    });
     w.Add([&p](std::mt19937&) {
         ToggleTempoSync(*p.fx);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -78,6 +78,7 @@ TEST(GuiText, BytesOfAnyKindShowSafely) {
     struct Case {
         std::string bytes, shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain.pref", "plain.pref"},
         {"Caf\xC3\xA9 \xE6\x97\xA5\xF0\x9F\x8E\xB9", "Caf\u00E9 \u65E5\U0001F3B9"},
@@ -88,6 +89,7 @@ TEST(GuiText, BytesOfAnyKindShowSafely) {
         {"line\nfeed\x7F\xC2\x85", "line\uFFFDfeed\uFFFD\uFFFD"},  // controls
         {std::string("nul\0in", 6), "nul\uFFFDin"},
     };
+    // clang-format on
     auto frame = MakeFrame();
     for (const Case& c : cases) {
         const std::string shown = DisplayBytes(c.bytes.data(), c.bytes.size());
@@ -183,7 +185,7 @@ cairo_surface_t* TestProvider(int32_t id) {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 9, 9);
 }
 
-const BitmapName kNames[] = {{200, "alpha"}, {201, "beta"}, {202, "gamma"},
+const BitmapName kNames[] = {{200, "alpha"}, {201, "beta"},   {202, "gamma"},
                              {203, "delta"}, {204, "broken"}, {205, "epsilon"}};
 
 class BitmapLoading : public testing::Test {
@@ -232,12 +234,12 @@ TEST_F(BitmapLoading, FilesByNameInTheirOrderThenTheDrawnImage) {
         CCoord w, h;
         bool loaded;
     } cases[] = {
-        {200, 3, 2, true},  // PNG before JPEG
-        {201, 4, 3, true},  // BMP before JPEG
-        {202, 7, 2, true},  // JPEG alone
-        {203, 9, 9, true},  // no file: drawn
-        {204, 9, 9, true},  // a file that does not load: drawn
-        {205, 0, 0, false},  // neither
+        {200, 3, 2, true},                                          // PNG before JPEG
+        {201, 4, 3, true},                                          // BMP before JPEG
+        {202, 7, 2, true},                                          // JPEG alone
+        {203, 9, 9, true},                                          // no file: drawn
+        {204, 9, 9, true},                                          // a file that does not load: drawn
+        {205, 0, 0, false},                                         // neither
         {199, 0, 0, false}, {206, 0, 0, false}, {-1, 0, 0, false},  // outside the table
     };
     for (const Case& c : cases) {
@@ -258,7 +260,7 @@ TEST_F(BitmapLoading, PathsOfEachKind) {
         const char* name;
         bool ok;
         CCoord w;
-    } cases[] = {{"alpha.png", true, 3}, {"beta.bmp", true, 4}, {"gamma.jpg", true, 7},
+    } cases[] = {{"alpha.png", true, 3},   {"beta.bmp", true, 4},     {"gamma.jpg", true, 7},
                  {"broken.png", false, 0}, {"missing.png", false, 0}, {"", false, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(bitmap.loadFromPath((dir / c.name).c_str()), c.ok) << c.name;

@@ -112,8 +112,8 @@ TEST_F(Controls, SliderDragsFinelyWithShiftAndResetsWithCtrl) {
 
 TEST_F(Controls, SliderHandleKeepsItsDistanceToThePointer) {
     auto* handle = new CBitmap(CCoord(20), CCoord(10));
-    auto* slider = add(new CVerticalSlider(CRect(0, 0, 20, 110), &rec, 0, 0, 100, handle, nullptr, CPoint(),
-                                           CVerticalSlider::kTop));
+    auto* slider = add(
+        new CVerticalSlider(CRect(0, 0, 20, 110), &rec, 0, 0, 100, handle, nullptr, CPoint(), CVerticalSlider::kTop));
     handle->forget();
     slider->setValue(0.5f);
     EXPECT_EQ(slider->handleRect(), CRect(0, 50, 20, 60));
@@ -154,10 +154,13 @@ TEST_F(Controls, OptionMenuCountsSeparatorsAndIgnoresBadValues) {
 // open inside a 462-pixel window, and clicks choose.
 TEST_F(Controls, OptionMenuPopsUpInsideTheWindowAndChooses) {
     auto* menu = add(new COptionMenu(CRect(14, 420, 86, 437), &rec, 10015));
-    const char* items[] = {"No Mod",      "-",           "Ampl Mod",   "Ring Mod",    "Mix",        "Pan Mod",
-                           "-",           "Freq Mod",    "Delay Mod *", "S/H Mod *",  "-",          "Phase Mod *",
-                           "Power Mod *", "-",           "Filter Frq *", "Filter Q *", "-",          "Mod A Mod",
-                           "Mod B Mod",   "-",           "* Dest Needs Corresponding Process"};
+    const char* items[] = {"No Mod",      "-",        "Ampl Mod",
+                           "Ring Mod",    "Mix",      "Pan Mod",
+                           "-",           "Freq Mod", "Delay Mod *",
+                           "S/H Mod *",   "-",        "Phase Mod *",
+                           "Power Mod *", "-",        "Filter Frq *",
+                           "Filter Q *",  "-",        "Mod A Mod",
+                           "Mod B Mod",   "-",        "* Dest Needs Corresponding Process"};
     for (const char* item : items) menu->addEntry(item);
     ASSERT_EQ(menu->getNbEntries(), 21);
 

@@ -12,7 +12,8 @@ namespace {
 // Runs `onDestroy` as it goes.
 class WatchedView : public CView {
 public:
-    explicit WatchedView(std::function<void()> onDestroy) : CView(CRect(0, 0, 4, 4)), onDestroy_(std::move(onDestroy)) {}
+    explicit WatchedView(std::function<void()> onDestroy)
+        : CView(CRect(0, 0, 4, 4)), onDestroy_(std::move(onDestroy)) {}
     ~WatchedView() override { onDestroy_(); }
     WatchedView(const WatchedView&) = delete;
     WatchedView& operator=(const WatchedView&) = delete;

@@ -130,7 +130,10 @@ TEST(Views, MouseGoesToTheTopmostEnabledView) {
         bool overEnabled;
         int underPresses, overPresses;
     } cases[] = {
-        {{30, 30}, true, 0, 1}, {{10, 10}, true, 1, 1}, {{30, 30}, false, 2, 1}, {{100, 100}, true, 2, 1},
+        {{30, 30}, true, 0, 1},
+        {{10, 10}, true, 1, 1},
+        {{30, 30}, false, 2, 1},
+        {{100, 100}, true, 2, 1},
     };
     for (const Case& c : cases) {
         over->setMouseEnabled(c.overEnabled);

@@ -22,9 +22,9 @@ TEST(X11Input, MouseStateWord) {
         {Button1Mask, 1},
         {Button2Mask, 2},
         {Button3Mask, 4},
-        {Button1Mask | ShiftMask, 9},      // fine drag
-        {Button1Mask | ControlMask, 17},   // reset to default
-        {Button1Mask | Mod1Mask, 33},      // Alt-click
+        {Button1Mask | ShiftMask, 9},     // fine drag
+        {Button1Mask | ControlMask, 17},  // reset to default
+        {Button1Mask | Mod1Mask, 33},     // Alt-click
         {Button3Mask | ControlMask, 20},
         {LockMask | Mod2Mask | Button1Mask, 1},  // Caps and Num Lock are not modifiers here
         {0, 0},
