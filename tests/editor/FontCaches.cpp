@@ -1,19 +1,21 @@
 // cairo and fontconfig keep their font caches for the life of the process;
-// the editor tests draw text, so they empty the caches at the end and the
-// leak checker sees only our own leaks.
+// the tests that draw text empty them as the process ends (also when it only
+// lists its tests, which may already have drawn), so that the leak checker
+// sees only our own leaks.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <gtest/gtest.h>
 
 namespace {
 
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override {
+struct FontCaches {
+    FontCaches() = default;
+    FontCaches(const FontCaches&) = delete;
+    FontCaches& operator=(const FontCaches&) = delete;
+    ~FontCaches() {
         cairo_debug_reset_static_data();
         FcFini();
     }
 };
-const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+const FontCaches kFontCaches;
 
 }  // namespace
