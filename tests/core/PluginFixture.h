@@ -221,6 +221,17 @@ struct SliderDef {
     const char* desc;
 };
 
+// Link codes that name no module or no number field, as chunks and older
+// program files can hold them.
+// clang-format off
+inline constexpr int16_t kLinksNamingNothing[] = {int16_t(LinkFromField(9, kFieldTC)),
+                                                  int16_t(LinkFromField(0, kFieldNote)),
+                                                  32767,
+                                                  -5,
+                                                  int16_t(LinkFromField(0, 29)),
+                                                  7};
+// clang-format on
+
 inline void SetSlider(ourSettingsRecord& r, int s, const SliderDef& def) {
     std::memset(r.panel.marked[s], 0, sizeof r.panel.marked[s]);
     for (size_t k = 0; k < def.links.size(); ++k) {

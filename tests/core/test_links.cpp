@@ -317,12 +317,7 @@ TEST(Links, AUnitChangeCarriedToTheSlaves) {
 TEST(Links, CodesThatNameNothingArePassedBy) {
     Plugin p;
     ourSettingsRecord& r = Patch(p);
-    const int16_t bad[] = {int16_t(LinkFromField(9, kFieldTC)),
-                           int16_t(LinkFromField(0, kFieldNote)),
-                           32767,
-                           -5,
-                           int16_t(LinkFromField(0, 29)),
-                           7};
+    const auto& bad = kLinksNamingNothing;
     SetSlider(r, 0, {{{LinkFromField(0, kFieldTC), 1}}, 0, 200, 100, "Delay Time ms."});
     for (int k = 0; k < 6; ++k) {
         r.panel.marked[0][1 + k] = bad[k];

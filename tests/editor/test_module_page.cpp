@@ -407,17 +407,22 @@ protected:
     void showMarkers() {
         if (editor->markersButton->getValue() == 0.0f) click(Centre(editor->markersButton));
     }
-    // Delays of 100, 200 and 50 ms in modules 0 to 2: slider A with module
-    // 0's time its master, the others its slaves at ratios 2 and 0.5.
-    void linkThreeDelays() {
+    // Modules 0 to 2 delay their left input by the given times, in ms.
+    void threeDelays(float ms0, float ms1, float ms2) {
         for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+        std::lock_guard<StateLock> lock(p->stateLock());
+        const float ms[3] = {ms0, ms1, ms2};
+        for (int32_t m = 0; m < 3; ++m) {
+            rec().TC[m] = ms[m] * 44.1f;
+            rec().tcBtn[m] = kTimeUnitMs;
+        }
+    }
+    // Delays of 100, 200 and 50 ms: slider A with module 0's time its
+    // master, the others its slaves at ratios 2 and 0.5.
+    void linkThreeDelays() {
+        threeDelays(100.0f, 200.0f, 50.0f);
         {
             std::lock_guard<StateLock> lock(p->stateLock());
-            const float ms[3] = {100.0f, 200.0f, 50.0f};
-            for (int32_t m = 0; m < 3; ++m) {
-                rec().TC[m] = ms[m] * 44.1f;
-                rec().tcBtn[m] = kTimeUnitMs;
-            }
             SetSlider(rec(), 0,
                       {{{LinkFromField(0, kFieldTC), 1.0f},
                         {LinkFromField(1, kFieldTC), 2.0f},
@@ -580,13 +585,9 @@ TEST_F(Markers, SlavesFollowTheirMaster) {
 // the user agrees; a time's ratio inverts between ms and the tempo unit.
 // Links that lead round end after each module changed once.
 TEST_F(Markers, UnitChangesCarryToSlaves) {
-    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+    threeDelays(100.0f, 100.0f, 100.0f);
     {
         std::lock_guard<StateLock> lock(p->stateLock());
-        for (int32_t m = 0; m < 3; ++m) {
-            rec().TC[m] = 4410.0f;
-            rec().tcBtn[m] = kTimeUnitMs;
-        }
         SetSlider(rec(), 0,
                   {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldTC), 2.0f}},
                    0.0f,
@@ -756,13 +757,9 @@ TEST_F(Markers, TheCautionAnswerFinishesTheEditWhenItComes) {
 // A unit change carried along masters that are each other's slaves asks
 // one question at a time, each when the last was answered, and ends.
 TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
-    for (int32_t m = 0; m < 3; ++m) module(m, 1, kWaveLeftIn, kProcDelay);
+    threeDelays(100.0f, 100.0f, 100.0f);
     {
         std::lock_guard<StateLock> lock(p->stateLock());
-        for (int32_t m = 0; m < 3; ++m) {
-            rec().TC[m] = 4410.0f;
-            rec().tcBtn[m] = kTimeUnitMs;
-        }
         SetSlider(rec(), 0,
                   {{{LinkFromField(0, kFieldTC), 1.0f}, {LinkFromField(1, kFieldQ), 1.0f}},
                    0.0f,
@@ -811,12 +808,7 @@ TEST_F(Markers, AChainOfUnitChangesAsksOneQuestionAtATime) {
 TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
     module(0, 1, kWaveLeftIn, kProcDelay);
     module(1, 1, kWaveLeftIn, kProcDelay);
-    const int16_t bad[] = {int16_t(LinkFromField(9, kFieldTC)),
-                           int16_t(LinkFromField(0, kFieldNote)),
-                           32767,
-                           -5,
-                           int16_t(LinkFromField(0, 29)),
-                           7};
+    const auto& bad = kLinksNamingNothing;
     {
         std::lock_guard<StateLock> lock(p->stateLock());
         rec().TC[0] = rec().TC[1] = 4410.0f;
