@@ -51,8 +51,6 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
     sliderChanged = std::make_unique<bool[]>(kNumSliders);
     sliderRandomized = std::make_unique<bool[]>(kNumSliders);
     sliderUndoValue = std::make_unique<float[]>(kNumSliders);
-    sliderCurve = std::make_unique<int32_t[]>(kNumSliders);
-    for (int s = 0; s < kNumSliders; ++s) sliderCurve[s] = kCurveLinear;
 
     presetCategories = std::make_unique<PresetCategory[]>(kNumCategories);
     programs = MakeResidentArray<ourSettingsRecord>(kNumPrograms);
@@ -96,6 +94,9 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
     programsAreChunks(true);
 
     initialize();
+    // What a host reads once it has the instance is what it knows.
+    TellHostParameterValues();
+    constructed_ = true;
 }
 
 AVyk::~AVyk() {
@@ -378,13 +379,13 @@ void AVyk::RunDeferredHostWork(int32_t opcode) {
     if (OnAudioThread()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
     // With the editor open its idle, surely on the user-interface thread,
-    // sends MIDI's update. Without it the next host call does, on the thread
+    // tells the host what MIDI changed. Without it the next host call does, on the thread
     // the editor last opened on when there was one, and never the delivery
     // of events, which hosts make from their audio threads.
     const std::thread::id ui = uiThread_.load(std::memory_order_relaxed);
     if (!editorShown_.load(std::memory_order_acquire) && opcode != vst::effProcessEvents &&
         (ui == std::thread::id() || ui == std::this_thread::get_id()))
-        FlushHostDisplayUpdate();
+        FlushHostWork();
     FlushDeferredMessages();
 }
 

@@ -48,6 +48,7 @@
 
 #include "core/EditorModel.h"
 #include "core/EditorNews.h"
+#include "core/LegacyImport.h"
 #include "dsp/ResidentMemory.h"
 #include "platform/vst/AudioEffect.h"
 #include "record/SettingsRecord.h"
@@ -61,17 +62,6 @@ struct DspValues;
 // else is treated as no rate (44100) or limited to the largest block.
 constexpr float kMaxSampleRate = 384000.0f;
 constexpr int32_t kMaxBlockFrames = 8192;
-
-// Room a caller gives getParameterDisplayX: a sign, every digit of the
-// largest float and the decimals fit.
-constexpr size_t kFieldTextSize = 48;
-
-struct PresetCategory {
-    char categoryName[32];
-    int32_t first;
-    int32_t count;
-};
-static_assert(sizeof(PresetCategory) == 40);
 
 // The 44-byte header of a host chunk, in host order in memory. Its MIDI
 // arrays are the instance's live controller map.
@@ -97,12 +87,6 @@ constexpr int32_t kChunkMagic = vst::FourCC('V', 'Y', 'K', 'p');
 constexpr int32_t kChunkVersion = 0x00010101;
 constexpr int32_t kPresetChunkSize = 44 + 2500;
 constexpr int32_t kBankChunkSize = 44 + kNumPrograms * 2500;
-
-// Result codes of the legacy import.
-constexpr int32_t kImportOk = 0;
-constexpr int32_t kImportNoMemory = -108;
-constexpr int32_t kImportShortRead = -2206;
-constexpr int32_t kImportNotLegacy = 99;
 
 // What the core asks of the engine between blocks; handed over at the next
 // block start (or at once by a settingsMutex holder).
@@ -139,7 +123,18 @@ private:
     int depth_ = 0;
 };
 
-class AVyk : public vst::AudioEffectX {
+// The link table of the current program as stored: per slider its link
+// codes (the master first, the first 0 ends the list) and each link's
+// ratio. A code that names no module or number field is kept, and every
+// reader passes it by (IsUsableLink).
+struct LinkTable {
+    int16_t marked[kNumSliders][kNumLinks] = {};
+    float scaling[kNumSliders][kNumLinks] = {};
+
+    int32_t count(int32_t slider) const { return LinkCount(marked[slider]); }
+};
+
+class AVyk : public vst::AudioEffectX, public EditorModel {
 public:
     explicit AVyk(vst::HostCallback host);
     ~AVyk() override;
@@ -153,8 +148,12 @@ public:
     void resume() override;
     void setBlockSize(int32_t blockSize) override;
     void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) override;
+    // The host's own move: what the host believes of the parameter now.
     void setParameter(int32_t index, float value) override;
     float getParameter(int32_t index) override;
+    // A move the host is to record (the editor's slider, typed values,
+    // Randomize): the host hears the value getParameter then returns.
+    void setParameterAutomated(int32_t index, float value) override;
     void setProgram(int32_t program) override;
     void setProgramName(char* name) override;
     void getProgramName(char* name) override;  // at most 24 characters
@@ -184,10 +183,10 @@ public:
     float getsamplerate() const;
     int32_t getmaxframesize() const;
     void setClipLight();
-    void clearClipLight();
-    bool clipLightOn() const;
+    void clearClipLight() override;
+    bool clipLightOn() const override;
     // What the editor hears of: see EditorNews.
-    EditorNews& editorNews() { return editorNews_; }
+    EditorNews& editorNews() override { return editorNews_; }
     bool IsThereFeedback();
     void UpdateTailSize();
 
@@ -203,7 +202,7 @@ public:
     // ---- Program table, categories, selection ---------------------------
     void CreatePresets();
     int32_t CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank);
-    int32_t GetPresetCategoryIndex();
+    int32_t GetPresetCategoryIndex() override;
     // Who selects a program decides how the host hears of it: its own
     // selections as CautiousVstUpdateDisplay says, MIDI's from its
     // user-interface thread later (see UpdateHostDisplay). The editor's own
@@ -211,28 +210,35 @@ public:
     enum class SelectedBy { kHost, kMidi };
     bool loadpreset(int32_t program, SelectedBy by = SelectedBy::kHost);
     // Whole program name (up to 63 characters) for the editor's lists.
-    bool getProgramNameWhole(int32_t index, char* text, size_t size);
+    bool getProgramNameWhole(int32_t index, char* text, size_t size) override;
     void PostUpdate_Preset(SelectedBy by = SelectedBy::kHost);
     void PostUpdate_PresetFile();
     void CautiousVstUpdateDisplay();
     // Asks the host, whichever it is, to show the program and the
     // parameters' names anew. From the user-interface thread; a call on the
-    // audio thread waits for FlushHostDisplayUpdate like MIDI's.
-    void UpdateHostDisplay();
-    // The update that MIDI left for the user-interface thread, if any: the
-    // editor's idle sends it, or with the editor closed the next host call
-    // on the editor's thread other than event delivery (RunDeferredHostWork).
-    // Never on the audio thread.
-    void FlushHostDisplayUpdate();
+    // audio thread waits for FlushHostWork like MIDI's.
+    void UpdateHostDisplay() override;
+    // What was left for the user-interface thread, if any: the display
+    // update MIDI asked for and the parameter values the host does not know
+    // yet. The editor's idle sends it, or with the editor closed the next
+    // host call on the editor's thread other than event delivery
+    // (RunDeferredHostWork). Never on the audio thread.
+    void FlushHostWork() override;
     // The editor opened or closed, on the host's user-interface thread: while
     // it is open the update MIDI leaves waits for its idle; once closed, for
     // a host call on that thread.
-    void setEditorShown(bool shown);
+    void setEditorShown(bool shown) override;
+    // Tells the host each parameter value that differs from what it was
+    // last told or last set itself (audioMasterAutomate, with what
+    // getParameter returns). Never on the audio thread nor under stateLock:
+    // there it is left for FlushHostWork.
+    void TellHostParameterValues();
 
     // ---- Module field model ---------------------------------------------
-    float getParameterX(int32_t module, int32_t field);
-    void getParameterDisplayX(int32_t module, int32_t field, char* text);  // text: kFieldTextSize bytes
-    void setParameterX(int32_t module, int32_t field, float value);
+    float getParameterX(int32_t module, int32_t field) override;
+    void getParameterDisplayX(int32_t module, int32_t field, char* text) override;  // text: kFieldTextSize bytes
+    void setParameterX(int32_t module, int32_t field, float value) override;
+    ModuleFields getModuleFields(int32_t module) override;
     void MyChgInField(int32_t module, int32_t link, int32_t field, float value);
     void MyChgInField(int32_t link, float value);
     void MyChgInPopUp(int32_t module, int32_t field, int32_t value);
@@ -250,12 +256,14 @@ public:
     float ExpandSliderValue(int32_t slider, float value);
     float ContractSliderValue(int32_t slider, float value);
     float AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen);
-    bool SetSliderMin(int32_t slider, float value);
-    bool SetSliderMax(int32_t slider, float value);
-    bool IsSliderActive(int32_t slider);
+    bool SetSliderMin(int32_t slider, float value) override;
+    bool SetSliderMax(int32_t slider, float value) override;
+    bool IsSliderActive(int32_t slider) override;
+    // The slider's curve as its program asks for it now (see SliderCurve).
+    int32_t getSliderCurve(int32_t slider);
     void UpdateParameters();
-    void RandomizeSliders();
-    void UndoParameterChanges();
+    void RandomizeSliders() override;
+    void UndoParameterChanges() override;
     void UpdateSliderValues(int32_t oldUnit, int32_t newUnit, int32_t module, int32_t field);
     int32_t getOscFromLink(int32_t link) const { return LinkModule(link); }
     int32_t getLinkXFromLink(int32_t link) const { return LinkX(link); }
@@ -270,66 +278,37 @@ public:
     void DeleteSliderField(int32_t slider, int32_t link);
     void DeleteLinkAndMoveOthersOver(int32_t slider, int32_t link);
     void DeleteSliderAndMoveOthersOver(int32_t slider);
-    void KillAllMarkerFields();
+    void KillAllMarkerFields() override;
 
-    // ---- What the editor shows and edits --------------------------------
+    // ---- What the editor shows and edits (EditorModel) -------------------
     // Each takes stateLock itself, for one look or one change, and raises
     // the news the change calls for (dropped as its echo while the editor
-    // holds an EditorNews::WriterScope). None is for the audio thread.
-    SliderState getSliderState(int32_t slider);
-    // The set value of a column: limited to the slider's range, then set as
-    // host automation. False for a slider above 6 or a NaN.
-    bool SetSliderValue(int32_t slider, float value);
-    // At most kDescLen - 1 characters; the host's name and unit follow.
-    void SetSliderDesc(int32_t slider, const char* text);
-    // The whole comment needs kCommentLen + 1 bytes of `text`.
-    void getComment(char* text, size_t size);
-    // At most kCommentLen - 1 characters. No news: only the editor shows it.
-    void SetComment(const char* text);
-    // An entry of the category table, its name terminated; a zero entry
-    // for a category outside 0..23.
-    PresetCategory getPresetCategory(int32_t category);
+    // holds an EditorNews::WriterScope); a change tells the host the values
+    // it changed. None is for the audio thread.
+    SliderState getSliderState(int32_t slider) override;
+    bool SetSliderValue(int32_t slider, float value) override;
+    void SetSliderDesc(int32_t slider, const char* text) override;
+    void getComment(char* text, size_t size) override;
+    void SetComment(const char* text) override;
+    PresetCategory getPresetCategory(int32_t category) override;
     // The module's frequency as stored, in hertz.
     float getStoredFreq(int32_t module);
-    ParameterTexts getParameterTexts();
-    LinkTable getLinkTable();
+    ParameterTexts getParameterTexts() override;
     // The shown value of the field a link names; 0 for a code that names none.
     float getValueFromLink(int32_t link);
-
-    // Marker clicks. A field that is no number field of a module 0..7 is
-    // never linked; a link code that names none is kept as stored and
-    // passed by.
-    // The field becomes the master of the first free slider: range 0 to
-    // twice the value it shows, its default description.
-    LinkResult LinkNewMaster(int32_t module, int32_t field);
-    // The field becomes a slave of the last slider in use, with the ratio
-    // of its value to the master's; with no slider in use, a new master.
-    LinkResult LinkSlave(int32_t module, int32_t field);
-    // Removes the field's link: a master takes its slider with it (the later
-    // sliders move up), a slave only its link. False when it has none.
-    bool UnlinkField(int32_t module, int32_t field);
-
-    // After the user stored a new value into a number field: a slave's
-    // ratio follows the value; a master's slider takes it as its value and
-    // widens its range to hold it. True when the field is a master with
-    // slaves: the user is asked, and the answer calls one of the two below.
-    bool StoreLinkedFieldEdit(int32_t module, int32_t field);
-    // The answers. The slaves follow the master by their ratios (answers the
-    // slider whose slaves moved, or -1), or they keep their values and the
-    // ratios follow them (not for a master of 0).
-    int32_t SlavesFollowMaster(int32_t module, int32_t field);
-    void RatiosFollowSlaves(int32_t module, int32_t field);
-    // After a unit menu (kFieldHzRpts or kFieldTcBtn) of `module` changed:
-    // true when the field whose unit it sets is a master with slaves, and so
-    // the user is asked whether the slaves' modules change alike.
-    bool UnitChangeReachesSlaves(int32_t module, int32_t unitField);
-    // The answer yes: a time unit that changed inverts the slaves' ratios (a
-    // time in tempo units is the inverse of one in ms); answers the slaves'
-    // modules other than `module`, which are to get the same menu change.
-    SlaveModules CarryUnitChange(int32_t module, int32_t unitField, int32_t value, int32_t oldValue);
+    FieldList getLinkedFields(int32_t slider) override;
+    LinkResult LinkNewMaster(int32_t module, int32_t field) override;
+    LinkResult LinkSlave(int32_t module, int32_t field) override;
+    bool UnlinkField(int32_t module, int32_t field) override;
+    bool StoreLinkedFieldEdit(int32_t module, int32_t field) override;
+    FieldList SlavesFollowMaster(int32_t module, int32_t field) override;
+    void RatiosFollowSlaves(int32_t module, int32_t field) override;
+    bool UnitChangeReachesSlaves(int32_t module, int32_t unitField) override;
+    SlaveModules CarryUnitChange(int32_t module, int32_t unitField, int32_t oldUnit, uint32_t* changed) override;
+    void ToggleTempoSync() override;
 
     // ---- Tempo sync -----------------------------------------------------
-    bool getTempoSync();
+    bool getTempoSync() override;
     float getHostTempo();
     // Asks the host for its tempo; no lock, no allocation (audio thread).
     void updateHostTempo();
@@ -345,15 +324,15 @@ public:
     // ---- MIDI -----------------------------------------------------------
     void HandleMidi_CC(uint8_t channel, uint8_t controller, uint8_t value, int32_t deltaFrames);
     void HandleMidi_ProgramChange(uint8_t channel, uint8_t program);
-    int32_t GetLearner();
-    bool IsLearning();
-    void SetLearning(bool on);
+    int32_t GetLearner() override;
+    bool IsLearning() override;
+    void SetLearning(bool on) override;
     void SetLearner(int32_t slider);
-    void ParamMidiSelect(int32_t slider);
-    void MidiUnassign();
+    void ParamMidiSelect(int32_t slider) override;
+    void MidiUnassign() override;
 
     // ---- Legacy import and export ---------------------------------------
-    int32_t LoadOldPresetFile(const char* path);
+    int32_t LoadOldPresetFile(const char* path) override;
     void LoadOldSettings(const uint8_t* bytes, size_t count);
     void SavePresetToFile();
 
@@ -400,7 +379,6 @@ private:
     std::unique_ptr<bool[]> sliderChanged;
     std::unique_ptr<bool[]> sliderRandomized;
     std::unique_ptr<float[]> sliderUndoValue;
-    std::unique_ptr<int32_t[]> sliderCurve;
     bool tempoSyncOn = false;
     int32_t presetIndex = 0;
     float syncSavedMin[kNumSliders] = {};
@@ -441,6 +419,33 @@ private:
     float operationTempo_ = 120.0f;  // stateLock
     int32_t operationDepth_ = 0;     // stateLock
 
+    // Held by every operation that may change a parameter's value or what
+    // it means (a program, a range, a unit, a link): when the outermost one
+    // on a thread ends, with no lock of ours held, the host hears of every
+    // value it does not know (TellHostParameterValues). `deferred` leaves it
+    // for the user-interface thread whatever the thread (MIDI's selections:
+    // hosts deliver events on their audio threads, known or not yet).
+    class HostValues {
+    public:
+        explicit HostValues(AVyk& fx, bool deferred = false);
+        ~HostValues();
+        HostValues(const HostValues&) = delete;
+        HostValues& operator=(const HostValues&) = delete;
+
+    private:
+        AVyk& fx_;
+        static inline thread_local int32_t tDepth = 0;
+    };
+    float PeekParameter(int32_t slider);
+    // What the host was last told of each parameter, or set it to itself
+    // (stateLock).
+    float hostKnows_[kNumSliders] = {};
+    std::atomic<bool> hostValuesPending_{false};
+    // Until the constructor ends no host has the instance: nothing is told.
+    bool constructed_ = false;
+    // The link table as stored (for tests; the editor reads getLinkedFields).
+    LinkTable getLinkTable();
+
     // Shared steps of the field model, the sliders and tempo sync.
     void WriteSliderLinks(int32_t slider);
     void ApplyProcessDefaults(int32_t module, int16_t oldProcess);
@@ -450,7 +455,7 @@ private:
     int32_t MasterSliderOf(int32_t link);
     bool HasSlaves(int32_t slider);
     void StoreRatio(int32_t slider, int32_t index, float ratio);
-    int32_t FollowMaster(int32_t module, int32_t field, bool slavesFollow);
+    FieldList FollowMaster(int32_t module, int32_t field, bool slavesFollow);
 
     StateLock stateLock_;
     EditorNews editorNews_;

@@ -181,6 +181,7 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
     if (count > 0 && uint64_t(byteSize) < recordAt(last) + perRecord) return false;
 
     const bool withUnitBlock = h.chunkVersion > int32_t(kOlderChunkVersion);
+    HostValues tell(*this);
     auto take = [&](ourSettingsRecord* dst, int64_t k) {
         uint8_t* bytes = reinterpret_cast<uint8_t*>(dst);
         std::memcpy(bytes, chunk + recordAt(k), size_t(perRecord));

@@ -157,11 +157,28 @@ void AVyk::getParameterDisplayX(int32_t module, int32_t field, char* text) {
     }
 }
 
+ModuleFields AVyk::getModuleFields(int32_t module) {
+    ModuleFields fields;
+    if (!IsValidModule(module)) return fields;
+    TempoOperation op(*this);  // one look, one tempo
+    // Slider moves not yet written reach their fields, as the next block
+    // would write them.
+    UpdateParameters();
+    for (int32_t field = 1; field < kNumFieldCodes; ++field) {
+        fields.value[field] = getParameterX(module, field);
+        getParameterDisplayX(module, field, fields.text[field]);
+    }
+    fields.storedFreq = currentSettings->freq[module];
+    fields.noteFreq = getFreqFromOctNote(module);
+    return fields;
+}
+
 // ---- Writing ------------------------------------------------------------------
 
 void AVyk::setParameterX(int32_t module, int32_t field, float value) {
     // A typed value that is not a number stores nothing.
     if (!IsValidModule(module) || !std::isfinite(value)) return;
+    HostValues tell(*this);    // a unit or a source can change a slider
     TempoOperation op(*this);  // the field and the sync saves convert with one tempo
     ourSettingsRecord& p = *currentSettings;
     const int m = module;

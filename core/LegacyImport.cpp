@@ -170,6 +170,7 @@ void AVyk::LoadOldSettings(const uint8_t* bytes, size_t count) {
 }
 
 int32_t AVyk::LoadOldPresetFile(const char* path) {
+    HostValues tell(*this);
     platform::FileBytes file;
     const int32_t read = platform::ReadWholeFile(path, kLegacyMaxFileBytes, &file);
     switch (read) {

@@ -6,6 +6,12 @@
 
 namespace vyk {
 
+// Result codes of the legacy import.
+constexpr int32_t kImportOk = 0;
+constexpr int32_t kImportNoMemory = -108;
+constexpr int32_t kImportShortRead = -2206;
+constexpr int32_t kImportNotLegacy = 99;
+
 // Sizes that tell a legacy program file: anything shorter is not one; only
 // a file longer than the trailer bound carries lastBuffer, disposedFlag and
 // token. The cap keeps a wrong pick from being read whole.

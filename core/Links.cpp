@@ -76,9 +76,21 @@ LinkTable AVyk::getLinkTable() {
     return table;
 }
 
+FieldList AVyk::getLinkedFields(int32_t slider) {
+    FieldList fields;
+    if (!IsValidSlider(slider)) return fields;
+    std::lock_guard<StateLock> g(stateLock());
+    const int16_t(&links)[kNumLinks] = currentSettings->panel.marked[slider];
+    const int32_t n = LinkCount(links);
+    for (int32_t i = 0; i < n; ++i)
+        if (IsUsableLink(links[i])) fields.item[fields.count++] = {LinkModule(links[i]), LinkX(links[i]), i == 0};
+    return fields;
+}
+
 // ---- Making and removing links ----------------------------------------------------
 
 LinkResult AVyk::LinkNewMaster(int32_t module, int32_t field) {
+    HostValues tell(*this);
     const int32_t link = FieldLink(module, field);
     int32_t s = -1;
     {
@@ -100,6 +112,7 @@ LinkResult AVyk::LinkNewMaster(int32_t module, int32_t field) {
 }
 
 LinkResult AVyk::LinkSlave(int32_t module, int32_t field) {
+    HostValues tell(*this);
     const int32_t link = FieldLink(module, field);
     int32_t last = -1;
     {
@@ -130,6 +143,7 @@ LinkResult AVyk::LinkSlave(int32_t module, int32_t field) {
 bool AVyk::UnlinkField(int32_t module, int32_t field) {
     const int32_t link = FieldLink(module, field);
     if (!IsUsableLink(link)) return false;
+    HostValues tell(*this);
     uint32_t changed = 0;
     {
         std::lock_guard<StateLock> g(stateLock());
@@ -149,6 +163,7 @@ bool AVyk::UnlinkField(int32_t module, int32_t field) {
 bool AVyk::StoreLinkedFieldEdit(int32_t module, int32_t field) {
     const int32_t link = FieldLink(module, field);
     if (!IsUsableLink(link)) return false;
+    HostValues tell(*this);  // the master's value and range
     int32_t s = -1;
     bool ask = false;
     {
@@ -181,27 +196,33 @@ bool AVyk::StoreLinkedFieldEdit(int32_t module, int32_t field) {
     return ask;
 }
 
-int32_t AVyk::FollowMaster(int32_t module, int32_t field, bool slavesFollow) {
+FieldList AVyk::FollowMaster(int32_t module, int32_t field, bool slavesFollow) {
+    FieldList moved;
     const int32_t link = FieldLink(module, field);
-    if (!IsUsableLink(link)) return -1;
+    if (!IsUsableLink(link)) return moved;
+    HostValues tell(*this);
     // The master as it stands now: the host may have moved the slider while
     // the user was asked.
     TempoOperation op(*this);
     const float v = getParameterX(module, field);
     const int32_t s = MasterSliderOf(link);
-    if (s == -1 || !std::isfinite(v)) return -1;
+    if (s == -1 || !std::isfinite(v)) return moved;
     const SettingsPanel& panel = currentSettings->panel;
     const int32_t n = LinkCount(panel.marked[s]);
     for (int32_t i = 1; i < n; ++i) {
         const int32_t slave = panel.marked[s][i];
         if (!IsUsableLink(slave)) continue;
-        if (slavesFollow) setParameterX(LinkModule(slave), LinkX(slave), v * panel.linkScaling[s][i]);
-        else if (v != 0.0f) StoreRatio(s, i, getValueFromLink(slave) / v);
+        if (slavesFollow) {
+            setParameterX(LinkModule(slave), LinkX(slave), v * panel.linkScaling[s][i]);
+            moved.item[moved.count++] = {LinkModule(slave), LinkX(slave)};
+        } else if (v != 0.0f) {
+            StoreRatio(s, i, getValueFromLink(slave) / v);
+        }
     }
-    return s;
+    return moved;
 }
 
-int32_t AVyk::SlavesFollowMaster(int32_t module, int32_t field) { return FollowMaster(module, field, true); }
+FieldList AVyk::SlavesFollowMaster(int32_t module, int32_t field) { return FollowMaster(module, field, true); }
 
 void AVyk::RatiosFollowSlaves(int32_t module, int32_t field) { FollowMaster(module, field, false); }
 
@@ -213,24 +234,39 @@ bool AVyk::UnitChangeReachesSlaves(int32_t module, int32_t unitField) {
     return s != -1 && HasSlaves(s);
 }
 
-SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t value, int32_t oldValue) {
+SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t oldUnit, uint32_t* changed) {
     SlaveModules reached;
-    std::lock_guard<StateLock> g(stateLock());
-    const int32_t s = MasterSliderOf(FieldLink(module, UnitTarget(unitField)));
+    const int32_t target = UnitTarget(unitField);
+    if (!IsValidModule(module) || target == 0) return reached;
+    HostValues tell(*this);  // a slave's module may hold a master of its own
+    TempoOperation op(*this);
+    const ourSettingsRecord& p = *currentSettings;
+    const int32_t s = MasterSliderOf(FieldLink(module, target));
     if (s == -1) return reached;
-    const SettingsPanel& panel = currentSettings->panel;
+    const int32_t unit = unitField == kFieldHzRpts ? p.panel.kHzRptsS[module] : p.tcBtn[module];
+    uint32_t done = (changed ? *changed : 0) | (1u << module);
+    int32_t modules[kNumLinks];
+    int32_t count = 0;
+    const SettingsPanel& panel = p.panel;
     const int32_t n = LinkCount(panel.marked[s]);
     for (int32_t i = 1; i < n; ++i) {
         const int32_t slave = panel.marked[s][i];
         if (!IsUsableLink(slave)) continue;
         // A time in the tempo unit is the inverse of one in ms.
         const float ratio = panel.linkScaling[s][i];
-        if (unitField == kFieldTcBtn && value != oldValue && ratio != 0.0f) StoreRatio(s, i, 1.0f / ratio);
-        const int32_t m = LinkModule(slave);
-        bool known = m == module;
-        for (int32_t k = 0; k < reached.count && !known; ++k) known = reached.module[k] == m;
-        if (!known) reached.module[reached.count++] = m;
+        if (unitField == kFieldTcBtn && unit != oldUnit && ratio != 0.0f) StoreRatio(s, i, 1.0f / ratio);
+        modules[count++] = LinkModule(slave);
     }
+    // Each module once per user edit, however the links lead round.
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t m = modules[k];
+        if (done & (1u << m)) continue;
+        done |= 1u << m;
+        reached.module[reached.count] = m;
+        reached.oldUnit[reached.count++] = unitField == kFieldHzRpts ? p.panel.kHzRptsS[m] : p.tcBtn[m];
+        setParameterX(m, unitField, float(unit));
+    }
+    if (changed) *changed = done;
     return reached;
 }
 

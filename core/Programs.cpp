@@ -103,6 +103,7 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     assert(!stateLock().heldByMe());
     if (stateLock().heldByMe()) return false;
 
+    HostValues tell(*this, by == SelectedBy::kMidi);
     {
         ProgramSwitch lock(*this);
         const int32_t previous = presetIndex;
@@ -157,8 +158,9 @@ void AVyk::setEditorShown(bool shown) {
     editorShown_.store(shown, std::memory_order_release);
 }
 
-void AVyk::FlushHostDisplayUpdate() {
+void AVyk::FlushHostWork() {
     if (OnAudioThread()) return;
+    if (hostValuesPending_.load(std::memory_order_acquire)) TellHostParameterValues();
     if (hostDisplayPending_.exchange(false, std::memory_order_acq_rel)) updateDisplay();
 }
 
@@ -289,20 +291,8 @@ void AVyk::FudgeSettingsValues() {
             current = p.panel.sliderMin[s];
             ReportLine("Vykarion: preset %.*shas sliderCurrent < sliderMin\n", p.nameSav, nameLen);
         }
-
-        sliderCurve[s] = kCurveLinear;
-        const int32_t master = p.panel.marked[s][0];
-        if (!IsUsableLink(master)) continue;
-        const int32_t mm = LinkModule(master);
-        const int32_t f = LinkX(master);
-        if (f == kFieldFreq) {
-            if (p.panel.kHzRptsS[mm] == kFreqUnitHz)
-                sliderCurve[s] = p.panel.sliderMax[s] < 30.0f ? kCurveSquare : kCurveCubic;
-            else if (p.panel.kHzRptsS[mm] == kFreqUnitBPM) sliderCurve[s] = kCurveSquare;
-        } else if (f == kFieldTC) {
-            const int16_t proc = p.process[mm];
-            if (proc == kProcPitchTrack || IsFilterProcess(proc)) sliderCurve[s] = kCurveCubic;
-        }
+        // Each slider's curve follows its master whenever it is used (see
+        // SliderCurve): nothing to choose here.
     }
 
     if (tempoSyncOn) TempoSync();

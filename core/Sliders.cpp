@@ -31,12 +31,27 @@ int32_t LastBlank(const char* desc, size_t len) {
 
 // The range of a slider made usable: an end that is not a number gives way,
 // and an empty or reversed range opens upward from its minimum.
-void RepairRange(SettingsPanel& panel, int32_t s) {
-    float& lo = panel.sliderMin[s];
-    float& hi = panel.sliderMax[s];
+void RepairRange(float& lo, float& hi) {
     if (!std::isfinite(lo)) lo = 0.0f;
     if (!std::isfinite(hi) || lo >= hi) hi = lo == 0.0f ? 1.0f : lo > 0.0f ? 2.0f * lo : -lo;
 }
+
+// A value in a repaired range: one below it or not a number is the minimum,
+// one above it the maximum.
+float ClampToRange(float lo, float hi, float value) { return !(value >= lo) ? lo : value > hi ? hi : value; }
+
+// A slider value in a repaired range back through the curve to 0..1.
+float ContractThroughCurve(int32_t curve, float lo, float hi, float v) {
+    const float span = hi - lo;
+    switch (curve) {
+    case kCurveSquare: return std::sqrt(std::fabs(v - lo) / span);
+    case kCurveCubic: return float(std::pow(double((v - lo) / span), 0.3333333333333333));
+    default: return (v - lo) / span;
+    }
+}
+
+// What the host sees of a normalised value: 0..1, never a NaN.
+float HostRange(float x) { return !(x >= 0.0f) ? 0.0f : x > 1.0f ? 1.0f : x; }
 
 // A frequency range end converted between units; false for a pair of units
 // that has no conversion.
@@ -63,13 +78,78 @@ bool ConvertFrequency(int32_t oldUnit, int32_t newUnit, float tempo, float& x, c
     return true;
 }
 
+// The curve a slider's master asks for: a frequency in Hz on the square
+// curve below 30 Hz and on the cubic one above, one in BPM on the square
+// curve, a filter's cutoff or a pitch tracker's lowest pitch on the cubic
+// curve, anything else (an unused slider too) linear. It follows the
+// program as it is now, so a host value means the same slider value before
+// and after the program is saved and loaded again.
+int32_t SliderCurve(const ourSettingsRecord& p, int32_t s) {
+    const int32_t master = p.panel.marked[s][0];
+    if (!IsUsableLink(master)) return kCurveLinear;
+    const int32_t mm = LinkModule(master);
+    switch (LinkX(master)) {
+    case kFieldFreq:
+        if (p.panel.kHzRptsS[mm] == kFreqUnitHz) return p.panel.sliderMax[s] < 30.0f ? kCurveSquare : kCurveCubic;
+        return p.panel.kHzRptsS[mm] == kFreqUnitBPM ? kCurveSquare : kCurveLinear;
+    case kFieldTC:
+        return p.process[mm] == kProcPitchTrack || IsFilterProcess(p.process[mm]) ? kCurveCubic : kCurveLinear;
+    default: return kCurveLinear;
+    }
+}
+
 }  // namespace
 
 // ---- Host parameters ----------------------------------------------------------
 
-void AVyk::setParameter(int32_t index, float value) { setparameter(index, value); }
+void AVyk::setParameter(int32_t index, float value) {
+    setparameter(index, value);
+    if (!IsValidSlider(index)) return;
+    std::lock_guard<StateLock> g(stateLock());
+    hostKnows_[index] = PeekParameter(index);
+}
 
 float AVyk::getParameter(int32_t index) { return getparameter(index); }
+
+void AVyk::setParameterAutomated(int32_t index, float value) {
+    HostValues tell(*this);
+    setparameter(index, value);
+}
+
+AVyk::HostValues::HostValues(AVyk& fx, bool deferred) : fx_(fx) {
+    ++tDepth;
+    if (deferred) fx_.hostValuesPending_.store(true, std::memory_order_release);
+}
+
+AVyk::HostValues::~HostValues() {
+    if (--tDepth == 0) fx_.TellHostParameterValues();
+}
+
+void AVyk::TellHostParameterValues() {
+    // A host called on its audio thread, or while we hold the lock it may
+    // call back into, could stall the audio or deadlock: left for later.
+    if (constructed_ && (OnAudioThread() || stateLock().heldByMe())) {
+        hostValuesPending_.store(true, std::memory_order_release);
+        return;
+    }
+    hostValuesPending_.store(false, std::memory_order_release);
+    float value[kNumSliders];
+    bool tell[kNumSliders];
+    {
+        std::lock_guard<StateLock> g(stateLock());
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            value[s] = PeekParameter(s);
+            tell[s] = value[s] != hostKnows_[s];
+            hostKnows_[s] = value[s];
+        }
+    }
+    // No host has the instance before its constructor ends.
+    if (!constructed_) return;
+    // The host may set the value back from inside the call; it is what we
+    // hold, and no lock of ours is held.
+    for (int32_t s = 0; s < kNumSliders; ++s)
+        if (tell[s]) callHost(vst::audioMasterAutomate, s, 0, nullptr, value[s]);
+}
 
 void AVyk::getParameterDisplay(int32_t index, char* text) {
     if (!text) return;
@@ -159,11 +239,25 @@ float AVyk::getparameter(int32_t slider) {
     if (!IsValidSlider(slider)) return 0.0f;
     std::lock_guard<StateLock> g(stateLock());
     if (!IsSliderActive(slider)) return 0.0f;
-    float x = ContractSliderValue(slider, currentSettings->panel.sliderCurrent[slider]);
-    // The host only ever sees 0..1.
-    if (!(x >= 0.0f)) x = 0.0f;
-    if (x > 1.0f) x = 1.0f;
-    return x;
+    return HostRange(ContractSliderValue(slider, currentSettings->panel.sliderCurrent[slider]));
+}
+
+// getparameter without the repairs it stores: telling the host what it
+// would read changes nothing.
+float AVyk::PeekParameter(int32_t slider) {
+    std::lock_guard<StateLock> g(stateLock());
+    const SettingsPanel& panel = currentSettings->panel;
+    if (!IsValidSlider(slider) || panel.marked[slider][0] == 0) return 0.0f;
+    float lo = panel.sliderMin[slider], hi = panel.sliderMax[slider];
+    RepairRange(lo, hi);
+    const float v = ClampToRange(lo, hi, panel.sliderCurrent[slider]);
+    return HostRange(ContractThroughCurve(SliderCurve(*currentSettings, slider), lo, hi, v));
+}
+
+int32_t AVyk::getSliderCurve(int32_t slider) {
+    if (!IsValidSlider(slider)) return kCurveLinear;
+    std::lock_guard<StateLock> g(stateLock());
+    return SliderCurve(*currentSettings, slider);
 }
 
 float AVyk::ExpandSliderValue(int32_t slider, float x) {
@@ -172,7 +266,7 @@ float AVyk::ExpandSliderValue(int32_t slider, float x) {
     const SettingsPanel& panel = currentSettings->panel;
     const float lo = panel.sliderMin[slider];
     const float span = panel.sliderMax[slider] - lo;
-    switch (sliderCurve[slider]) {
+    switch (SliderCurve(*currentSettings, slider)) {
     case kCurveSquare: return lo + span * (x * x);
     case kCurveCubic: return lo + float(double(span) * std::pow(double(x), 3.0));
     default: return lo + span * x;
@@ -184,36 +278,25 @@ float AVyk::ContractSliderValue(int32_t slider, float value) {
     std::lock_guard<StateLock> g(stateLock());
     const float v = AdjustSliderMinMaxCurrent(slider, value, false);
     const SettingsPanel& panel = currentSettings->panel;
-    const float lo = panel.sliderMin[slider];
-    const float span = panel.sliderMax[slider] - lo;
-    switch (sliderCurve[slider]) {
-    case kCurveSquare: return std::sqrt(std::fabs(v - lo) / span);
-    case kCurveCubic: return float(std::pow(double((v - lo) / span), 0.3333333333333333));
-    default: return (v - lo) / span;
-    }
+    return ContractThroughCurve(SliderCurve(*currentSettings, slider), panel.sliderMin[slider], panel.sliderMax[slider],
+                                v);
 }
 
 float AVyk::AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen) {
     if (!IsValidSlider(slider)) return value;
     std::lock_guard<StateLock> g(stateLock());
     SettingsPanel& panel = currentSettings->panel;
-    RepairRange(panel, slider);
     float& lo = panel.sliderMin[slider];
     float& hi = panel.sliderMax[slider];
+    RepairRange(lo, hi);
     if (widen) {
         if (lo > value) lo = value;
         if (value > hi) hi = value;
         return value;
     }
-    if (!(value >= lo)) {  // a value that is not a number goes to the minimum
-        panel.sliderCurrent[slider] = lo;
-        return lo;
-    }
-    if (value > hi) {
-        panel.sliderCurrent[slider] = hi;
-        return hi;
-    }
-    return value;
+    const float v = ClampToRange(lo, hi, value);
+    if (v != value) panel.sliderCurrent[slider] = v;  // a NaN too goes to the minimum
+    return v;
 }
 
 SliderState AVyk::getSliderState(int32_t slider) {
@@ -318,6 +401,7 @@ void AVyk::UpdateParameters() {
 // ---- Randomize and undo ----------------------------------------------------------
 
 void AVyk::RandomizeSliders() {
+    HostValues tell(*this);  // once, for every slider it moved
     for (int s = 0; s < kNumSliders; ++s) {
         bool randomize = false;
         {
@@ -337,6 +421,7 @@ void AVyk::RandomizeSliders() {
 }
 
 void AVyk::UndoParameterChanges() {
+    HostValues tell(*this);
     for (int s = 0; s < kNumSliders; ++s) {
         float kept;
         {
@@ -548,8 +633,9 @@ void AVyk::DeleteLinkAndMoveOthersOver(int32_t slider, int32_t link) {
     scaling[kNumLinks - 1] = 0.0f;
 }
 
-// The slider table moves up; what the instance keeps per slider number
-// (curves, marks, tempo-sync saves, MIDI controllers) stays where it is.
+// The slider table moves up (each slider's curve with it, as it follows the
+// master); what the instance keeps per slider number (marks, tempo-sync
+// saves, MIDI controllers) stays where it is.
 void AVyk::DeleteSliderAndMoveOthersOver(int32_t slider) {
     if (!IsValidSlider(slider)) return;
     std::lock_guard<StateLock> g(stateLock());
@@ -568,6 +654,7 @@ void AVyk::DeleteSliderAndMoveOthersOver(int32_t slider) {
 }
 
 void AVyk::KillAllMarkerFields() {
+    HostValues tell(*this);
     uint32_t emptied = 0;
     {
         std::lock_guard<StateLock> g(stateLock());

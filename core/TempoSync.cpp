@@ -153,6 +153,15 @@ void AVyk::TempoSyncUndo() {
     }
 }
 
+void AVyk::ToggleTempoSync() {
+    HostValues tell(*this);  // ranges and values of synced sliders move
+    TempoOperation op(*this);
+    // What the sliders show is what gets synced, or brought back.
+    UpdateParameters();
+    if (tempoSyncOn) TempoSyncUndo();
+    else TempoSync();
+}
+
 void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
     if (!IsValidSlider(s) || !IsValidModule(m)) return;
     TempoOperation op(*this);

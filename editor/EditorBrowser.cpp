@@ -1,6 +1,5 @@
 // The program browser of the main page: the category and program lists,
 // their scroll bar, the keyboard focus between them and the keys.
-#include "core/AVyk.h"
 #include "editor/EditorBitmaps.h"
 #include "editor/VykEditor.h"
 #include "editor/VykListBox.h"
@@ -8,17 +7,17 @@
 
 namespace vyk {
 
-PresetCategory VykEditor::category(int32_t c) const { return plugin->getPresetCategory(c); }
+PresetCategory VykEditor::category(int32_t c) const { return model->getPresetCategory(c); }
 
 void VykEditor::selectProgramOfSelectedRow() {
     const int32_t c = categoryList ? categoryList->selectedItem : -1;
     const int32_t row = presetList ? presetList->selectedItem : -1;
     // Without a row the current program is selected again (an engine reset).
-    const int32_t program = c >= 0 && row >= 0 ? category(c).first + row : plugin->getProgram();
+    const int32_t program = c >= 0 && row >= 0 ? category(c).first + row : effect->getProgram();
     {
         UserEdit edit(*this);
         EditorNews::WriterScope own;
-        plugin->setProgram(program);
+        effect->setProgram(program);
     }
     applyPendingNews();
 }
@@ -37,14 +36,14 @@ void VykEditor::updatePresetList() {
     presetList->recreateList(entry.count);
     char name[kNameLen];
     for (int32_t r = 0; r < presetList->itemCount; ++r) {
-        if (!plugin->getProgramNameWhole(entry.first + r, name, sizeof name)) name[0] = 0;
+        if (!model->getProgramNameWhole(entry.first + r, name, sizeof name)) name[0] = 0;
         presetList->setItemText(r, name);
     }
     if (presetScrollbar) {
         presetScrollbar->setValue(0.0f);
         presetScrollbar->setActive(presetList->itemCount > presetList->visibleItems);
     }
-    if (c == plugin->GetPresetCategoryIndex()) presetList->setItem(plugin->getProgram() - entry.first);
+    if (c == model->GetPresetCategoryIndex()) presetList->setItem(effect->getProgram() - entry.first);
 }
 
 void VykEditor::updateNewProgram() {
@@ -54,10 +53,10 @@ void VykEditor::updateNewProgram() {
     arrangeSliders();
     if (!categoryList || !presetList) return;
     const int32_t before = categoryList->selectedItem;
-    categoryList->setItem(plugin->GetPresetCategoryIndex());
+    categoryList->setItem(model->GetPresetCategoryIndex());
     const int32_t c = categoryList->selectedItem;
     if (c == before && presetList->itemCount >= 1 && c >= 0) {
-        presetList->setItem(plugin->getProgram() - category(c).first);
+        presetList->setItem(effect->getProgram() - category(c).first);
     } else if (c == before && c < 0 && presetList->itemCount >= 1) {
         // No category to show the program in: the list stays as it is.
     } else {

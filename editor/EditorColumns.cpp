@@ -1,7 +1,6 @@
 // The seven slider columns of the main page and the comment: what they show
 // of the current program, what typing into them stores, MIDI learn and the
 // clip indicators.
-#include "core/AVyk.h"
 #include "editor/EditorText.h"
 #include "editor/VykButtons.h"
 #include "editor/VykEditor.h"
@@ -28,7 +27,7 @@ void VykEditor::dispatchColumn(gui::CControl* control, int32_t column) {
         const float value = control->getValue();
         {
             EditorNews::WriterScope own;
-            plugin->setParameterAutomated(column, value);
+            effect->setParameterAutomated(column, value);
         }
         setParameter(column, value);
     } else if (control == valueFields[column]) {
@@ -43,7 +42,7 @@ void VykEditor::dispatchColumn(gui::CControl* control, int32_t column) {
 }
 
 void VykEditor::setParameter(int32_t index, float value) {
-    if (!live() || index < 0 || index >= kNumSliders || !plugin->IsSliderActive(index)) return;
+    if (!live() || index < 0 || index >= kNumSliders || !model->IsSliderActive(index)) return;
     sliders[index]->setValue(value);
     sliders[index]->setDirty(true);
     updateDisplayText(kTextValue, index);
@@ -56,8 +55,8 @@ void VykEditor::arrangeSliders() {
         updateDisplayText(kTextMax, i);
         updateDisplayText(kTextDesc, i);
         updateDisplayText(kTextValue, i);
-        setParameter(i, plugin->getParameter(i));
-        const bool active = plugin->IsSliderActive(i);
+        setParameter(i, effect->getParameter(i));
+        const bool active = model->IsSliderActive(i);
         sliders[i]->setActive(active);
         valueFields[i]->setActive(active);
         minFields[i]->setActive(active);
@@ -73,8 +72,8 @@ void VykEditor::updateDisplayText(int32_t kind, int32_t column) {
     if (!field) return;
     char text[kCommentLen + 1] = " ";
     if (kind == kTextComment) {
-        plugin->getComment(text, sizeof text);
-    } else if (const SliderState slider = plugin->getSliderState(column); slider.active) {
+        model->getComment(text, sizeof text);
+    } else if (const SliderState slider = model->getSliderState(column); slider.active) {
         switch (kind) {
         case kTextValue: FormatColumnNumber(slider.current, text, sizeof text); break;
         case kTextMin: FormatColumnNumber(slider.min, text, sizeof text); break;
@@ -102,9 +101,9 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
         if (ReadTypedBoundless(text, &number)) {
             {
                 EditorNews::WriterScope own;
-                plugin->SetSliderValue(column, number);
+                model->SetSliderValue(column, number);
             }
-            setParameter(column, plugin->getParameter(column));
+            setParameter(column, effect->getParameter(column));
         }
         break;
     case kTextMin:
@@ -112,25 +111,25 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
         if (ReadTypedNumber(text, &number)) {
             {
                 EditorNews::WriterScope own;
-                if (kind == kTextMin) plugin->SetSliderMin(column, number);
-                else plugin->SetSliderMax(column, number);
+                if (kind == kTextMin) model->SetSliderMin(column, number);
+                else model->SetSliderMax(column, number);
             }
             // A new end can pull the value in.
-            setParameter(column, plugin->getParameter(column));
+            setParameter(column, effect->getParameter(column));
         }
         break;
     case kTextDesc: {
         text[kDescChars] = 0;
         {
             EditorNews::WriterScope own;
-            plugin->SetSliderDesc(column, text);
+            model->SetSliderDesc(column, text);
         }
         field->setText(text);
         break;
     }
     case kTextComment: {
         text[kCommentChars] = 0;
-        plugin->SetComment(text);
+        model->SetComment(text);
         field->setText(text);
         break;
     }
@@ -142,15 +141,15 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
 // ---- MIDI learn and the clip light ------------------------------------------------
 
 void VykEditor::controlMidiSelect(int32_t column) {
-    plugin->ParamMidiSelect(column);
+    model->ParamMidiSelect(column);
     for (VykLabel* lamp : learnLeds)
         if (lamp) lamp->setValue(1.0f);
-    const int32_t learner = plugin->GetLearner();
+    const int32_t learner = model->GetLearner();
     if (learner == column && column >= 0 && column < kNumSliders && learnLeds[column])
         learnLeds[column]->setValue(0.0f);
 }
 
-void VykEditor::midiUnassign() { plugin->MidiUnassign(); }
+void VykEditor::midiUnassign() { model->MidiUnassign(); }
 
 void VykEditor::setClipLight(int32_t on) {
     if (!clipIndicator || !clipIndicatorMirror) return;

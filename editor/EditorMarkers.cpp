@@ -5,7 +5,6 @@
 // rule needs an answer and shows what the core then holds.
 #include <functional>
 
-#include "core/AVyk.h"
 #include "editor/VykEditor.h"
 #include "editor/VykModule.h"
 #include "editor/VykTextEdit.h"
@@ -23,6 +22,9 @@ constexpr const char* kCaution = "Caution";
 constexpr const char* kCautionText =
     "This (master) field is linked to other (slave) fields.\nDo you want changes in this field to affect the slave "
     "fields?";
+
+// A field of a module, as the "Caution" answers remember it.
+constexpr int32_t FieldKey(int32_t module, int32_t field) { return kModuleTagStride * module + field; }
 
 const char* const kMasterLetters[kNumSliders] = {"A", "B", "C", "D", "E", "F", "G"};
 const char* const kSlaveLetters[kNumSliders] = {"A'", "B'", "C'", "D'", "E'", "F'", "G'"};
@@ -51,21 +53,21 @@ BoxAnswer VykEditor::forThisProgram(std::function<void(int16_t answer)> act) {
     // answer that comes after another program arrived is dropped unheard (it
     // was about a program that is no longer there), and one for a closed
     // editor never comes (closing drops the boxes).
-    const uint32_t asked = plugin->editorNews().programArrivals();
+    const uint32_t asked = model->editorNews().programArrivals();
     return [this, asked, act = std::move(act)](int16_t answer) {
-        if (live() && plugin->editorNews().programArrivals() == asked) act(answer);
+        if (live() && model->editorNews().programArrivals() == asked) act(answer);
     };
 }
 
-void VykEditor::askCaution(CautionMemory& memory, int32_t link, std::function<void(bool agreed)> then) {
-    if (link == memory.link) {
+void VykEditor::askCaution(CautionMemory& memory, int32_t key, std::function<void(bool agreed)> then) {
+    if (key == memory.key) {
         then(memory.agreed);
         return;
     }
     ShowMessageBox(kBoxTitle, kCaution, kCautionText,
-                   forThisProgram([&memory, link, then = std::move(then)](int16_t answer) {
+                   forThisProgram([&memory, key, then = std::move(then)](int16_t answer) {
                        memory.agreed = answer == kBoxOk;
-                       memory.link = link;
+                       memory.key = key;
                        then(memory.agreed);
                    }));
 }
@@ -74,13 +76,11 @@ void VykEditor::askCaution(CautionMemory& memory, int32_t link, std::function<vo
 
 void VykEditor::MyDisplayMarker(int32_t slider) {
     if (slider < 0 || slider >= kNumSliders) return;
-    const LinkTable links = plugin->getLinkTable();
-    const int32_t n = links.count(slider);
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t link = links.marked[slider][i];
-        if (!IsUsableLink(link)) continue;
-        if (VykModule* panel = modules[LinkModule(link)])
-            panel->setParameterDisplayX(LinkX(link), i == 0 ? kMasterLetters[slider] : kSlaveLetters[slider]);
+    const FieldList linked = model->getLinkedFields(slider);
+    for (int32_t i = 0; i < linked.count; ++i) {
+        const FieldRef& f = linked.item[i];
+        if (VykModule* panel = modules[f.module])
+            panel->setParameterDisplayX(f.field, f.master ? kMasterLetters[slider] : kSlaveLetters[slider]);
     }
 }
 
@@ -116,16 +116,16 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
     EditorNews::WriterScope own;
 
     if (clearAll || control) {
-        plugin->KillAllMarkerFields();
+        model->KillAllMarkerFields();
         updateActivePanelControls();
         return;
     }
-    if (plugin->UnlinkField(module, field)) {
+    if (model->UnlinkField(module, field)) {
         updateActivePanelControls();
         SetSliderMarkers();
         return;
     }
-    const LinkResult result = shift ? plugin->LinkSlave(module, field) : plugin->LinkNewMaster(module, field);
+    const LinkResult result = shift ? model->LinkSlave(module, field) : model->LinkNewMaster(module, field);
     if (result == LinkResult::kLinked) SetSliderMarkers();
     else if (const char* refusal = LinkRefusal(result)) ShowOkMessageBox(kBoxTitle, kEditParam, refusal);
 }
@@ -134,73 +134,70 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
 
 void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
     if (mainPageShown) return;
-    const int32_t link = plugin->getFieldFromOsc(module, field);
+    const int32_t key = FieldKey(module, field);
     bool ask;
     {
         EditorNews::WriterScope own;
-        ask = plugin->StoreLinkedFieldEdit(module, field);
+        ask = model->StoreLinkedFieldEdit(module, field);
     }
     if (!ask) {
-        scaleCaution.link = link;
+        scaleCaution.key = key;
         return;
     }
     // The edit finishes when the answer comes; the master's value and range
     // are stored already.
-    askCaution(scaleCaution, link, [this, module, field, link](bool agreed) {
+    askCaution(scaleCaution, key, [this, module, field, key](bool agreed) {
         followMaster(module, field, agreed);
-        scaleCaution.link = link;
+        scaleCaution.key = key;
     });
 }
 
 void VykEditor::followMaster(int32_t module, int32_t field, bool agreed) {
     EditorNews::WriterScope own;
     if (!agreed) {
-        plugin->RatiosFollowSlaves(module, field);
+        model->RatiosFollowSlaves(module, field);
         return;
     }
-    const int32_t s = plugin->SlavesFollowMaster(module, field);
-    if (s < 0) return;
-    const LinkTable links = plugin->getLinkTable();
-    for (int32_t i = 1; i < links.count(s); ++i) {
-        const int32_t slave = links.marked[s][i];
-        if (IsUsableLink(slave)) updateModuleDisplayX(LinkModule(slave), LinkX(slave));
-    }
+    const FieldList moved = model->SlavesFollowMaster(module, field);
+    for (int32_t i = 0; i < moved.count; ++i) updateModuleDisplayX(moved.item[i].module, moved.item[i].field);
 }
 
-void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t value, int32_t oldValue) {
+void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t oldUnit) {
     if ((field != kFieldHzRpts && field != kFieldTcBtn) || mainPageShown) return;
     if (module < 0 || module >= kNumModules) return;
-    const int32_t link = plugin->getFieldFromOsc(module, field == kFieldHzRpts ? kFieldFreq : kFieldTC);
+    const int32_t key = FieldKey(module, field == kFieldHzRpts ? kFieldFreq : kFieldTC);
     // One user edit changes each module's unit at most once, however the
     // links between masters and slaves lead round. A slave that is itself a
     // master asks its own question; the questions come one at a time, and
     // after the last the remembered answer is for the field the user edited.
     if (unitChangeDepth == 0) {
         unitChangedModules = 1u << module;
-        unitChainOrigin = link;
+        unitChainOrigin = key;
     }
-    if (!plugin->UnitChangeReachesSlaves(module, field)) {
-        popupCaution.link = unitChainOrigin;
+    if (!model->UnitChangeReachesSlaves(module, field)) {
+        popupCaution.key = unitChainOrigin;
         return;
     }
-    askCaution(popupCaution, link, [this, module, field, value, oldValue](bool agreed) {
-        if (agreed) carryUnitChange(module, field, value, oldValue);
-        popupCaution.link = unitChainOrigin;
+    askCaution(popupCaution, key, [this, module, field, oldUnit](bool agreed) {
+        if (agreed) carryUnitChange(module, field, oldUnit);
+        popupCaution.key = unitChainOrigin;
     });
 }
 
-void VykEditor::carryUnitChange(int32_t module, int32_t field, int32_t value, int32_t oldValue) {
+void VykEditor::carryUnitChange(int32_t module, int32_t field, int32_t oldUnit) {
     SlaveModules slaves;
     {
         EditorNews::WriterScope own;
-        slaves = plugin->CarryUnitChange(module, field, value, oldValue);
+        slaves = model->CarryUnitChange(module, field, oldUnit, &unitChangedModules);
     }
     ++unitChangeDepth;
+    const int32_t shown = field == kFieldHzRpts ? kFieldFreq : kFieldTC;
     for (int32_t i = 0; i < slaves.count; ++i) {
-        const int32_t slaveModule = slaves.module[i];
-        if (unitChangedModules & (1u << slaveModule)) continue;
-        unitChangedModules |= 1u << slaveModule;
-        SetModuleParameter(slaveModule, field, value);
+        // Each module shows its new unit, and a module whose own field is a
+        // master with slaves asks its own question.
+        updateModuleDisplayX(slaves.module[i], shown);
+        updateModuleParameterX(slaves.module[i], field);
+        changeSlavePopups(slaves.module[i], field, slaves.oldUnit[i]);
     }
     --unitChangeDepth;
 }

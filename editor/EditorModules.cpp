@@ -4,7 +4,6 @@
 // same refreshes rebuild whole panels for a program, a page or tempo sync.
 #include <cmath>
 
-#include "core/AVyk.h"
 #include "core/Numeric.h"
 #include "editor/EditorText.h"
 #include "editor/VykButtons.h"
@@ -41,14 +40,14 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
     case kFieldOscOn:
         // Through the core, which also splits the delay memory anew when
         // the module brings delay lines or takes them away.
-        plugin->setParameterX(m, kFieldOscOn, value != 0 ? 1.0f : 0.0f);
+        model->setParameterX(m, kFieldOscOn, value != 0 ? 1.0f : 0.0f);
         if (value != 0) panel->setOn();
         else panel->setOff();
         break;
     case kFieldWave:
-        plugin->setParameterX(m, kFieldWave, float(value));
+        model->setParameterX(m, kFieldWave, float(value));
         // A Sine LFO switches the process to Delay.
-        if (TruncToInt32(plugin->getParameterX(m, kFieldWave)) == kWaveSineLFO)
+        if (TruncToInt32(model->getParameterX(m, kFieldWave)) == kWaveSineLFO)
             panel->setParameterX(kFieldProcess, float(kProcDelay));
         updateModuleDisplayX(m, kFieldPhase);
         updateModuleDisplayX(m, kFieldTC);
@@ -56,7 +55,7 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
         updateModuleFrequencyDisplay(m);
         break;
     case kFieldProcess:
-        plugin->setParameterX(m, kFieldProcess, float(value));
+        model->setParameterX(m, kFieldProcess, float(value));
         panel->setParameterX(kFieldProcess, float(value));
         updateModuleDisplayX(m, kFieldTC);
         updateModuleDisplayX(m, kFieldQ);
@@ -64,7 +63,7 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
         break;
     case kFieldNote:
     case kFieldOct:
-        plugin->setParameterX(m, field, float(value));
+        model->setParameterX(m, field, float(value));
         updateModuleParameterX(m, field == kFieldNote ? kFieldOct : kFieldNote);
         updateModuleDisplayX(m, kFieldFreq);
         scaleMarkedSlaves(m, kFieldFreq);
@@ -76,37 +75,39 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
         panel->setParameterX(kFieldOct, 0.0f);
         panel->setParameterX(kFieldNote, 0.0f);
         break;
-    case kFieldHzRpts:
-        plugin->setParameterX(m, kFieldHzRpts, float(menuOptionToHzRptsX(value)));
+    case kFieldHzRpts: {
+        const int32_t oldUnit = TruncToInt32(model->getParameterX(m, kFieldHzRpts));
+        model->setParameterX(m, kFieldHzRpts, float(menuOptionToHzRptsX(value)));
         updateModuleDisplayX(m, kFieldFreq);
         updateModuleParameterX(m, kFieldHzRpts);
-        changeSlavePopups(m, kFieldHzRpts, value, 0);
+        changeSlavePopups(m, kFieldHzRpts, oldUnit);
         break;
+    }
     case kFieldModA:
     case kFieldModB:
-        plugin->setParameterX(m, field, float(value));
+        model->setParameterX(m, field, float(value));
         panel->setParameterX(field, float(value));
         // The core starts a new modulation at its full amount.
         updateModuleDisplayX(m, field == kFieldModA ? kFieldModAmpA : kFieldModAmpB);
         break;
     case kFieldDestA:
     case kFieldDestB:
-        plugin->setParameterX(m, field, float(value));
+        model->setParameterX(m, field, float(value));
         scaleMarkedSlaves(m, field);
         break;
     case kFieldOutBtnL:
     case kFieldOutBtnR: {
         const int32_t on = panel->getParameterX(field);
-        plugin->setParameterX(m, field, float(on));
+        model->setParameterX(m, field, float(on));
         panel->setParameterX(field, float(on));
         break;
     }
     case kFieldTcBtn: {
-        const int32_t oldUnit = TruncToInt32(plugin->getParameterX(m, kFieldTcBtn));
-        plugin->setParameterX(m, kFieldTcBtn, float(value));
+        const int32_t oldUnit = TruncToInt32(model->getParameterX(m, kFieldTcBtn));
+        model->setParameterX(m, kFieldTcBtn, float(value));
         updateModuleDisplayX(m, kFieldTC);
         updateModuleParameterX(m, kFieldTcBtn);
-        changeSlavePopups(m, kFieldTcBtn, value, oldUnit);
+        changeSlavePopups(m, kFieldTcBtn, oldUnit);
         break;
     }
     default:
@@ -120,34 +121,45 @@ void VykEditor::SetModuleParameter(int32_t module, int32_t field, int32_t value)
     }
 }
 
+namespace {
+
+// A menu or button shows the value the field model reads, the unit menu
+// its item.
+void ShowValue(VykModule* panel, int32_t field, float value) {
+    if (field == kFieldHzRpts) value = float(VykEditor::HzRptsXToMenuOption(TruncToInt32(value)));
+    panel->setParameterX(field, value);
+}
+
+// The frequency field, with the note and octave menus when the frequency
+// lies on a note (and "-" when it does not).
+void ShowFrequency(VykModule* panel, const ModuleFields& fields) {
+    if (std::fabs(fields.storedFreq - fields.noteFreq) < 0.001f) {
+        // The unit menu shows the stored unit, also for a frequency on a note.
+        for (int32_t field : {kFieldFreqBtn, kFieldOct, kFieldNote}) ShowValue(panel, field, fields.value[field]);
+    } else {
+        panel->setParameterX(kFieldOct, 0.0f);
+        panel->setParameterX(kFieldNote, 0.0f);
+    }
+    panel->setParameterDisplayX(kFieldFreq, fields.text[kFieldFreq]);
+}
+
+}  // namespace
+
 void VykEditor::updateModuleParameterX(int32_t module, int32_t field) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
-    float value = plugin->getParameterX(module, field);
-    if (field == kFieldHzRpts) value = float(HzRptsXToMenuOption(TruncToInt32(value)));
-    modules[module]->setParameterX(field, value);
+    ShowValue(modules[module], field, model->getParameterX(module, field));
 }
 
 void VykEditor::updateModuleDisplayX(int32_t module, int32_t field) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
     char text[kFieldTextSize];
-    plugin->getParameterDisplayX(module, field, text);
+    model->getParameterDisplayX(module, field, text);
     modules[module]->setParameterDisplayX(field, text);
 }
 
 void VykEditor::updateModuleFrequencyDisplay(int32_t module) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
-    const float stored = plugin->getStoredFreq(module);
-    const float onNote = plugin->getFreqFromOctNote(module);
-    if (std::fabs(stored - onNote) < 0.001f) {
-        // The unit menu shows the stored unit, also for a frequency on a note.
-        updateModuleParameterX(module, kFieldFreqBtn);
-        updateModuleParameterX(module, kFieldOct);
-        updateModuleParameterX(module, kFieldNote);
-    } else {
-        modules[module]->setParameterX(kFieldOct, 0.0f);
-        modules[module]->setParameterX(kFieldNote, 0.0f);
-    }
-    updateModuleDisplayX(module, kFieldFreq);
+    ShowFrequency(modules[module], model->getModuleFields(module));
 }
 
 void VykEditor::processModuleText(int32_t module, int32_t field) {
@@ -155,44 +167,51 @@ void VykEditor::processModuleText(int32_t module, int32_t field) {
     char text[gui::CTextEdit::kMaxLength + 1];
     modules[module]->getParameterDisplayX(field, text);
     float number = 0.0f;
-    if (ReadTypedNumber(text, &number)) plugin->setParameterX(module, field, number);
+    if (ReadTypedNumber(text, &number)) model->setParameterX(module, field, number);
     // The field ends with the core's own text for what it stored.
     updateModuleDisplayX(module, field);
 }
 
+void VykEditor::showModuleFields(int32_t module, const ModuleFields& fields) {
+    VykModule* panel = modules[module];
+    for (int32_t field : gModuleRefreshFields) ShowValue(panel, field, fields.value[field]);
+    for (int32_t field : gModuleDisplayFields) panel->setParameterDisplayX(field, fields.text[field]);
+    ShowFrequency(panel, fields);
+}
+
 void VykEditor::SetPanelControls(int32_t module) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
-    for (int32_t field : gModuleRefreshFields) updateModuleParameterX(module, field);
-    for (int32_t field : gModuleDisplayFields) updateModuleDisplayX(module, field);
-    updateModuleFrequencyDisplay(module);
+    // Slider moves not yet written reach their fields first.
+    showModuleFields(module, model->getModuleFields(module));
 }
 
 void VykEditor::SetPanelControls() {
-    // Slider moves not yet applied reach their fields first.
-    UpdateParameters();
     for (int32_t m = 0; m < kNumModules; ++m) SetPanelControls(m);
 }
 
 void VykEditor::showSliderFields(uint32_t sliders) {
     // While the markers show, the linked fields show letters, which stay.
     if (!sliders || !live() || (markersButton && markersButton->getValue() != 0.0f)) return;
-    // The moves reach their fields now rather than at the next audio block.
-    UpdateParameters();
-    const LinkTable links = plugin->getLinkTable();
+    // The fields of each module the moved sliders drive.
+    uint32_t fieldsOf[kNumModules] = {};
     for (int32_t s = 0; s < kNumSliders; ++s) {
         if (!(sliders & EditorNews::SliderBit(s))) continue;
-        for (int32_t i = 0; i < links.count(s); ++i) {
-            const int32_t link = links.marked[s][i];
-            if (!IsUsableLink(link)) continue;
-            const int32_t m = LinkModule(link);
-            const int32_t field = LinkX(link);
+        const FieldList linked = model->getLinkedFields(s);
+        for (int32_t i = 0; i < linked.count; ++i) fieldsOf[linked.item[i].module] |= 1u << linked.item[i].field;
+    }
+    for (int32_t m = 0; m < kNumModules; ++m) {
+        if (!fieldsOf[m] || !modules[m]) continue;
+        // The moves reach their fields now rather than at the next block.
+        const ModuleFields fields = model->getModuleFields(m);
+        for (int32_t field : gModuleDisplayFields) {
+            if (!(fieldsOf[m] & (1u << field))) continue;
             // A field the user is editing keeps what is typed: the text
             // changes underneath, which Escape then shows.
             if (field == kFieldFreq) {
-                updateModuleFrequencyDisplay(m);  // the note and octave follow
+                ShowFrequency(modules[m], fields);  // the note and octave follow
             } else {
-                updateModuleDisplayX(m, field);
-                if (field == kFieldTC && modules[m] && modules[m]->getParameterX(kFieldProcess) == kProcRaiseToPwr)
+                modules[m]->setParameterDisplayX(field, fields.text[field]);
+                if (field == kFieldTC && modules[m]->getParameterX(kFieldProcess) == kProcRaiseToPwr)
                     modules[m]->addRemovePower();
             }
         }
@@ -200,8 +219,11 @@ void VykEditor::showSliderFields(uint32_t sliders) {
 }
 
 void VykEditor::updateActivePanelControls() {
-    for (int32_t m = 0; m < kNumModules; ++m)
-        if (TruncToInt32(plugin->getParameterX(m, kFieldOscOn)) == 1) SetPanelControls(m);
+    for (int32_t m = 0; m < kNumModules; ++m) {
+        if (!modules[m]) continue;
+        const ModuleFields fields = model->getModuleFields(m);
+        if (TruncToInt32(fields.value[kFieldOscOn]) == 1) showModuleFields(m, fields);
+    }
 }
 
 void VykEditor::refreshModulePanels() {
@@ -212,7 +234,7 @@ void VykEditor::refreshModulePanels() {
     for (int32_t m = 0; m < kNumModules; ++m) {
         if (!modules[m]) continue;
         modules[m]->open();
-        if (TruncToInt32(plugin->getParameterX(m, kFieldOscOn)) != 0) modules[m]->setOn();
+        if (TruncToInt32(model->getParameterX(m, kFieldOscOn)) != 0) modules[m]->setOn();
         else modules[m]->setOff();
     }
     if (frame) frame->setDirty(true);
@@ -220,24 +242,11 @@ void VykEditor::refreshModulePanels() {
 
 // ---- tempo sync -------------------------------------------------------------------
 
-bool VykEditor::getTempoSync() { return plugin->getTempoSync(); }
-
-void VykEditor::UpdateParameters() { plugin->UpdateParameters(); }
-
-void VykEditor::tempoSync() {
-    plugin->TempoSync();
-    if (!mainPageShown) updateActivePanelControls();
-}
-
-void VykEditor::tempoSyncUndo() {
-    plugin->TempoSyncUndo();
-    if (!mainPageShown) updateActivePanelControls();
-}
+bool VykEditor::getTempoSync() { return model->getTempoSync(); }
 
 void VykEditor::DoSyncButton() {
-    UpdateParameters();
-    if (getTempoSync()) tempoSyncUndo();
-    else tempoSync();
+    model->ToggleTempoSync();
+    if (!mainPageShown) updateActivePanelControls();
     // Both buttons show the switch as the core now has it.
     const float synced = getTempoSync() ? 1.0f : 0.0f;
     if (tempoSyncButton) tempoSyncButton->setValue(synced);

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 
-#include "core/AVyk.h"
 #include "core/LegacyImport.h"
 #include "editor/DialogLook.h"
 #include "platform/Files.h"

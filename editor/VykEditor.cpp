@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/AVyk.h"
 #include "core/InternalHooks.h"
 #include "core/Numeric.h"
 #include "editor/BuiltinImages.h"
@@ -60,16 +59,16 @@ void SetUpList(VykListBox* list) {
 
 }  // namespace
 
-VykEditor::VykEditor(AVyk* effect)
+VykEditor::VykEditor(vst::AudioEffect* effect, EditorModel* edited)
     : gui::AEffGUIEditor(effect),
-      plugin(effect),
+      model(edited),
       modalBoxes_(std::make_unique<ModalBoxes>(this)),
       oldPresetDialog(std::make_unique<OldPresetChooser>(
           this,
           [this](const char* path) {
               UserEdit edit(*this);
               EditorNews::WriterScope own;
-              return plugin->LoadOldPresetFile(path);
+              return model->LoadOldPresetFile(path);
           },
           [this]() -> MessageBoxes& { return messageBoxes(); })) {
     InstallEditorResources();
@@ -104,8 +103,8 @@ bool VykEditor::live() const { return frame && frame->isOpen(); }
 bool VykEditor::open(void* window) {
     if (!gui::AEffGUIEditor::open(window)) return false;
     // What the core raised before this open is in what the pages read now.
-    plugin->editorNews().take();
-    plugin->setEditorShown(true);
+    model->editorNews().take();
+    model->setEditorShown(true);
     forgetCautionAnswers();
     for (int32_t i = 0; i < kNumPageBitmaps; ++i)
         if (!pageBitmaps[i]) pageBitmaps[i] = gui::MakeRef<gui::CBitmap>(kPageBitmapIds[i]);
@@ -142,12 +141,12 @@ void VykEditor::buildMainPage() {
     gui::CBitmap* const back = pageBitmap(kImageMainBackground);
     gui::CBitmap* const tube = pageBitmap(kImageTube);
     for (int32_t i = 0; i < kNumSliders; ++i) {
-        const bool active = plugin->IsSliderActive(i);
+        const bool active = model->IsSliderActive(i);
 
         const CRect sliderRect = ToCRect(ColumnSlider(i, SizeOf(tube)));
         auto* slider = new VykVerticalSliderLearnable(sliderRect, this, i, sliderRect.top, sliderRect.bottom, nullptr,
                                                       tube, kSliderFrames, CPoint(0, 0), gui::CVerticalSlider::kBottom);
-        slider->setValue(plugin->getParameter(i));
+        slider->setValue(effect->getParameter(i));
         slider->setBackdrop(back);
         slider->setActive(active);
         mainPage->addView(sliders[i] = slider);
@@ -187,7 +186,7 @@ void VykEditor::buildMainPage() {
     categoryList->setBackOffset(ToCPoint(kCategoryList.topLeft()));
     SetUpList(categoryList);
     for (int32_t c = 0; c < kNumCategories; ++c) categoryList->setItemText(c, category(c).categoryName);
-    categoryList->setItem(plugin->GetPresetCategoryIndex());
+    categoryList->setItem(model->GetPresetCategoryIndex());
     mainPage->addView(categoryList);
 
     presetList = new VykListBox(ToCRect(kProgramList), this, kTagProgramList, 0, back);
@@ -229,7 +228,7 @@ void VykEditor::buildMainPage() {
                                                  kTagRandomize, smallH, small, CPoint(0, 0));
     mainPage->addView(randomizeButton);
     // Both tempo-sync buttons show the core's switch from the start.
-    const float synced = plugin->getTempoSync() ? 1.0f : 0.0f;
+    const float synced = model->getTempoSync() ? 1.0f : 0.0f;
     const CRect syncRect = ToCRect(Stacked(kTempoSyncAt, SizeOf(small), kButtonFrames));
     tempoSyncButton = new gui::COnOffButton(syncRect, this, kTagTempoSync, small, 0);
     tempoSyncButton->setValue(synced);
@@ -270,7 +269,7 @@ void VykEditor::buildIndicators() {
     // Both clip indicators show the core's light from the start.
     gui::CBitmap* clip = pageBitmap(kImageClipButton);
     const CRect clipRect = ToCRect(Stacked(kClipAt, SizeOf(clip), kButtonFrames));
-    const float lit = plugin->clipLightOn() ? 1.0f : 0.0f;
+    const float lit = model->clipLightOn() ? 1.0f : 0.0f;
     clipIndicator = new VykOffButton(clipRect, this, kTagClipIndicator, clip);
     clipIndicator->setValue(lit);
     mainPage->addView(clipIndicator);
@@ -279,7 +278,7 @@ void VykEditor::buildIndicators() {
 }
 
 void VykEditor::close() {
-    plugin->setEditorShown(false);
+    model->setEditorShown(false);
     // A question still up goes unanswered: nothing it was asked for happens.
     modalBoxes_->dropAll();
     if (boxes_) boxes_->dropAll();
@@ -295,7 +294,7 @@ void VykEditor::close() {
     static_cast<PageControls&>(*this) = PageControls();
     focusedControl = nullptr;
 
-    plugin->SetLearning(false);
+    model->SetLearning(false);
     std::ranges::fill(pageBitmaps, nullptr);
     std::ranges::fill(labelBitmaps, nullptr);
     std::ranges::fill(panelBitmaps, nullptr);
@@ -306,11 +305,11 @@ void VykEditor::close() {
 
 void VykEditor::idle() {
     if (live()) {
-        applyNews(plugin->editorNews().take());
+        applyNews(model->editorNews().take());
         keepLearnLampsInStep();
     }
-    // A program that MIDI selected on another thread is the host's news too.
-    plugin->FlushHostDisplayUpdate();
+    // What MIDI or the host changed on other threads is the host's news too.
+    model->FlushHostWork();
     // The window's input: the user's edits.
     UserEdit edit(*this);
     gui::AEffGUIEditor::idle();
@@ -322,7 +321,7 @@ void VykEditor::applyNews(uint32_t news) {
         updateNewProgram();
     } else {
         for (int32_t s = 0; s < kNumSliders; ++s)
-            if (news & EditorNews::SliderBit(s)) setParameter(s, plugin->getParameter(s));
+            if (news & EditorNews::SliderBit(s)) setParameter(s, effect->getParameter(s));
         if (!mainPageShown) showSliderFields(news & EditorNews::kSliderBits);
     }
     if ((news & EditorNews::kProgramName) && presetList) {
@@ -331,11 +330,11 @@ void VykEditor::applyNews(uint32_t news) {
             const PresetCategory entry = category(c);
             char name[kNameLen];
             for (int32_t r = 0; r < presetList->itemCount; ++r)
-                if (plugin->getProgramNameWhole(entry.first + r, name, sizeof name))
+                if (model->getProgramNameWhole(entry.first + r, name, sizeof name))
                     updateProgramName(entry.first + r, name);
         }
     }
-    if (news & EditorNews::kClip) setClipLight(plugin->clipLightOn() ? 1 : 0);
+    if (news & EditorNews::kClip) setClipLight(model->clipLightOn() ? 1 : 0);
     // A new host tempo: what shows in tempo units is read again (a new
     // program above has read everything already).
     if ((news & EditorNews::kTempo) && !(news & EditorNews::kProgram)) {
@@ -345,13 +344,13 @@ void VykEditor::applyNews(uint32_t news) {
 }
 
 void VykEditor::applyPendingNews() {
-    if (live()) applyNews(plugin->editorNews().take());
+    if (live()) applyNews(model->editorNews().take());
 }
 
 VykEditor::HostFacing VykEditor::hostFacing() const {
     HostFacing facing;
-    facing.programChanges = plugin->editorNews().programArrivals();
-    facing.texts = plugin->getParameterTexts();
+    facing.programChanges = model->editorNews().programArrivals();
+    facing.texts = model->getParameterTexts();
     return facing;
 }
 
@@ -361,18 +360,18 @@ VykEditor::UserEdit::UserEdit(VykEditor& editor) : editor_(editor), outermost_(e
 
 VykEditor::UserEdit::~UserEdit() {
     --editor_.userEditDepth;
-    if (outermost_ && !(editor_.hostFacing() == before_)) editor_.plugin->UpdateHostDisplay();
+    if (outermost_ && !(editor_.hostFacing() == before_)) editor_.model->UpdateHostDisplay();
 }
 
 void VykEditor::keepLearnLampsInStep() {
     if (learnIndicator) {
-        const bool learning = plugin->IsLearning();
+        const bool learning = model->IsLearning();
         // A value that is not a number counts as lit.
         const bool lit = !(learnIndicator->getValue() < 0.5f);
         if (lit && !learning) learnIndicator->setValue(0.0f);
         else if (!lit && learning) learnIndicator->setValue(1.0f);
     }
-    const int32_t learner = plugin->GetLearner();
+    const int32_t learner = model->GetLearner();
     for (int32_t i = 0; i < kNumSliders; ++i)
         if (learnLeds[i] && i != learner) learnLeds[i]->setValue(1.0f);
 }
@@ -443,10 +442,10 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
             if (value > 0.5f) {
                 {
                     EditorNews::WriterScope own;
-                    if (randomizeButton && randomizeButton->undoClick) plugin->UndoParameterChanges();
-                    else plugin->RandomizeSliders();
+                    if (randomizeButton && randomizeButton->undoClick) model->UndoParameterChanges();
+                    else model->RandomizeSliders();
                 }
-                for (int32_t s = 0; s < kNumSliders; ++s) setParameter(s, plugin->getParameter(s));
+                for (int32_t s = 0; s < kNumSliders; ++s) setParameter(s, effect->getParameter(s));
             }
             break;
         case kTagOldPresetChooser:
@@ -468,7 +467,7 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
             break;
         case kTagClipIndicator:
             if (value != 0.0f) {
-                plugin->clearClipLight();
+                model->clearClipLight();
                 applyPendingNews();
             }
             break;

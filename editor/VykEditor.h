@@ -23,7 +23,6 @@
 
 namespace vyk {
 
-class AVyk;
 class ModalBoxes;
 class OldPresetChooser;
 struct PresetCategory;
@@ -111,8 +110,12 @@ struct PageControls {
 
 class VykEditor : public gui::AEffGUIEditor, public gui::CControlListener, public EditorHooks, public PageControls {
 public:
-    // Registers itself as `effect`'s editor.
-    explicit VykEditor(AVyk* effect);
+    // Registers itself as `effect`'s editor; shows and edits `model`.
+    VykEditor(vst::AudioEffect* effect, EditorModel* model);
+    // The plug-in, which is both.
+    template <typename Plugin>
+    explicit VykEditor(Plugin* plugin)
+        : VykEditor(static_cast<vst::AudioEffect*>(plugin), static_cast<EditorModel*>(plugin)) {}
     ~VykEditor() override;
     VykEditor(const VykEditor&) = delete;
     VykEditor& operator=(const VykEditor&) = delete;
@@ -152,9 +155,6 @@ public:
     void SetPanelControls();
     void updateActivePanelControls();
     bool getTempoSync();
-    void UpdateParameters();
-    void tempoSync();
-    void tempoSyncUndo();
     void DoSyncButton();
 
     // ---- Markers and slave links -------------------------------------------
@@ -162,7 +162,7 @@ public:
     void SetSliderMarkers();
     void MyDisplayMarker(int32_t slider);
     void scaleMarkedSlaves(int32_t module, int32_t field);
-    void changeSlavePopups(int32_t module, int32_t field, int32_t value, int32_t oldValue);
+    void changeSlavePopups(int32_t module, int32_t field, int32_t oldUnit);
 
     // ---- What the controls ask of the editor (EditorHooks) ---------------
     void MouseHit(gui::CControl* control) override;
@@ -198,9 +198,9 @@ public:
     bool isMainPageShown() const { return mainPageShown; }
     gui::CControl* getFocusedControl() const { return focusedControl; }
 
-    // The plug-in; the module panels and the tests read the page controls
-    // (PageControls) too.
-    AVyk* plugin;
+    // What the editor shows and edits; the module panels read it too, and
+    // the tests the page controls (PageControls).
+    EditorModel* model;
 
 private:
     // The page images in the order open loads them.
@@ -279,15 +279,15 @@ private:
     // The answer to the "Caution" question, kept for the field it was given
     // for while that field is edited again with no other edit between.
     struct CautionMemory {
-        int32_t link = -1;
+        int32_t key = -1;  // the field (FieldKey)
         bool agreed = false;
     };
     // Markers are shown (the button is on, or `alt` is held) on the module
     // page: a click on a number field is a marker click.
     bool markersShown(bool alt) const;
-    // Asks the question unless `memory` holds the answer for `link`; `then`
+    // Asks the question unless `memory` holds the answer for `key`; `then`
     // runs with the answer, at once or when the user gives it.
-    void askCaution(CautionMemory& memory, int32_t link, std::function<void(bool agreed)> then);
+    void askCaution(CautionMemory& memory, int32_t key, std::function<void(bool agreed)> then);
     // `act` as a box's callback that acts only on the program the box was
     // asked about.
     BoxAnswer forThisProgram(std::function<void(int16_t answer)> act);
@@ -296,7 +296,9 @@ private:
     void followMaster(int32_t module, int32_t field, bool agreed);
     // The unit menu change `field` of `module`, a master's, carried to its
     // slaves' modules.
-    void carryUnitChange(int32_t module, int32_t field, int32_t value, int32_t oldValue);
+    void carryUnitChange(int32_t module, int32_t field, int32_t oldUnit);
+    // A module's menus, buttons and fields as the core holds them.
+    void showModuleFields(int32_t module, const ModuleFields& fields);
     void buildIndicators();
 
     // Held from open to close; the controls hold references of their own.
@@ -306,8 +308,9 @@ private:
     CautionMemory scaleCaution;
     CautionMemory popupCaution;
     // A unit change carried to slaves changes each module once per user
-    // edit; the question's answer is remembered for the field the user
-    // edited (the chain's origin).
+    // edit (the core keeps to the modules changed so far); the question's
+    // answer is remembered for the field the user edited (the chain's
+    // origin).
     int32_t unitChangeDepth = 0;
     uint32_t unitChangedModules = 0;
     int32_t unitChainOrigin = -1;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/AVyk.h"
 #include "core/Numeric.h"
 #include "editor/LayoutKit.h"
 #include "editor/VykEditor.h"
@@ -201,7 +200,7 @@ void VykModule::addRemovePower() {
     for (int32_t l = kLabelPowerSt; l <= kLabelPowerTh; ++l) HideModuleControl(labels[l]);
     if (!isOn() || getMenuValue(menus[kMenuProcess]) != kProcRaiseToPwr || !editor) return;
     // The ordinal after the exponent: 1st, 2nd, 3rd, and "th" for the rest.
-    const float e = std::fabs(editor->plugin->getParameterX(moduleId, kFieldTC));
+    const float e = std::fabs(editor->model->getParameterX(moduleId, kFieldTC));
     ShowModuleControl(labels[e == 1.0f   ? kLabelPowerSt
                              : e == 2.0f ? kLabelPowerNd
                              : e == 3.0f ? kLabelPowerRd

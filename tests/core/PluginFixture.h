@@ -133,6 +133,8 @@ struct AVykTestAccess : AVyk {
     using AVyk::dspValues;
     using AVyk::engineRequests;
     using AVyk::formatFlags;
+    using AVyk::getLinkTable;
+    using AVyk::hostKnows_;
     using AVyk::hostRate;
     using AVyk::hostTempo;
     using AVyk::lastTempoSeen;
@@ -145,7 +147,6 @@ struct AVykTestAccess : AVyk {
     using AVyk::programs;
     using AVyk::renderProgram;
     using AVyk::sliderChanged;
-    using AVyk::sliderCurve;
     using AVyk::sliderRandomized;
     using AVyk::sliderUndoValue;
     using AVyk::stateLock;
@@ -185,10 +186,7 @@ struct Plugin {
     // as normalising it would leave it.
     ourSettingsRecord& blank() {
         std::lock_guard<StateLock> g(fx->stateLock());
-        for (int s = 0; s < kNumSliders; ++s) {
-            fx->sliderCurve[s] = kCurveLinear;
-            fx->sliderChanged[s] = fx->sliderRandomized[s] = false;
-        }
+        for (int s = 0; s < kNumSliders; ++s) fx->sliderChanged[s] = fx->sliderRandomized[s] = false;
         ourSettingsRecord& r = program();
         std::memset(&r, 0, sizeof r);
         FillEmptySettings(r, 44100, kFormatFlags);
@@ -201,6 +199,12 @@ struct Plugin {
         r.maxDelaySamples = 1;
         std::snprintf(r.nameSav, sizeof r.nameSav, "Test");
         return r;
+    }
+
+    // The host reads every parameter, as hosts do once a program is set up:
+    // what it knows is what a program written here directly holds.
+    void hostReads() {
+        for (int s = 0; s < kNumSliders; ++s) fx->hostKnows_[s] = fx->getParameter(s);
     }
 
     // One audio block of silence on this thread.
@@ -231,6 +235,17 @@ inline constexpr int16_t kLinksNamingNothing[] = {int16_t(LinkFromField(9, kFiel
                                                   int16_t(LinkFromField(0, 29)),
                                                   7};
 // clang-format on
+
+// A master link on `curve` (a slider's curve follows its master): module 7's
+// delay time (linear), its cutoff as a low-pass (cubic) or its frequency in
+// BPM (square).
+inline int32_t CurveMaster(ourSettingsRecord& r, int32_t curve) {
+    switch (curve) {
+    case kCurveCubic: r.process[7] = kProcLowPass; return LinkFromField(7, kFieldTC);
+    case kCurveSquare: r.panel.kHzRptsS[7] = kFreqUnitBPM; return LinkFromField(7, kFieldFreq);
+    default: r.process[7] = kProcDelay; return LinkFromField(7, kFieldTC);
+    }
+}
 
 inline void SetSlider(ourSettingsRecord& r, int s, const SliderDef& def) {
     std::memset(r.panel.marked[s], 0, sizeof r.panel.marked[s]);

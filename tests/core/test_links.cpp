@@ -241,7 +241,11 @@ TEST(Links, AMastersEditAndTheTwoAnswers) {
         p->setParameterX(c.module, kFieldTC, c.typed);
         EXPECT_EQ(p->StoreLinkedFieldEdit(c.module, kFieldTC), c.asks) << c.what;
         if (c.answer == kFollow) {
-            EXPECT_EQ(p->SlavesFollowMaster(c.module, kFieldTC), 0) << c.what;
+            const FieldList moved = p->SlavesFollowMaster(c.module, kFieldTC);
+            ASSERT_EQ(moved.count, 2) << c.what;
+            EXPECT_EQ(moved.item[0].module, 1) << c.what;
+            EXPECT_EQ(moved.item[1].module, 2) << c.what;
+            EXPECT_EQ(moved.item[1].field, kFieldTC) << c.what;
         } else if (c.answer == kKeep) {
             p->RatiosFollowSlaves(c.module, kFieldTC);
         }
@@ -265,7 +269,7 @@ TEST(Links, AMastersEditAndTheTwoAnswers) {
     const std::string before = Sliders(r);
     EXPECT_FALSE(p->StoreLinkedFieldEdit(3, kFieldTC));
     EXPECT_FALSE(p->StoreLinkedFieldEdit(1, kFieldFreq));
-    EXPECT_EQ(p->SlavesFollowMaster(3, kFieldTC), -1);
+    EXPECT_EQ(p->SlavesFollowMaster(3, kFieldTC).count, 0);
     EXPECT_EQ(Sliders(r), before);
 }
 
@@ -298,18 +302,35 @@ TEST(Links, AUnitChangeCarriedToTheSlaves) {
                           Case{8, kFieldTcBtn, false}})
         EXPECT_EQ(p->UnitChangeReachesSlaves(c.module, c.unitField), c.reaches) << c.module << " " << c.unitField;
 
-    const SlaveModules time = p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs);
+    p->setParameterX(0, kFieldTcBtn, kTimeUnitTempo);
+    uint32_t changed = 0;
+    const SlaveModules time = p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitMs, &changed);
     EXPECT_EQ(std::vector<int32_t>(time.module, time.module + time.count), (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(std::vector<int32_t>(time.oldUnit, time.oldUnit + time.count),
+              (std::vector<int32_t>{kTimeUnitMs, kTimeUnitMs}));
+    EXPECT_EQ(changed, 0b111u);
     const float inverted[6] = {1, 0.5f, 0.25f, 0, 0.125f, 5};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
-    // The same unit again, or a frequency unit: the ratios stay.
-    EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, kTimeUnitTempo).count, 2);
-    EXPECT_EQ(p->CarryUnitChange(1, kFieldHzRpts, kFreqUnitBPM, 0).count, 1);
+    // The slaves' modules take the master's unit; module 3 is no slave of it.
+    for (int m = 0; m < 4; ++m) EXPECT_EQ(r.tcBtn[m], m < 3 ? kTimeUnitTempo : kTimeUnitMs) << m;
+    // Each module once per edit: the same edit reaches none again; the same
+    // unit again, or a frequency unit, keeps the ratios.
+    EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, &changed).count, 0);
+    uint32_t fresh = 0;
+    EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, &fresh).count, 2);
+    p->setParameterX(1, kFieldHzRpts, kFreqUnitBPM);
+    fresh = 0;
+    const SlaveModules freq = p->CarryUnitChange(1, kFieldHzRpts, kFreqUnitHz, &fresh);
+    ASSERT_EQ(freq.count, 1);
+    EXPECT_EQ(freq.module[0], 3);
+    EXPECT_EQ(r.panel.kHzRptsS[3], kFreqUnitBPM);
+    EXPECT_EQ(r.fBtn[3], kFreqUnitBPM);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(r.panel.linkScaling[0][k], inverted[k]) << k;
     EXPECT_EQ(r.panel.linkScaling[1][1], 0.4f);
-    // The units themselves are the editor's to change, module by module.
-    for (int m = 0; m < 4; ++m) EXPECT_EQ(r.tcBtn[m], kTimeUnitMs) << m;
-    EXPECT_EQ(p->CarryUnitChange(2, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs).count, 0);
+    // Module 3's own time is the master of slider 2: its slaves name no
+    // module, so the change goes no further.
+    EXPECT_EQ(p->CarryUnitChange(3, kFieldTcBtn, kTimeUnitMs, &fresh).count, 0);
+    EXPECT_EQ(p->CarryUnitChange(2, kFieldTcBtn, kTimeUnitMs, &fresh).count, 0);
 }
 
 // Link codes that name no module or no number field, as chunks and older
@@ -329,10 +350,11 @@ TEST(Links, CodesThatNameNothingArePassedBy) {
     p->setParameterX(0, kFieldTC, 150);
     EXPECT_FALSE(p->StoreLinkedFieldEdit(0, kFieldTC));  // no slave names a field: nothing to ask
     EXPECT_FLOAT_EQ(r.panel.sliderCurrent[0], 150.0f);
-    EXPECT_EQ(p->SlavesFollowMaster(0, kFieldTC), 0);
+    EXPECT_EQ(p->SlavesFollowMaster(0, kFieldTC).count, 0);
     p->RatiosFollowSlaves(0, kFieldTC);
     EXPECT_FALSE(p->UnitChangeReachesSlaves(0, kFieldTcBtn));
-    EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs).count, 0);
+    uint32_t changed = 0;
+    EXPECT_EQ(p->CarryUnitChange(0, kFieldTcBtn, kTimeUnitMs, &changed).count, 0);
     p->setParameterX(1, kFieldTC, 300);
     EXPECT_FALSE(p->StoreLinkedFieldEdit(1, kFieldTC));  // its master names no field: no ratio
     EXPECT_EQ(p->LinkSlave(3, kFieldFreq), LinkResult::kFromZero);
@@ -402,15 +424,23 @@ TEST(Links, WhatTheColumnsReadAndWrite) {
     Plugin p;
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 2, {{{LinkFromField(0, kFieldOutAmpL), 1}}, 10, 20, 15, "Output Volume"});
+    p.hostReads();
     struct Typed {
         float value, stored;
     };
+    // The host hears a value that changed, as getParameter gives it.
     for (const Typed& t : {Typed{12.5f, 12.5f}, Typed{25, 20}, Typed{kInf, 20}, Typed{-kInf, 10}, Typed{5, 10}}) {
+        const float before = p->getParameter(2);
         p.host.automation.clear();
         EXPECT_TRUE(p->SetSliderValue(2, t.value)) << t.value;
         EXPECT_EQ(r.panel.sliderCurrent[2], t.stored) << t.value;
+        if (p->getParameter(2) == before) {
+            EXPECT_TRUE(p.host.automation.empty()) << t.value;
+            continue;
+        }
         ASSERT_EQ(p.host.automation.size(), 1u) << t.value;
         EXPECT_EQ(p.host.automation[0].first, 2);
+        EXPECT_EQ(p.host.automation[0].second, p->getParameter(2)) << t.value;
         EXPECT_FLOAT_EQ(p.host.automation[0].second, (t.stored - 10) / 10) << t.value;
     }
     p.host.automation.clear();

@@ -84,7 +84,7 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 2, {{{LinkFromField(0, kFieldTC), 1.0f}}, 20, 2000, 20, "Lowpass Freq Hz"});
     SetSlider(r, 4, {{{LinkFromField(0, kFieldQ), 1.0f}}, 0, 100, 50, "Lowpass Q"});
-    p->sliderCurve[2] = kCurveCubic;
+    r.process[0] = kProcLowPass;  // slider 2's master: the cubic curve
 
     p->ParamMidiSelect(2);
     EXPECT_EQ(Send(p, {MidiEvent(0xB5, 7, 127)}), 1);  // channel 5

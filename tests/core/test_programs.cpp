@@ -357,7 +357,7 @@ TEST(Programs, CurvesFollowTheMasterField) {
             r.panel.linkScaling[4][0] = 1;
         });
         ASSERT_TRUE(p->loadpreset(208));
-        EXPECT_EQ(p->sliderCurve[4], c.curve) << c.field << " " << c.unit << " " << c.max;
+        EXPECT_EQ(p->getSliderCurve(4), c.curve) << c.field << " " << c.unit << " " << c.max;
     }
     // A master whose module lies outside the patch keeps the linear curve.
     Plugin p;
@@ -366,7 +366,7 @@ TEST(Programs, CurvesFollowTheMasterField) {
         r.panel.sliderMax[0] = 10;
     });
     ASSERT_TRUE(p->loadpreset(209));
-    EXPECT_EQ(p->sliderCurve[0], kCurveLinear);
+    EXPECT_EQ(p->getSliderCurve(0), kCurveLinear);
 }
 
 TEST(Programs, EngineResetStartsPhasesFromTheProgram) {

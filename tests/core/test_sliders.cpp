@@ -42,8 +42,8 @@ TEST(Sliders, CurvesMapBothWays) {
     Plugin p;
     for (const CurveCase& c : cases) {
         ourSettingsRecord& r = p.blank();
-        SetSlider(r, 4, {{{LinkFromField(0, kFieldTC), 1.0f}}, c.min, c.max, c.min, "t"});
-        p->sliderCurve[4] = c.curve;
+        SetSlider(r, 4, {{{CurveMaster(r, c.curve), 1.0f}}, c.min, c.max, c.min, "t"});
+        ASSERT_EQ(p->getSliderCurve(4), c.curve);
         p->setParameter(4, c.x);
         EXPECT_FLOAT_EQ(r.panel.sliderCurrent[4], c.value) << c.curve << " " << c.x;
         EXPECT_NEAR(p->getParameter(4), c.x, 1e-6) << c.curve << " " << c.x;
@@ -51,8 +51,7 @@ TEST(Sliders, CurvesMapBothWays) {
     }
     // The worked example is exact both ways.
     ourSettingsRecord& r = p.blank();
-    SetSlider(r, 0, {{{LinkFromField(0, kFieldTC), 1.0f}}, 20, 2000, 20, "t"});
-    p->sliderCurve[0] = kCurveCubic;
+    SetSlider(r, 0, {{{CurveMaster(r, kCurveCubic), 1.0f}}, 20, 2000, 20, "t"});
     p->setParameter(0, 0.5f);
     EXPECT_EQ(r.panel.sliderCurrent[0], 267.5f);
     EXPECT_EQ(p->getParameter(0), 0.5f);
@@ -155,8 +154,7 @@ TEST(Sliders, ReadingRepairsTheRange) {
     // move that cannot land on one stores nothing.
     for (int32_t curve : {kCurveLinear, kCurveSquare, kCurveCubic}) {
         ourSettingsRecord& r = p.blank();
-        SetSlider(r, 2, {{{LinkFromField(0, kFieldTC), 1.0f}}, -3e38f, 3e38f, 1e38f, "t"});
-        p->sliderCurve[2] = curve;
+        SetSlider(r, 2, {{{CurveMaster(r, curve), 1.0f}}, -3e38f, 3e38f, 1e38f, "t"});
         const float x = p->getParameter(2);
         EXPECT_TRUE(x >= 0.0f && x <= 1.0f) << curve;
         for (float v : {0.0f, 0.5f, 1.0f}) {
@@ -178,6 +176,7 @@ TEST(Sliders, RangeEndsFromTheEditor) {
     Plugin p;
     ourSettingsRecord& r = p.blank();
     SetSlider(r, 3, {{{LinkFromField(0, kFieldTC), 1.0f}}, 10, 100, 50, "t"});
+    p.hostReads();
     auto& automation = p.host.automation;
 
     EXPECT_FALSE(p->SetSliderMax(3, 5));  // below the minimum
@@ -345,7 +344,11 @@ TEST(Sliders, LinksAreWrittenWithTheirScalingAtTheNextBlock) {
 TEST(Sliders, DeletionMovesTheTableNotTheInstanceState) {
     Plugin p;
     ourSettingsRecord& r = p.blank();
+    // Masters on cutoffs (cubic) and delay times (linear): each slider's
+    // curve moves with it, as it follows its master.
+    const int16_t processes[5] = {kProcLowPass, kProcDelay, kProcLowPass, kProcDelay, kProcLowPass};
     for (int s = 0; s < 5; ++s) {
+        r.process[s] = processes[s];
         const std::string desc = "Slider " + std::to_string(s);
         SetSlider(r, s,
                   {{{LinkFromField(s, kFieldTC), 1.0f}, {LinkFromField(s, kFieldQ), 0.5f + float(s)}},
@@ -354,10 +357,7 @@ TEST(Sliders, DeletionMovesTheTableNotTheInstanceState) {
                    float(s + 1),
                    desc.c_str()});
     }
-    const int32_t curves[kNumSliders] = {kCurveCubic,  kCurveSquare, kCurveLinear, kCurveCubic,
-                                         kCurveSquare, kCurveCubic,  kCurveLinear};
     for (int s = 0; s < kNumSliders; ++s) {
-        p->sliderCurve[s] = curves[s];
         p->chunkHeader->midiCC[s] = uint8_t(20 + s);
         p->chunkHeader->midiChannel[s] = uint8_t(s);
     }
@@ -378,8 +378,10 @@ TEST(Sliders, DeletionMovesTheTableNotTheInstanceState) {
     EXPECT_EQ(r.panel.marked[1][0], LinkFromField(1, kFieldTC));
     EXPECT_EQ(p->getNextEmptySlider(), 4);
     EXPECT_EQ(p->getLastSlider(), 3);
+    const int32_t curves[kNumSliders] = {kCurveCubic,  kCurveLinear, kCurveLinear, kCurveCubic,
+                                         kCurveLinear, kCurveLinear, kCurveLinear};
     for (int s = 0; s < kNumSliders; ++s) {
-        EXPECT_EQ(p->sliderCurve[s], curves[s]) << s;
+        EXPECT_EQ(p->getSliderCurve(s), curves[s]) << s;
         EXPECT_EQ(p->chunkHeader->midiCC[s], 20 + s) << s;
         EXPECT_EQ(p->chunkHeader->midiChannel[s], s) << s;
     }
@@ -530,11 +532,11 @@ TEST(Sliders, RandomizeWithAFixedSeedAndUndo) {
     SetSlider(r, 0, {{{LinkFromField(0, kFieldTC), 1.0f}}, 0, 100, 10, "t"});
     SetSlider(r, 1,
               {{{LinkFromField(0, kFieldOutAmpL), 1.0f}, {LinkFromField(0, kFieldOutAmpR), 1.0f}}, 0, 100, 70, "v"});
-    SetSlider(r, 2, {{{LinkFromField(1, kFieldOutAmpR), 1.0f}, {LinkFromField(1, kFieldFreq), 1.0f}}, 0, 200, 50, "f"});
+    SetSlider(r, 2, {{{CurveMaster(r, kCurveSquare), 1.0f}, {LinkFromField(1, kFieldFreq), 1.0f}}, 0, 200, 50, "f"});
     SetSlider(r, 3, {{{30000, 1.0f}}, 0, 100, 30, "inert"});
     SetSlider(r, 4, {{{LinkFromField(2, kFieldModAmpA), 1.0f}}, 0, 100, 40, "m"});
-    p->sliderCurve[2] = kCurveSquare;
     const float before[] = {10, 70, 50, 30, 40};
+    p.hostReads();
 
     std::srand(4242);
     std::vector<std::pair<int32_t, float>> expected;
@@ -542,7 +544,13 @@ TEST(Sliders, RandomizeWithAFixedSeedAndUndo) {
     std::srand(4242);
     p->RandomizeSliders();
 
-    EXPECT_EQ(p.host.automation, expected);
+    // The host hears each random value as getParameter gives it back.
+    ASSERT_EQ(p.host.automation.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(p.host.automation[i].first, expected[i].first);
+        EXPECT_NEAR(p.host.automation[i].second, expected[i].second, 1e-6);
+        EXPECT_EQ(p.host.automation[i].second, p->getParameter(expected[i].first));
+    }
     for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p->sliderRandomized[s], s == 0 || s == 2 || s == 4) << s;
     EXPECT_EQ(r.panel.sliderCurrent[1], 70.0f);
     EXPECT_EQ(r.panel.sliderCurrent[3], 30.0f);
@@ -636,7 +644,7 @@ TEST(Sliders, LimiterSetupProgram) {
     ASSERT_TRUE(p->loadpreset(lp));
     ASSERT_STREQ(p.program().nameSav, "Limiter Setup");
     EXPECT_EQ(p->limiterThreshold(), 0.7f);
-    EXPECT_EQ(p->sliderCurve[0], kCurveLinear);
+    EXPECT_EQ(p->getSliderCurve(0), kCurveLinear);
 
     struct Step {
         float host;

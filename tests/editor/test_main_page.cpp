@@ -53,6 +53,7 @@ protected:
     void oneSlider() {
         ourSettingsRecord& r = p.blank();
         SetSlider(r, 0, {{{LinkFromField(0, kFieldOutAmpL), 1.0f}}, 0.0f, 10.0f, 5.0f, "Level %"});
+        p.hostReads();
         editor->updateNewProgram();
     }
 };

@@ -278,7 +278,9 @@ TEST_F(ModulePage, FieldsFollowSlidersMovedByTheHostOrMidi) {
     VykModule* m0 = panel(0);
     EXPECT_EQ(Shown(0, kFieldFreq), "100.00");
 
-    p->setParameter(0, 0.5f);
+    // Half way in hertz: the slider runs on the cubic curve.
+    const float middleC = std::cbrt(0.5f);
+    p->setParameter(0, middleC);
     EXPECT_EQ(Shown(0, kFieldFreq), "100.00");  // until the next idle
     editor->idle();
     EXPECT_EQ(Shown(0, kFieldFreq), "261.63");
@@ -295,7 +297,7 @@ TEST_F(ModulePage, FieldsFollowSlidersMovedByTheHostOrMidi) {
 
     // Letters while the markers show; the values when they go.
     click(Centre(editor->markersButton));
-    p->setParameter(0, 0.5f);
+    p->setParameter(0, middleC);
     editor->idle();
     EXPECT_EQ(Shown(0, kFieldFreq), "A");
     EXPECT_EQ(Shown(0, kFieldTC), "A'");

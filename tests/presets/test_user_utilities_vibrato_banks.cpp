@@ -585,7 +585,7 @@ TEST(UserUtilitiesVibratoSelected, HostParametersAndCurves) {
             const int32_t want = std::strchr(c.square, '0' + s)  ? kCurveSquare
                                  : std::strchr(c.cubic, '0' + s) ? kCurveCubic
                                                                  : kCurveLinear;
-            EXPECT_EQ(p->sliderCurve[s], want) << c.program << " slider " << s;
+            EXPECT_EQ(p->getSliderCurve(s), want) << c.program << " slider " << s;
         }
     }
 

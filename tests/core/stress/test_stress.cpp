@@ -121,12 +121,7 @@ std::vector<uint8_t> SaveChunk(vst::AEffect* e, bool program) {
     return std::vector<uint8_t>(bytes, bytes + size);
 }
 
-void ToggleTempoSync(AVykTestAccess& fx) {
-    std::lock_guard<StateLock> g(fx.stateLock());
-    fx.UpdateParameters();
-    if (fx.getTempoSync()) fx.TempoSyncUndo();
-    else fx.TempoSync();
-}
+void ToggleTempoSync(AVykTestAccess& fx) { fx.ToggleTempoSync(); }
 
 struct Writers {
     std::atomic<bool> stop{false};
@@ -185,13 +180,17 @@ void EditLinksAsTheEditor(AVyk& fx, std::mt19937& rng) {
         }
         break;
     case 4:
-        if (fx.UnitChangeReachesSlaves(m, kFieldTcBtn)) fx.CarryUnitChange(m, kFieldTcBtn, kTimeUnitTempo, kTimeUnitMs);
+        if (fx.UnitChangeReachesSlaves(m, kFieldTcBtn)) {
+            uint32_t changed = 0;
+            fx.setParameterX(m, kFieldTcBtn, kTimeUnitTempo);
+            fx.CarryUnitChange(m, kFieldTcBtn, kTimeUnitMs, &changed);
+        }
         break;
     case 5: fx.SetSliderValue(s, std::uniform_real_distribution<float>(-100.0f, 1000.0f)(rng)); break;
     case 6:
         fx.SetSliderDesc(s, "Stress ms.");
         (void)fx.getSliderState(s);
-        (void)fx.getLinkTable();
+        (void)fx.getLinkedFields(s);
         break;
     default:
         if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) fx.KillAllMarkerFields();
