@@ -146,6 +146,7 @@ struct AVykTestAccess : AVyk {
     using AVyk::presetIndex;
     using AVyk::programs;
     using AVyk::renderProgram;
+    using AVyk::settingsMutex;
     using AVyk::sliderChanged;
     using AVyk::sliderRandomized;
     using AVyk::sliderUndoValue;
