@@ -165,7 +165,7 @@ void VykEditor::followMaster(int32_t module, int32_t field, bool agreed) {
 void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t oldUnit) {
     if ((field != kFieldHzRpts && field != kFieldTcBtn) || mainPageShown) return;
     if (module < 0 || module >= kNumModules) return;
-    const int32_t key = FieldKey(module, field == kFieldHzRpts ? kFieldFreq : kFieldTC);
+    const int32_t key = FieldKey(module, field);
     // One user edit changes each module's unit at most once, however the
     // links between masters and slaves lead round. A slave that is itself a
     // master asks its own question; the questions come one at a time, and
@@ -191,12 +191,10 @@ void VykEditor::carryUnitChange(int32_t module, int32_t field, int32_t oldUnit) 
         slaves = model->CarryUnitChange(module, field, oldUnit, &unitChangedModules);
     }
     ++unitChangeDepth;
-    const int32_t shown = field == kFieldHzRpts ? kFieldFreq : kFieldTC;
     for (int32_t i = 0; i < slaves.count; ++i) {
         // Each module shows its new unit, and a module whose own field is a
         // master with slaves asks its own question.
-        updateModuleDisplayX(slaves.module[i], shown);
-        updateModuleParameterX(slaves.module[i], field);
+        SetPanelControls(slaves.module[i]);
         changeSlavePopups(slaves.module[i], field, slaves.oldUnit[i]);
     }
     --unitChangeDepth;
