@@ -144,6 +144,7 @@ struct AVykTestAccess : AVyk {
     using AVyk::presetIndex;
     using AVyk::programs;
     using AVyk::renderProgram;
+    using AVyk::settingsMutex;
     using AVyk::sliderChanged;
     using AVyk::sliderCurve;
     using AVyk::sliderRandomized;
