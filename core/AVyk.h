@@ -32,7 +32,9 @@
 // The host's tempo is read by the callback at the start of each block,
 // before it tries either lock (hosts answer the time request on the audio
 // thread), and kept in an atomic; the tempo units follow it at the first
-// block start that gets stateLock.
+// block start that gets stateLock. A program selection, a chunk restore and
+// switching sync on also ask, on their own thread before any lock, so they
+// convert with the song's tempo while no block runs.
 //
 // Lock order: settingsMutex before stateLock. Nothing that holds stateLock
 // may take settingsMutex (`loadpreset` asserts it).
@@ -392,8 +394,9 @@ private:
         pthread_mutex_t mutex;
         int initResult = -1;
     } settingsMutex;
-    // Written by the audio callback from the host's answer, read by every
-    // thread; a TempoOperation reads it once for all it computes.
+    // The host's last sane answer, written by the audio callback and by the
+    // threads that select, restore or switch sync on; read by every thread.
+    // A TempoOperation reads it once for all it computes.
     std::atomic<float> hostTempo{120.0f};
     float lastTempoSeen = 120.0f;  // stateLock; what UpdateParameters last wrote the tempo units for
 
@@ -451,6 +454,10 @@ private:
     void ApplyProcessDefaults(int32_t module, int16_t oldProcess);
     void RequestDelayChanged(int32_t module);
     void SaveSliderForSync(int32_t slider);
+    // The host's tempo of now, asked on this thread when it is neither the
+    // audio thread nor holding stateLock: before a selection, a restore or
+    // switching sync on takes any lock.
+    void AskHostTempo();
     // The link rules' steps; caller holds stateLock.
     int32_t MasterSliderOf(int32_t link);
     bool HasSlaves(int32_t slider);

@@ -188,6 +188,7 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
         SwapRecordFields(bytes, size_t(perRecord), withUnitBlock);
     };
 
+    AskHostTempo();  // the restored program converts with the song's tempo
     {
         ProgramSwitch lock(*this);
         if (isPreset) {

@@ -42,9 +42,10 @@ float AVyk::getFreq(int32_t m) {
     if (!IsValidModule(m)) return 0.0f;
     TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
+    // The fastest rates show as the largest float.
     switch (p.fBtn[m]) {
-    case kFreqUnitBPM: return p.freq[m] * 60.0f;
-    case kFreqUnitTempo: return p.freq[m] * 60.0f / op.tempo();
+    case kFreqUnitBPM: return ClampToFloatRange(p.freq[m] * 60.0f);
+    case kFreqUnitTempo: return ClampToFloatRange(p.freq[m] * 60.0f / op.tempo());
     default: return p.freq[m];
     }
 }
@@ -239,7 +240,7 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
             break;
         case kFreqUnitTempo:
             p.fBtn[m] = kFreqUnitTempo;
-            p.freq[m] = tempo * value / 60.0f;
+            p.freq[m] = ClampToFloatRange(tempo * value / 60.0f);
             break;
         case 0:
         case kFreqUnitHz:
@@ -264,10 +265,14 @@ void AVyk::MyChgInField(int32_t module, int32_t /*link*/, int32_t field, float v
         break;
 
     case kFieldTC: {
+        // A time beyond any float (the tiniest multiple of the tempo, the
+        // largest number of ms) stores the largest float; a delay's is then
+        // limited to the delay memory.
         const bool timed = process == kProcDelay || process == kProcSampHold;
         if (timed && p.tcBtn[m] == kTimeUnitTempo)
-            p.TC[m] = value <= 0.0f ? rate * 50.0f : float(double(rate) * 60.0 / (double(tempo) * double(value)));
-        else p.TC[m] = value * 0.001f * rate;
+            p.TC[m] =
+                value <= 0.0f ? rate * 50.0f : ClampToFloatRange(double(rate) * 60.0 / (double(tempo) * double(value)));
+        else p.TC[m] = ClampToFloatRange(value * 0.001f * rate);
         if (process == kProcDelay) RequestDelayChanged(m);
         if ((timed || process == kProcEnvFollow) && p.TC[m] < 0.0f) p.TC[m] = 0.0f;
 

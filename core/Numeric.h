@@ -1,6 +1,7 @@
 // Conversions that stay defined whatever a chunk, a file or a host hands in.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +13,16 @@ inline int32_t TruncToInt32(double v) {
     if (v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
     return int32_t(v);
+}
+
+// A computed value stored as a float: one beyond the float range (an
+// overflow to an infinity included) becomes the largest float of its sign.
+// Every value inside the range is converted as ever, and a NaN, which only
+// a NaN that came in gives, stays one.
+inline float ClampToFloatRange(double v) {
+    if (v > double(FLT_MAX)) return FLT_MAX;
+    if (v < -double(FLT_MAX)) return -FLT_MAX;
+    return float(v);
 }
 
 // Narrowing into a 16-bit record field, limited to its range.

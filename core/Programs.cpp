@@ -102,6 +102,7 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     // Taking settingsMutex while holding stateLock would invert the lock order.
     assert(!stateLock().heldByMe());
     if (stateLock().heldByMe()) return false;
+    AskHostTempo();  // the program converts its tempo units with the song's tempo
 
     HostValues tell(*this, by == SelectedBy::kMidi);
     {

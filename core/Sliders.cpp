@@ -30,10 +30,11 @@ int32_t LastBlank(const char* desc, size_t len) {
 }
 
 // The range of a slider made usable: an end that is not a number gives way,
-// and an empty or reversed range opens upward from its minimum.
+// and an empty or reversed range opens upward from its minimum (no further
+// than the largest float).
 void RepairRange(float& lo, float& hi) {
     if (!std::isfinite(lo)) lo = 0.0f;
-    if (!std::isfinite(hi) || lo >= hi) hi = lo == 0.0f ? 1.0f : lo > 0.0f ? 2.0f * lo : -lo;
+    if (!std::isfinite(hi) || lo >= hi) hi = lo == 0.0f ? 1.0f : lo > 0.0f ? ClampToFloatRange(2.0f * lo) : -lo;
 }
 
 // A value in a repaired range: one below it or not a number is the minimum,
@@ -53,8 +54,8 @@ float ContractThroughCurve(int32_t curve, float lo, float hi, float v) {
 // What the host sees of a normalised value: 0..1, never a NaN.
 float HostRange(float x) { return !(x >= 0.0f) ? 0.0f : x > 1.0f ? 1.0f : x; }
 
-// A frequency range end converted between units; false for a pair of units
-// that has no conversion.
+// A frequency range end converted between units, no further than the
+// largest float; false for a pair of units that has no conversion.
 bool ConvertFrequency(int32_t oldUnit, int32_t newUnit, float tempo, float& x, const char** desc) {
     if (oldUnit == kFreqUnitBPM && newUnit == kFreqUnitHz) {
         x = x * (1.0f / 60.0f);
@@ -75,6 +76,7 @@ bool ConvertFrequency(int32_t oldUnit, int32_t newUnit, float tempo, float& x, c
         x = x * 60.0f / tempo;
         *desc = "x Host Tempo";
     } else return false;
+    x = ClampToFloatRange(x);
     return true;
 }
 
@@ -158,7 +160,12 @@ void AVyk::getParameterDisplay(int32_t index, char* text) {
         CopyHostText(text, " ", 1);
         return;
     }
-    std::snprintf(text, kHostTextSize, "%.2f", double(currentSettings->panel.sliderCurrent[index]));
+    float value = currentSettings->panel.sliderCurrent[index];
+    // A value that is no number is shown, and repaired, as getParameter
+    // reads it: the end of the range it goes to.
+    if (!std::isfinite(value)) value = AdjustSliderMinMaxCurrent(index, value, false);
+    // Beyond a billion the digits of a float say nothing: the power of ten.
+    std::snprintf(text, kHostTextSize, std::fabs(value) < 1e9f ? "%.2f" : "%.2e", double(value));
 }
 
 // The description is a name, a blank and a unit: the host gets the name
@@ -452,18 +459,24 @@ void AVyk::UpdateSliderValues(int32_t oldUnit, int32_t newUnit, int32_t module, 
     const float oldMax = panel.sliderMax[s];
 
     if (field == kFieldTC) {
-        panel.sliderCurrent[s] = getTC(module);
+        panel.sliderCurrent[s] = ClampToFloatRange(getTC(module));
         if (oldUnit != newUnit) {
-            // The ends swap: the longest time is the fewest repeats.
+            // The ends swap: the longest time is the fewest repeats. The
+            // shortest ends stop at the largest float.
+            auto toRepeats = [&](float ms) {
+                return tempo * ms > 0.0f ? ClampToFloatRange(60.0f / (tempo * ms * 0.001f)) : 20.0f;
+            };
+            auto toMs = [&](float repeats) {
+                const float beats = tempo * repeats / 60.0f;
+                return beats == 0.0f ? 10000.0f : ClampToFloatRange(1000.0f / beats);
+            };
             if (oldUnit == kTimeUnitMs) {
-                panel.sliderMin[s] = tempo * oldMax > 0.0f ? 60.0f / (tempo * oldMax * 0.001f) : 20.0f;
-                panel.sliderMax[s] = tempo * oldMin > 0.0f ? 60.0f / (tempo * oldMin * 0.001f) : 20.0f;
+                panel.sliderMin[s] = toRepeats(oldMax);
+                panel.sliderMax[s] = toRepeats(oldMin);
                 SetDescription(panel, s, "x Host Tempo");
             } else if (oldUnit == kTimeUnitTempo) {
-                const float beatsMax = tempo * oldMax / 60.0f;
-                const float beatsMin = tempo * oldMin / 60.0f;
-                panel.sliderMin[s] = beatsMax == 0.0f ? 10000.0f : 1000.0f / beatsMax;
-                panel.sliderMax[s] = beatsMin == 0.0f ? 10000.0f : 1000.0f / beatsMin;
+                panel.sliderMin[s] = toMs(oldMax);
+                panel.sliderMax[s] = toMs(oldMin);
                 SetDescription(panel, s, "Delay Time ms.");
             }
         }

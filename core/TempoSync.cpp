@@ -28,6 +28,9 @@ bool HoldsDescription(const char* saved) {
     return std::memcmp(saved, kSyncSavedDescNone, sizeof kSyncSavedDescNone) != 0;
 }
 
+// The frequency of a multiple of the beat.
+float BeatsToHz(double multiple, float tempo) { return float(multiple) * tempo * (1.0f / 60.0f); }
+
 }  // namespace
 
 bool AVyk::getTempoSync() {
@@ -44,23 +47,42 @@ AVyk::TempoOperation::~TempoOperation() { --fx_.operationDepth_; }
 float AVyk::getHostTempo() { return EffectiveTempo(hostTempo.load(std::memory_order_relaxed)); }
 
 void AVyk::updateHostTempo() {
-    // No answer is no tempo; the record belongs to the host and is read at
-    // once, on the thread that asked.
-    double tempo = kDefaultTempo;
-    if (const vst::VstTimeInfo* info = getTimeInfo(kTimeInfoFlags)) tempo = info->tempo;
-    hostTempo.store(EffectiveTempo(tempo), std::memory_order_relaxed);
+    // The record belongs to the host and is read at once, on the thread that
+    // asked. No answer, or a tempo no song has, is no news: the tempo stays
+    // the one the host gave last (120 before it gave any), so a host that
+    // stops telling while its transport stands does not move synced rates.
+    const vst::VstTimeInfo* info = getTimeInfo(kTimeInfoFlags);
+    if (info && IsSaneTempo(info->tempo)) hostTempo.store(float(info->tempo), std::memory_order_relaxed);
+}
+
+void AVyk::AskHostTempo() {
+    // Hosts answer on their user-interface threads too, also while no block
+    // runs (a transport that stands). Never under a lock of ours, and not on
+    // the audio thread, whose blocks ask anyway; and no host has the
+    // instance before its constructor ends.
+    if (!constructed_ || OnAudioThread() || stateLock().heldByMe()) return;
+    updateHostTempo();
 }
 
 void AVyk::quantize(float* frequency, float* multiple, float f) {
     TempoOperation op(*this);
     const float tempo = op.tempo();
     const float beats = f * 60.0f / tempo;
-    double b = beats;
+    // The magnitude goes to the nearest power of two (halves to the even
+    // exponent) and a rate keeps its sign, so one that runs backward still
+    // does. No rate at all (0, or not a number) counts as a tenth of a beat.
+    double b = std::fabs(double(beats));
     if (!(b > 0.0)) b = 0.1;
-    // Nearest power of two, halves to the even exponent.
-    const double q = std::pow(2.0, std::nearbyint(std::log(b) / std::log(2.0)));
+    double q = std::pow(2.0, std::nearbyint(std::log(b) / std::log(2.0)));
+    if (q > 0x1p127 || !std::isfinite(BeatsToHz(q, tempo))) {
+        // Beyond the float range: the largest power of two whose frequency
+        // is still a float.
+        q = 0x1p127;
+        while (!std::isfinite(BeatsToHz(q, tempo))) q /= 2.0;
+    }
+    if (beats < 0.0f) q = -q;
     if (multiple) *multiple = float(q);
-    if (frequency) *frequency = float(q) * tempo * (1.0f / 60.0f);
+    if (frequency) *frequency = BeatsToHz(q, tempo);
 }
 
 void AVyk::SaveSliderForSync(int32_t s) {
@@ -72,6 +94,7 @@ void AVyk::SaveSliderForSync(int32_t s) {
 }
 
 void AVyk::TempoSync() {
+    AskHostTempo();            // switched on by the editor: the song's tempo of now
     TempoOperation op(*this);  // every module syncs to the same beat
     ourSettingsRecord& p = *currentSettings;
     const float rate = ProgramRate(p);
@@ -101,7 +124,8 @@ void AVyk::TempoSync() {
 
         int32_t s = -1;
         bool isMaster = false;
-        if (IsTempoSource(p.wave[m]) && reference(p.freq, m, kFieldFreq, &s, &isMaster) <= 20.0f) {
+        // A slow rate, forward or backward.
+        if (IsTempoSource(p.wave[m]) && std::fabs(reference(p.freq, m, kFieldFreq, &s, &isMaster)) <= 20.0f) {
             p.freqUndo[m] = p.freq[m];
             p.fBtnUndo[m] = p.fBtn[m];
             if (isMaster) SaveSliderForSync(s);
@@ -118,9 +142,11 @@ void AVyk::TempoSync() {
             p.tcUndo[m] = p.TC[m];
             p.tcBtn[m] = kTimeUnitTempo;
             const float repeats = p.TC[m] == 0.0f ? rate : rate / p.TC[m];
+            // A time below 0 has no repeats: it counts as none (a tenth of a
+            // beat), not as a rate that runs backward.
             float synced;
-            quantize(&synced, nullptr, repeats);
-            p.TC[m] = synced == 0.0f ? rate : rate / synced;
+            quantize(&synced, nullptr, repeats > 0.0f ? repeats : 0.0f);
+            p.TC[m] = synced == 0.0f ? rate : ClampToFloatRange(rate / synced);
             if (p.process[m] == kProcDelay) RequestDelayChanged(m);
             UpdateSliderValues(p.tcBtnUndo[m], kTimeUnitTempo, m, kFieldTC);
         }
@@ -155,6 +181,7 @@ void AVyk::TempoSyncUndo() {
 
 void AVyk::ToggleTempoSync() {
     HostValues tell(*this);  // ranges and values of synced sliders move
+    AskHostTempo();          // before the lock: sync to the song's tempo of now
     TempoOperation op(*this);
     // What the sliders show is what gets synced, or brought back.
     UpdateParameters();
@@ -171,7 +198,7 @@ void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
     // field had before.
     if (field == kFieldFreq) {
         if (p.fBtnUndo[m] == kFreqUnitHz) syncSavedCurrent[s] = p.freq[m];
-        else if (p.fBtnUndo[m] == kFreqUnitBPM) syncSavedCurrent[s] = 60.0f * p.freq[m];
+        else if (p.fBtnUndo[m] == kFreqUnitBPM) syncSavedCurrent[s] = ClampToFloatRange(60.0f * p.freq[m]);
         p.freqUndo[m] = p.freq[m];
     } else if (field == kFieldTC) {
         syncSavedCurrent[s] =

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
@@ -424,4 +427,162 @@ TEST(ChunkRestore, ValuesAreStoredAsTheyCome) {
     Plugin b;
     ASSERT_TRUE(Restore(b, chunk, false));
     EXPECT_TRUE(SameRecord(b->programs[200], a->programs[200]));
+}
+
+namespace {
+
+// The floats of a record that are not finite, named for the failure message.
+std::string NonFiniteFloats(const ourSettingsRecord& r) {
+    std::string bad;
+    auto check = [&](const char* name, const void* first, size_t bytes) {
+        const float* v = static_cast<const float*>(first);
+        for (size_t i = 0; i < bytes / sizeof(float); ++i)
+            if (!std::isfinite(v[i])) bad += std::string(name) + "[" + std::to_string(i) + "] ";
+    };
+    check("accPhase", r.accPhase, sizeof r.accPhase);
+    check("chanOutAmp", r.chanOutAmp, sizeof r.chanOutAmp);
+    check("DCoffset", r.DCoffset, sizeof r.DCoffset);
+    check("envFolFract", r.envFolFract, sizeof r.envFolFract);
+    check("envFolThresh", r.envFolThresh, sizeof r.envFolThresh);
+    check("filterFreq", r.filterFreq, sizeof r.filterFreq);
+    check("filterQ", r.filterQ, sizeof r.filterQ);
+    check("freq", r.freq, sizeof r.freq);
+    check("initPhase", r.initPhase, sizeof r.initPhase);
+    check("modAmp", r.modAmp, sizeof r.modAmp);
+    check("numRpts", r.numRpts, sizeof r.numRpts);
+    check("phaseDist", r.phaseDist, sizeof r.phaseDist);
+    check("pitch", r.pitch, sizeof r.pitch);
+    check("pitchTrackInt", r.pitchTrackInt, sizeof r.pitchTrackInt);
+    check("power", r.power, sizeof r.power);
+    check("quant", r.quant, sizeof r.quant);
+    check("TC", r.TC, sizeof r.TC);
+    check("sliderMin", r.panel.sliderMin, sizeof r.panel.sliderMin);
+    check("sliderMax", r.panel.sliderMax, sizeof r.panel.sliderMax);
+    check("sliderCurrent", r.panel.sliderCurrent, sizeof r.panel.sliderCurrent);
+    check("linkScaling", r.panel.linkScaling, sizeof r.panel.linkScaling);
+    check("tcUndo", r.tcUndo, sizeof r.tcUndo);
+    check("freqUndo", r.freqUndo, sizeof r.freqUndo);
+    return bad;
+}
+
+// Every float of the current program and of the instance's sync saves is
+// finite, and no host text of a value reads "inf" or "nan".
+void ExpectAllFinite(Plugin& p, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(NonFiniteFloats(p.program()), "");
+    for (int s = 0; s < kNumSliders; ++s) {
+        EXPECT_TRUE(std::isfinite(p->syncSavedMin[s]) && std::isfinite(p->syncSavedMax[s]) &&
+                    std::isfinite(p->syncSavedCurrent[s]))
+            << "slider " << s;
+        char text[kHostTextSize];
+        p->getParameterDisplay(s, text);
+        const std::string shown = text;
+        EXPECT_EQ(shown.find("inf"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("nan"), std::string::npos) << shown;
+        EXPECT_LE(shown.size(), 12u) << shown;
+        const float x = p->getParameter(s);
+        EXPECT_TRUE(x >= 0.0f && x <= 1.0f) << "slider " << s;
+    }
+}
+
+// One block of a tone through the instance; true when every output sample is
+// finite.
+bool FiniteBlock(Plugin& p) {
+    constexpr int32_t kFrames = 256;
+    std::vector<float> in(kFrames), outL(kFrames), outR(kFrames);
+    for (int32_t i = 0; i < kFrames; ++i) in[size_t(i)] = float(0.5 * std::sin(0.05 * i));
+    float* ins[2] = {in.data(), in.data()};
+    float* outs[2] = {outL.data(), outR.data()};
+    p->processReplacing(ins, outs, kFrames);
+    for (int32_t i = 0; i < kFrames; ++i)
+        if (!std::isfinite(outL[size_t(i)]) || !std::isfinite(outR[size_t(i)])) return false;
+    return true;
+}
+
+struct HostileCase {
+    const char* what;
+    int32_t program;
+    int32_t slider;  // the slider the host moves
+    // Makes a copy of the factory program hostile, as a chunk brings it.
+    std::function<void(ourSettingsRecord&)> inChunk;
+    // Makes the loaded factory program hostile through the editor's range
+    // ends and unit menus, for the host's moves to carry the values.
+    std::function<void(AVyk&)> throughEditor;
+};
+
+const HostileCase kHostileCases[] = {
+    {"hold of the tiniest multiples of the tempo", 17, 3,
+     [](ourSettingsRecord& r) {
+         r.panel.sliderCurrent[3] = 1.17549435e-38f;
+         r.panel.sliderMin[3] = 0.0f;
+         r.panel.sliderMax[3] = 1e-37f;
+         for (int m = 0; m < kNumModules; ++m) r.tcBtn[m] = kTimeUnitTempo;
+     },
+     [](AVyk& fx) {
+         for (int m = 0; m < kNumModules; ++m) fx.setParameterX(m, kFieldTcBtn, kTimeUnitTempo);
+         fx.SetSliderMin(3, 0.0f);
+         fx.SetSliderMax(3, 1e-37f);
+     }},
+    {"rate of the lowest float in tempo units", 189, 0,
+     [](ourSettingsRecord& r) {
+         r.panel.sliderCurrent[0] = r.panel.sliderMin[0] = -3.4e38f;
+         r.fBtn[0] = r.panel.kHzRptsS[0] = kFreqUnitTempo;
+     },
+     [](AVyk& fx) {
+         fx.setParameterX(0, kFieldHzRpts, kFreqUnitTempo);
+         fx.SetSliderMin(0, -3.4e38f);
+     }},
+    {"rate link scaled by the largest float", 189, 0,
+     [](ourSettingsRecord& r) {
+         r.panel.linkScaling[0][0] = 3.4e38f;
+         r.panel.sliderMin[0] = 0.0f;
+         r.panel.sliderMax[0] = 1.0f;
+         r.fBtn[0] = r.panel.kHzRptsS[0] = kFreqUnitTempo;
+     },
+     nullptr},
+};
+
+}  // namespace
+
+// Finite values at the ends of the float range, from a chunk or carried by
+// the host's moves, never turn into infinities: not on load, not when the
+// host moves a slider, not with SYNC on or off, not after a save and reload.
+TEST(ChunkRestore, ExtremeFiniteValuesStayFinite) {
+    for (const HostileCase& c : kHostileCases) {
+        SCOPED_TRACE(c.what);
+        Plugin source;
+        ourSettingsRecord record = source->programs[c.program];
+        c.inChunk(record);
+        Plugin p;
+        p.host.answersTime = true;
+        p.host.timeInfo.tempo = 120;
+        ASSERT_TRUE(Restore(p, MakeChunk(Header{}, {&record}), true));
+        ExpectAllFinite(p, "loaded");
+        for (float x : {0.0f, 0.001f, 0.5f, 1.0f}) {
+            p->setParameter(c.slider, x);
+            for (int b = 0; b < 8; ++b) EXPECT_TRUE(FiniteBlock(p)) << x;
+            ExpectAllFinite(p, "moved");
+        }
+        p->TempoSync();
+        EXPECT_TRUE(FiniteBlock(p));
+        ExpectAllFinite(p, "synced");
+        p->setParameter(c.slider, 0.0f);
+        p.block();
+        p->TempoSyncUndo();
+        ExpectAllFinite(p, "sync off");
+
+        Plugin again;
+        ASSERT_TRUE(Restore(again, Save(p.fx.get(), true), true));
+        ExpectAllFinite(again, "saved and reloaded");
+
+        if (!c.throughEditor) continue;
+        Plugin edited;
+        ASSERT_TRUE(edited->loadpreset(c.program));
+        c.throughEditor(*edited.fx);
+        for (float x : {0.0f, 0.1f, 1.0f}) {
+            edited->setParameter(c.slider, x);
+            edited.block();
+            ExpectAllFinite(edited, "edited and moved");
+        }
+    }
 }

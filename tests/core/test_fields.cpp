@@ -3,6 +3,7 @@
 // memory split after on/source/process changes, and the limiter rule.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -182,6 +183,15 @@ TEST(FieldModel, NumberFieldWritesConvertUnits) {
          [](auto& r, auto& q) { EXPECT_EQ(r.TC[M], 11025.0f); EXPECT_FALSE(q.delayChanged[M]); }},
         {"filter in tempo unit stays ms", [](auto& r) { r.process[M] = kProcLowPass; r.tcBtn[M] = 2; }, kFieldTC,
          1000, [](auto& r, auto&) { EXPECT_EQ(r.filterFreq[M], 1000.0f); EXPECT_EQ(r.TC[M], 44100.0f); }},
+        // Entries whose conversion leaves the float range store its end.
+        {"hold in tempo, the tiniest multiple", [](auto& r) { r.process[M] = kProcSampHold; r.tcBtn[M] = 2; },
+         kFieldTC, 1.17549435e-38f, [](auto& r, auto&) { EXPECT_EQ(r.TC[M], FLT_MAX); }},
+        {"filter time of the largest float", [](auto& r) { r.process[M] = kProcLowPass; }, kFieldTC, -3.4e38f,
+         [](auto& r, auto&) { EXPECT_EQ(r.TC[M], -FLT_MAX); EXPECT_EQ(r.filterFreq[M], -3.4e38f); }},
+        {"tempo entry of the largest float", [](auto& r) { r.panel.kHzRptsS[M] = 4; }, kFieldFreq, 3e38f,
+         [](auto& r, auto&) { EXPECT_EQ(r.freq[M], FLT_MAX); EXPECT_EQ(r.fBtn[M], 4); }},
+        {"tempo entry of the lowest float", [](auto& r) { r.panel.kHzRptsS[M] = 4; }, kFieldFreq, -3e38f,
+         [](auto& r, auto&) { EXPECT_EQ(r.freq[M], -FLT_MAX); }},
         {"pitch lowest 0", [](auto& r) { r.process[M] = kProcPitchTrack; }, kFieldTC, 0,
          [](auto& r, auto&) { EXPECT_EQ(r.pitchTrackLow[M], 44100); EXPECT_EQ(r.quant[M], 0.05f); }},
         {"pitch lowest negative counts as 0", [](auto& r) { r.process[M] = kProcPitchTrack; }, kFieldTC, -5,

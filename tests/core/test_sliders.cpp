@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
@@ -257,12 +258,22 @@ TEST(Sliders, HostNamesAndLabelsSplitTheDescription) {
     p->getParameterDisplay(1, text);
     EXPECT_STREQ(text, " ");
 
-    r.panel.sliderCurrent[0] = 12.345f;
-    p->getParameterDisplay(0, text);
-    EXPECT_STREQ(text, "12.35");
-    r.panel.sliderCurrent[0] = -3e38f;
-    p->getParameterDisplay(0, text);
-    EXPECT_EQ(std::strlen(text), 31u);
+    // Values to the hundredth up to a billion, beyond it in powers of ten;
+    // one that is no number shows (and becomes) the end of the range that
+    // getParameter gives it.
+    const std::pair<float, const char*> shown[] = {
+        {12.345f, "12.35"}, {-0.4f, "-0.40"},      {999999936.0f, "999999936.00"}, {-999999936.0f, "-999999936.00"},
+        {1e9f, "1.00e+09"}, {-3e38f, "-3.00e+38"}, {3.4028235e38f, "3.40e+38"},    {kNaN, "0.00"},
+        {kInf, "10.00"},    {-kInf, "0.00"},
+    };
+    for (const auto& [value, want] : shown) {
+        r.panel.sliderMin[0] = 0;
+        r.panel.sliderMax[0] = 10;
+        r.panel.sliderCurrent[0] = value;
+        p->getParameterDisplay(0, text);
+        EXPECT_STREQ(text, want) << value;
+    }
+    EXPECT_EQ(r.panel.sliderCurrent[0], 0.0f);
 
     // Through the host's dispatcher: whole, in UTF-8.
     std::memcpy(r.panel.kDescS[0], "Delay Time ms.", 15);
