@@ -311,6 +311,8 @@ void VykEditor::idle() {
     }
     // A program that MIDI selected on another thread is the host's news too.
     plugin->FlushHostDisplayUpdate();
+    // An open chooser reads on in a big folder, a short step per call.
+    oldPresetDialog->idle();
     // The window's input: the user's edits.
     UserEdit edit(*this);
     gui::AEffGUIEditor::idle();
