@@ -2,14 +2,18 @@
 // reported as a multiple of real time ("xRT": seconds of audio per second of
 // CPU), through representative patches and through every factory program
 // ("Program/N name"), after which the median and the slowest program are
-// printed. One more case opens and closes the editor without a display.
+// printed. Two more cases: opening and closing the editor without a display,
+// and the legacy chooser reading a big folder in the editor's steps.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 #include "core/InternalHooks.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
+#include "editor/LegacyFileChooser.h"
 #include "editor/VykEditor.h"
 #include "record/SettingsRecord.h"
 
@@ -317,6 +322,43 @@ void BM_EditorOpenClose(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditorOpenClose)->Unit(benchmark::kMillisecond);
+
+// The legacy chooser on a folder of 30,000 empty files and one legacy-sized
+// file, read in the steps the editor's idle calls take: the time of the
+// whole listing, the steps it took and the longest step.
+void BM_ChooserBigFolder(benchmark::State& state) {
+    char pattern[] = "/tmp/vyk-bench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    for (int i = 0; i < 30000; ++i) std::ofstream(folder / ("f" + std::to_string(i) + ".txt"));
+    std::vector<char> legacy(4784, 0);
+    legacy[1] = 3;  // the format byte
+    std::ofstream(folder / "Old.pref", std::ios::binary).write(legacy.data(), std::streamsize(legacy.size()));
+    using Clock = std::chrono::steady_clock;
+    double longest = 0.0, steps = 0.0;
+    for (auto _ : state) {
+        FolderListing listing;
+        int error = 0;
+        if (!listing.open(folder, &error)) {
+            state.SkipWithError("the folder cannot be read");
+            break;
+        }
+        steps = 0.0;
+        for (bool done = false; !done; ++steps) {
+            const Clock::time_point start = Clock::now();
+            done = listing.step(LegacyChooserView::kStepEntries, LegacyChooserView::kStepTime);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(listing.entries().data());
+    }
+    state.counters["steps"] = steps;
+    state.counters["longest_step_ms"] = longest;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ChooserBigFolder)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by the median and the slowest factory program
 // of the run (the median of the repetitions when there are several).

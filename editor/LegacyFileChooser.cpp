@@ -29,6 +29,9 @@ using gui::CRect;
 
 // Longer typed paths are not taken.
 constexpr size_t kMaxPathBytes = 4096;
+// A listing read at once still merges in steps: what it holds stays near
+// what it keeps.
+constexpr size_t kWholeListingStep = 4096;
 
 constexpr CCoord kPanelW = 520;
 constexpr CCoord kPanelH = 380;
@@ -49,11 +52,6 @@ const char* const kHeading = "Locate legacy Vykarion preset file";
 // most kMaxPathBytes bytes and a line end.
 const char* const kConfigApp = "Vykarion";
 const char* const kRememberedFolderFile = "legacy-preset-folder";
-
-// Closes a directory stream when it goes.
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-};
 
 // A regular file of a legacy program's size: only such files are opened.
 bool LegacySized(const struct stat& st) {
@@ -119,24 +117,12 @@ bool LookAt(int dirFd, const dirent* e, FolderEntry* out) {
     return true;
 }
 
-// The order in which a cut listing keeps entries: legacy files, folders,
-// other files, each by name.
-int KeepRank(const FolderEntry& e) { return e.legacy ? 0 : e.kind == FolderEntry::kFolder ? 1 : 2; }
-bool KeptBefore(const FolderEntry& a, const FolderEntry& b) {
-    const int x = KeepRank(a), y = KeepRank(b);
+// The order of a listing after "..": legacy files, folders, other files,
+// each by name; a cut listing keeps the first ones.
+int Rank(const FolderEntry& e) { return e.legacy ? 0 : e.kind == FolderEntry::kFolder ? 1 : 2; }
+bool ListedBefore(const FolderEntry& a, const FolderEntry& b) {
+    const int x = Rank(a), y = Rank(b);
     return x != y ? x < y : NameBefore(a.name, b.name);
-}
-// The order in which they show: folders, then files, each by name.
-bool ShownBefore(const FolderEntry& a, const FolderEntry& b) {
-    return a.kind != b.kind ? a.kind < b.kind : NameBefore(a.name, b.name);
-}
-
-// Leaves the first `keep` entries by KeptBefore, counting the others.
-void KeepFirst(std::vector<FolderEntry>* entries, size_t keep, size_t* dropped) {
-    if (entries->size() <= keep) return;
-    std::nth_element(entries->begin(), entries->begin() + std::ptrdiff_t(keep), entries->end(), KeptBefore);
-    *dropped += entries->size() - keep;
-    entries->resize(keep);
 }
 
 // A count with its thousands grouped: 12,345.
@@ -209,38 +195,70 @@ void DrawFileGlyph(gui::CDrawContext* context, const CRect& cell, const gui::CCo
 
 // ---- folders and paths ----
 
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error, FolderCut* cut,
-                const FolderLimits& limits) {
+bool FolderListing::open(const std::string& folder, int* error, const FolderLimits& limits) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir) {
         if (error) *error = errno;
         return false;
     }
-    const int fd = dirfd(dir.get());
-    FolderCut left;
-    std::vector<FolderEntry> kept;
-    size_t scanned = 0;
+    *this = FolderListing();
+    dir_ = std::move(dir);
+    limits_ = limits;
+    if (folder != "/") entries_.push_back({"..", FolderEntry::kParent, false});
+    first_ = entries_.size();
+    return true;
+}
+
+void FolderListing::stop() {
+    if (!dir_) return;
+    dir_.reset();
+    cut_.scannedAll = false;
+}
+
+bool FolderListing::step(size_t most, Clock::duration budget) {
+    if (!dir_) return true;
+    const Clock::time_point start = Clock::now();
+    const int fd = dirfd(dir_.get());
+    std::vector<FolderEntry> batch;
     FolderEntry entry;
-    while (const dirent* e = readdir(dir.get())) {
-        if (e->d_name[0] == '.') continue;
-        if (scanned == limits.scan) {
-            left.scannedAll = false;
+    for (size_t n = 0; n < most && dir_; ++n) {
+        if (n > 0 && n % kClockEvery == 0 && Clock::now() - start >= budget) break;
+        const dirent* e = readdir(dir_.get());
+        if (!e) {
+            dir_.reset();
             break;
         }
-        ++scanned;
-        if (!LookAt(fd, e, &entry)) continue;
-        kept.push_back(std::move(entry));
-        // Cut now and then, not at every entry: at most twice what is kept
-        // is held at any time.
-        if (kept.size() > 2 * limits.keep) KeepFirst(&kept, limits.keep, &left.notShown);
+        ++read_;
+        if (e->d_name[0] == '.') continue;
+        if (looked_ == limits_.scan) {
+            stop();
+            break;
+        }
+        ++looked_;
+        if (LookAt(fd, e, &entry)) batch.push_back(std::move(entry));
     }
-    KeepFirst(&kept, limits.keep, &left.notShown);
-    std::sort(kept.begin(), kept.end(), ShownBefore);
-    out->clear();
-    out->reserve(kept.size() + 1);
-    if (folder != "/") out->push_back({"..", FolderEntry::kParent, false});
-    out->insert(out->end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
-    if (cut) *cut = left;
+    // The step's entries sorted on their own, then merged: each step costs
+    // about what it read plus what is kept, whatever the folder's size.
+    std::sort(batch.begin(), batch.end(), ListedBefore);
+    const auto middle = std::ptrdiff_t(entries_.size());
+    entries_.insert(entries_.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    std::inplace_merge(entries_.begin() + std::ptrdiff_t(first_), entries_.begin() + middle, entries_.end(),
+                       ListedBefore);
+    if (entries_.size() - first_ > limits_.keep) {
+        cut_.notShown += entries_.size() - first_ - limits_.keep;
+        entries_.resize(first_ + limits_.keep);
+    }
+    return !dir_;
+}
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error, FolderCut* cut,
+                const FolderLimits& limits) {
+    FolderListing listing;
+    if (!listing.open(folder, error, limits)) return false;
+    bool done = false;
+    while (!done) done = listing.step(kWholeListingStep);
+    *out = listing.entries();
+    if (cut) *cut = listing.cut();
     return true;
 }
 
@@ -322,7 +340,11 @@ void LegacyChooserView::invalidate(const CRect& r) {
 
 int32_t LegacyChooserView::linesShown() const { return std::max<int32_t>(1, (list_.height() - 2) / kRow); }
 
-int32_t LegacyChooserView::lineCount() const { return int32_t(entries_.size()) + (NotShownLine(cut_).empty() ? 0 : 1); }
+std::string LegacyChooserView::noteLine() const {
+    return isListing() ? "Reading the folder\u2026" : NotShownLine(listing_.cut());
+}
+
+int32_t LegacyChooserView::lineCount() const { return int32_t(entries().size()) + (noteLine().empty() ? 0 : 1); }
 
 CRect LegacyChooserView::lineRect(int32_t index) const {
     if (index < top_ || index >= top_ + linesShown() || index >= lineCount()) return CRect();
@@ -333,7 +355,7 @@ CRect LegacyChooserView::lineRect(int32_t index) const {
 int32_t LegacyChooserView::lineAt(const CPoint& where) const {
     if (!list_.pointInside(where) || where.v < list_.top + 1) return -1;
     const int32_t index = top_ + (where.v - list_.top - 1) / kRow;
-    return index < top_ + linesShown() && index < int32_t(entries_.size()) ? index : -1;
+    return index < top_ + linesShown() && index < int32_t(entries().size()) ? index : -1;
 }
 
 CRect LegacyChooserView::thumbRect() const {
@@ -357,14 +379,14 @@ void LegacyChooserView::scrollTo(int32_t top) {
 void LegacyChooserView::reveal(int32_t index) {
     if (index < 0) return;
     // The last entry comes with the line that says what is not shown.
-    const int32_t bottom = index == int32_t(entries_.size()) - 1 ? lineCount() - 1 : index;
+    const int32_t bottom = index == int32_t(entries().size()) - 1 ? lineCount() - 1 : index;
     if (index < top_) scrollTo(index);
     else if (bottom >= top_ + linesShown()) scrollTo(bottom - linesShown() + 1);
 }
 
 void LegacyChooserView::select(int32_t index) {
-    if (entries_.empty()) index = -1;
-    else index = std::clamp(index, -1, int32_t(entries_.size()) - 1);
+    if (entries().empty()) index = -1;
+    else index = std::clamp(index, -1, int32_t(entries().size()) - 1);
     if (index != selection_) {
         selection_ = index;
         invalidate(list_);
@@ -374,40 +396,69 @@ void LegacyChooserView::select(int32_t index) {
 }
 
 bool LegacyChooserView::showFolder(const std::string& folder) {
-    std::vector<FolderEntry> entries;
-    FolderCut cut;
+    FolderListing listing;
     int error = 0;
-    if (!ListFolder(folder, &entries, &error, &cut)) {
+    if (!listing.open(folder, &error)) {
         status_ = "Cannot open \u201C" + Shown(BaseName(folder)) + "\u201D: " + Reason(error);
         invalidate(statusRect_);
         return false;
     }
     folder_ = folder;
-    entries_ = std::move(entries);
-    cut_ = cut;
+    listing_ = std::move(listing);
+    sought_.clear();
     selection_ = -1;
     top_ = 0;
     status_.clear();
+    listMore();
     invalidateAll();
     return true;
 }
 
+void LegacyChooserView::listMore() {
+    if (!isListing()) return;
+    const std::vector<FolderEntry>& e = entries();
+    auto find = [&e](const std::string& name) {
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].name == name) return int32_t(i);
+        return int32_t(-1);
+    };
+    const std::string selected = selection_ >= 0 ? e[size_t(selection_)].name : "";
+    listing_.step(kStepEntries, kStepTime);
+    if (selection_ >= 0) {
+        // Entries found meanwhile may come before it: the line moves with
+        // it, and a second click of a double click still finds it there.
+        const int32_t now = find(selected);
+        if (now >= 0) top_ += now - selection_;
+        selection_ = now;
+    } else if (!sought_.empty()) {
+        select(find(sought_));
+    }
+    if (selection_ >= 0 || !isListing()) sought_.clear();
+    top_ = std::clamp(top_, 0, std::max<int32_t>(0, lineCount() - linesShown()));
+    invalidate(list_);
+    invalidate(track_);
+    invalidate(path_);
+    invalidate(statusRect_);
+}
+
 std::string LegacyChooserView::target() const {
-    if (selection_ < 0 || selection_ >= int32_t(entries_.size())) return folder_;
-    const FolderEntry& e = entries_[size_t(selection_)];
+    if (selection_ < 0 || selection_ >= int32_t(entries().size())) return folder_;
+    const FolderEntry& e = entries()[size_t(selection_)];
     return e.kind == FolderEntry::kParent ? ParentFolder(folder_) : ResolvePath(folder_, e.name);
 }
 
 std::string LegacyChooserView::pathText() const { return editing_ ? edit_ : target(); }
 
 void LegacyChooserView::activateLine(int32_t index) {
-    if (index < 0 || index >= int32_t(entries_.size())) return;
-    const FolderEntry e = entries_[size_t(index)];
+    if (index < 0 || index >= int32_t(entries().size())) return;
+    const FolderEntry e = entries()[size_t(index)];
     if (e.kind == FolderEntry::kParent) {
         const std::string came = BaseName(folder_);
         if (!showFolder(ParentFolder(folder_))) return;
-        for (size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].kind == FolderEntry::kFolder && entries_[i].name == came) select(int32_t(i));
+        // The folder left is selected, once the listing has come to it.
+        for (size_t i = 0; i < entries().size() && selection_ < 0; ++i)
+            if (entries()[i].kind == FolderEntry::kFolder && entries()[i].name == came) select(int32_t(i));
+        if (selection_ < 0 && isListing()) sought_ = came;
     } else if (e.kind == FolderEntry::kFolder) {
         showFolder(ResolvePath(folder_, e.name));
     } else if (owner_) {
@@ -563,8 +614,13 @@ void LegacyChooserView::drawNotShown(gui::CDrawContext* context, const CRect& ro
     look::UseFont(context, kFont, gui::kItalicFace);
     context->setFontColor(look::kFieldDimText);
     const CRect text(row.left + 26, row.top, row.right - 4, row.bottom);
+    const std::string line = noteLine();
+    if (isListing()) {
+        context->drawUtf8(line, text, gui::kLeftText);
+        return;
+    }
     // How to reach one of them, where there is room to say it.
-    const std::string line = NotShownLine(cut_), hint = line + " \u2014 type a name above to open one";
+    const std::string hint = line + " \u2014 type a name above to open one";
     context->drawUtf8(context->utf8Width(hint) <= text.width() ? hint : line, text, gui::kLeftText);
 }
 
@@ -583,11 +639,11 @@ void LegacyChooserView::drawList(gui::CDrawContext* context) {
         CRect clip = row;
         clip.bound(keepClip);
         context->setClipRect(clip);
-        if (i >= int32_t(entries_.size())) {
+        if (i >= int32_t(entries().size())) {
             drawNotShown(context, row);
             continue;
         }
-        const FolderEntry& e = entries_[size_t(i)];
+        const FolderEntry& e = entries()[size_t(i)];
         const bool selected = i == selection_;
         if (selected) {
             context->setFillColor(look::kAccentDeep);
@@ -621,10 +677,14 @@ void LegacyChooserView::draw(gui::CDrawContext* context) {
     drawPath(context);
     drawList(context);
 
-    if (!status_.empty()) {
+    if (!status_.empty() || isListing()) {
+        // A big folder fills in while the user looks: the line says so
+        // until it is read.
+        const std::string line =
+            !status_.empty() ? status_ : "Reading the folder\u2026 " + Grouped(listing_.read()) + " entries so far";
         look::UseFont(context, 10);
         context->setFontColor(look::kCaption);
-        context->drawUtf8(look::ElideFront(context, status_, statusRect_.width()), statusRect_, gui::kLeftText);
+        context->drawUtf8(look::ElideFront(context, line, statusRect_.width()), statusRect_, gui::kLeftText);
     } else {
         look::Badge(context, CPoint(statusRect_.left + 7, statusRect_.top + kButtonH / 2), 6, "V");
         look::UseFont(context, 10);
@@ -726,7 +786,7 @@ void LegacyChooserView::mouseUp(gui::CDrawContext* context, CPoint& where, int32
 
 bool LegacyChooserView::onKeyDown(const vst::VstKeyCode& key) {
     if (editing_) return editKey(key);
-    const int32_t last = int32_t(entries_.size()) - 1;
+    const int32_t last = int32_t(entries().size()) - 1;
     switch (key.virt) {
     case vst::VKEY_UP: select(selection_ < 0 ? last : std::max(0, selection_ - 1)); break;
     case vst::VKEY_DOWN: select(selection_ + 1); break;
@@ -738,7 +798,7 @@ bool LegacyChooserView::onKeyDown(const vst::VstKeyCode& key) {
     case vst::VKEY_ENTER: activate(); break;  // may close this chooser
     case vst::VKEY_ESCAPE: cancel(); break;   // closes this chooser
     case vst::VKEY_BACK:
-        if (folder_ != "/" && !entries_.empty() && entries_[0].kind == FolderEntry::kParent) activateLine(0);
+        if (folder_ != "/" && !entries().empty() && entries()[0].kind == FolderEntry::kParent) activateLine(0);
         break;
     case vst::VKEY_TAB: beginEditing(); break;
     default: break;
@@ -804,6 +864,7 @@ void OldPresetChooser::Close() {
     const gui::Ref<LegacyChooserView> view = std::move(view_);
     lastFolder_ = view->folder();
     view->forgetOwner();
+    view->stopListing();  // its folder is closed now, whoever still holds the view
     if (gui::CFrame* frame = view->getFrame()) {
         if (frame->getModalView() == view) frame->setModalView(nullptr);
         frame->removeView(view, true);

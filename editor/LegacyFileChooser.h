@@ -10,8 +10,12 @@
 // names are converted for showing only.
 #pragma once
 
+#include <dirent.h>
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,14 +54,49 @@ struct FolderCut {
     bool scannedAll = true;
 };
 
-// Lists the folder `folder` (an absolute path): ".." first unless it is
-// the root, then its folders, then its regular files, each group sorted by
-// name; names starting with a dot, and everything that is neither a folder
-// nor a regular file (after following a link), are left out. A folder of
-// more entries than `limits` allow keeps the files that look like legacy
-// program files first, then its folders, then its other files, each by
-// name; *cut says what was left out. False with the system's error number
-// in *error when the folder cannot be read.
+// A folder's listing, read a step at a time so that a huge folder never
+// holds the caller for long. After every step the entries so far stand in
+// the order a user looks for them: ".." first unless the folder is the
+// root (the way up is always there), then the files that look like legacy
+// program files, then the folders, then the other regular files, each
+// group by name. Names starting with a dot, and everything that is neither
+// a folder nor a regular file (after following a link), are left out. Of a
+// folder of more entries than `limits` allow it keeps the first ones of
+// that order; cut() says what was left out.
+class FolderListing {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Steps read the clock only after this many of the folder's entries.
+    static constexpr size_t kClockEvery = 256;
+
+    // Opens the folder `folder` (an absolute path); nothing is listed yet.
+    // False with the system's error number in *error when it cannot be read.
+    bool open(const std::string& folder, int* error, const FolderLimits& limits = {});
+    // Reads at most `most` more of the folder's entries, fewer when `budget`
+    // has passed; true once the listing is complete.
+    bool step(size_t most, Clock::duration budget = Clock::duration::max());
+    bool done() const { return !dir_; }
+    // Ends the reading where it is: the rest counts as not looked at.
+    void stop();
+    const std::vector<FolderEntry>& entries() const { return entries_; }
+    const FolderCut& cut() const { return cut_; }
+    // How many of the folder's entries the steps have read so far.
+    size_t read() const { return read_; }
+
+private:
+    struct DirCloser {
+        void operator()(DIR* d) const { closedir(d); }
+    };
+    std::unique_ptr<DIR, DirCloser> dir_;  // while there is more to read
+    FolderLimits limits_;
+    std::vector<FolderEntry> entries_;
+    size_t first_ = 0;  // where the entries after ".." start
+    FolderCut cut_;
+    size_t read_ = 0, looked_ = 0;  // all entries read; those not hidden
+};
+
+// The whole listing of a folder at once (see FolderListing). False with the
+// system's error number in *error when the folder cannot be read.
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>* out, int* error, FolderCut* cut = nullptr,
                 const FolderLimits& limits = {});
 
@@ -95,14 +134,30 @@ public:
     bool onKeyDown(const vst::VstKeyCode& key) override;
     bool onKeyUp(const vst::VstKeyCode& key) override;
 
-    // Shows the folder `folder`; false (and a note in the status line) when
-    // it cannot be read, and the view stays where it was.
+    // How much of a folder one step of its listing reads: a big folder
+    // fills in over the editor's idle calls, each kept short for the host.
+    static constexpr size_t kStepEntries = 4096;
+    static constexpr std::chrono::milliseconds kStepTime{15};
+
+    // Shows the folder `folder` with its first step listed; false (and a
+    // note in the status line) when it cannot be read, and the view stays
+    // where it was.
     bool showFolder(const std::string& folder);
+    // The next step of the folder's listing, if it is still being read; the
+    // selected entry stays selected, on its line of the screen.
+    void listMore();
+    bool isListing() const { return !listing_.done(); }
+    // Ends the reading of the folder where it is.
+    void stopListing() { listing_.stop(); }
+    const FolderListing& listing() const { return listing_; }
     const std::string& folder() const { return folder_; }
-    const std::vector<FolderEntry>& entries() const { return entries_; }
+    const std::vector<FolderEntry>& entries() const { return listing_.entries(); }
     // What the listing of this folder left out; its line follows the
     // entries, and cannot be selected.
-    const FolderCut& cut() const { return cut_; }
+    const FolderCut& cut() const { return listing_.cut(); }
+    // The line after the entries: that the folder is still being read, or
+    // what a cut listing does not show; "" for none.
+    std::string noteLine() const;
     // The selected line, -1 for none.
     int32_t selection() const { return selection_; }
     void select(int32_t index);
@@ -134,7 +189,7 @@ private:
     void invalidate(const gui::CRect& r);
     void invalidateAll() { invalidate(panel_); }
     int32_t lineAt(const gui::CPoint& where) const;
-    // The lines of the list: the entries and the not-shown line, if any.
+    // The lines of the list: the entries and the note line, if any.
     int32_t lineCount() const;
     void scrollTo(int32_t top);
     void reveal(int32_t index);
@@ -155,8 +210,10 @@ private:
     OldPresetChooser* owner_;
     gui::CRect panel_, path_, list_, track_, statusRect_, open_, cancel_;
     std::string folder_;
-    std::vector<FolderEntry> entries_;
-    FolderCut cut_;
+    FolderListing listing_;
+    // The entry to select once the listing reaches it (the folder the user
+    // came up from), while nothing else is selected.
+    std::string sought_;
     int32_t selection_ = -1;
     int32_t top_ = 0;
     std::string status_;
@@ -195,6 +252,10 @@ public:
     // Closes the chooser if one is open; nothing is imported.
     void Close();
     bool isOpen() const { return view_ != nullptr; }
+    // From the editor's idle: the open chooser reads on in its folder.
+    void idle() {
+        if (view_) view_->listMore();
+    }
     LegacyChooserView* view() const { return view_.get(); }
 
     // Where the next chooser starts. Once set, the remembered folder is not

@@ -310,6 +310,8 @@ void VykEditor::idle() {
     }
     // What MIDI or the host changed on other threads is the host's news too.
     model->FlushHostWork();
+    // An open chooser reads on in a big folder, a short step per call.
+    oldPresetDialog->idle();
     // The window's input: the user's edits.
     UserEdit edit(*this);
     gui::AEffGUIEditor::idle();

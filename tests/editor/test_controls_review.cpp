@@ -1,6 +1,7 @@
-// Every control in its states, drawn with the editor's built-in images and
-// written as PNG files for review: the main page as the editor will lay it
-// out, a sheet of each control's states, and the about box shown.
+// Every control in its states, drawn with the editor's built-in images,
+// checked for what it shows and written as PNG files for review: the main
+// page as the editor will lay it out, a sheet of each control's states, and
+// the about box shown.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 
 namespace vyk::test {
 namespace {
+
+using guitest::Differing;
 
 // clang-format off
 const char* const kCategories[24] = {
@@ -79,16 +82,28 @@ protected:
 };
 // clang-format on
 
+// The main page's controls as the editor lays them out, kept for review,
+// and what they draw: each column's strip at its value (an inactive column
+// leaves the page bare), the learning lamp lit in its column only, the
+// fields' texts (a long description on two lines), the lists' selected rows;
+// the about image over the page after a click, and the page as it was once
+// it goes.
 TEST_F(Review, MainPage) {
     frame->setBackground(image(128));
     const char* descriptions[7] = {"Delay Time ms",           "Feedback %", "Mod Depth %", "Rate Hz", "Mix %",
                                    "Modulation Frequency Hz", "---"};
     const char* values[7] = {"250.0", "45.00", "5.000", "0.750", "100.0", "12.50", " "};
+    CView* sliders[7];
+    CView* lamps[7];
+    CView* valueFields[7];
+    CView* descriptionFields[7];
     for (int i = 0; i < 7; ++i) {
         const CCoord dx = 50 * i;
         VykVerticalSliderLearnable* s = column(384 + dx, 151, i, float(i) / 6.0f);
         auto* lamp = add(new VykLabel(CRect(383 + dx, 146, 383 + dx + W(189), 146 + H(189) / 2), image(189), 2));
         lamp->setValue(i == 3 ? 0.0f : 1.0f);  // column 3 is learning
+        sliders[i] = s;
+        lamps[i] = lamp;
         const bool active = i != 6;
         s->setActive(active);
         auto* value = styleField(add(new VykTextEdit(CRect(372 + dx, 115, 372 + dx + W(131), 115 + H(131)), &fake, i,
@@ -103,6 +118,8 @@ TEST_F(Review, MainPage) {
         auto* description = styleField(add(new VykTextEditWrap(CRect(372 + dx, 365, 372 + dx + W(134), 365 + H(134)),
                                                                &fake, i, 2, image(134), descriptions[i], 0)),
                                        kNormalFontSmaller);
+        valueFields[i] = value;
+        descriptionFields[i] = description;
         value->setActive(active);
         minimum->setActive(active);
         maximum->setActive(active);
@@ -147,13 +164,69 @@ TEST_F(Review, MainPage) {
     clip->setValue(1.0f);
     write("main-page-controls.png");
 
-    // The about box over it, after a click.
+    auto shows = [this](const CView* view, int32_t id, CPoint from) {
+        return Differing(frame, view->frameRect(), image(id)->getSurface(), from);
+    };
+    auto onPage = [this](const CView* view) {
+        const CRect r = view->frameRect();
+        return Differing(frame, r, image(128)->getSurface(), r.topLeft());
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE("column " + std::to_string(i));
+        // The lamp covers the strip's top.
+        const CRect strip = sliders[i]->frameRect(), lamp = lamps[i]->frameRect();
+        if (i < 6)  // frame 42 * i / 6
+            EXPECT_EQ(Differing(frame, strip, image(129)->getSurface(), CPoint(W(129) / 42 * 7 * i, 0), lamp), 0);
+        else EXPECT_EQ(Differing(frame, strip, image(128)->getSurface(), strip.topLeft(), lamp), 0);
+        EXPECT_EQ(shows(lamps[i], 189, CPoint(0, i == 3 ? 0 : H(189) / 2)), 0);
+        if (i < 6) EXPECT_GT(shows(valueFields[i], 131, CPoint()), 20);  // the value's digits
+        else EXPECT_EQ(onPage(valueFields[i]), 0);
+    }
+    // The long description breaks into two lines.
+    auto inked = [this](const CView* view, bool upper) {
+        CRect half = view->frameRect();
+        (upper ? half.bottom : half.top) = (half.top + half.bottom) / 2;
+        return Differing(frame, half, image(134)->getSurface(),
+                         CPoint(0, upper ? 0 : half.top - view->frameRect().top));
+    };
+    EXPECT_GT(inked(descriptionFields[5], true), 20);
+    EXPECT_GT(inked(descriptionFields[5], false), 20);
+    // A selected row is filled to its right end and its text drawn in the
+    // selection's light colour; its neighbours are not.
+    for (const VykListBox* l : {categories, programs}) {
+        auto row = [l](int32_t r) { return l->frameRect().top + (r - l->scrollOffset) * l->itemHeight; };
+        const CCoord right = l->frameRect().right - 3, y = row(l->selectedItem) + l->itemHeight / 2;
+        EXPECT_EQ(pixel(int(right), int(y)), 0x010000u);
+        EXPECT_NE(pixel(int(right), int(y - l->itemHeight)), 0x010000u);
+        EXPECT_NE(pixel(int(right), int(y + l->itemHeight)), 0x010000u);
+        int text = 0;
+        for (CCoord x = l->frameRect().left; x < right; ++x)
+            for (CCoord v = row(l->selectedItem); v < row(l->selectedItem + 1); ++v)
+                text += pixel(int(x), int(v)) >= 0xC00000 && (pixel(int(x), int(v)) & 0xFF) >= 0xC0;
+        EXPECT_GT(text, 10);
+    }
+
+    // The about box over the page after a click, and the page as before
+    // after the next.
+    cairo_surface_t* before = cairo_surface_create_similar_image(frame->getImage(), CAIRO_FORMAT_ARGB32, 732, 462);
+    cairo_t* cr = cairo_create(before);
+    cairo_set_source_surface(cr, frame->getImage(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
     click(CPoint(580, 40));
     write("main-page-about-shown.png");
+    EXPECT_EQ(Differing(frame, shown, image(139)->getSurface(), CPoint()), 0);
+    EXPECT_GT(Differing(frame, CRect(0, 0, 732, 462), before, CPoint()), 0);
     click(CPoint(10, 10));
+    frame->idle();  // what the box covered, drawn again
+    EXPECT_EQ(Differing(frame, CRect(0, 0, 732, 462), before, CPoint()), 0);
+    cairo_surface_destroy(before);
 }
 
-// One row per control, its states from left to right.
+// One row per control, its states from left to right, kept for review; the
+// learn lamps and indicators show the image of their state, a list in every
+// style its selected row, and a field being edited differs from the same
+// field at rest.
 TEST_F(Review, StatesSheet) {
     frame->setBackgroundColor(CColor{40, 44, 52, 255});
     // Sliders: 0, 0.25, 0.5, 0.75, 1, and an inactive one.
@@ -169,9 +242,12 @@ TEST_F(Review, StatesSheet) {
         bar->setValue(float(i) / 2.0f);
     }
     // Learn lamps off and on.
-    for (int i = 0; i < 2; ++i)
-        add(new VykLabel(CRect(330 + 30 * i, 10, 330 + 30 * i + W(189), 10 + H(189) / 2), image(189), 2))
-            ->setValue(float(i));
+    CView* lamps[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* lamp = add(new VykLabel(CRect(330 + 30 * i, 10, 330 + 30 * i + W(189), 10 + H(189) / 2), image(189), 2));
+        lamp->setValue(float(i));
+        lamps[i] = lamp;
+    }
     // Learn indicator: dark, lit, lit and pressed (held below).
     VykOnOffButtonSemiHidden* indicators[3];
     for (int i = 0; i < 3; ++i) {
@@ -198,11 +274,13 @@ TEST_F(Review, StatesSheet) {
         add(new VykOffButton(CRect(620 + 40 * i, 50, 620 + 40 * i + W(140), 50 + H(140) / 2), &fake, 33349, image(140)))
             ->setValue(float(i));
     // Text fields: active, inactive, being edited; wrapping ones on one and two lines.
+    CView* fields[3];
     for (int i = 0; i < 3; ++i) {
         auto* f = styleField(add(new VykTextEdit(CRect(400 + 60 * i, 90, 400 + 60 * i + W(131), 90 + H(131)), &fake, i,
                                                  image(131), "123.4", 0)),
                              kNormalFontSmall);
         if (i == 1) f->setActive(false);
+        fields[i] = f;
     }
     for (int i = 0; i < 3; ++i) {
         const char* texts[3] = {"Rate Hz", "Modulation Frequency Hz", "Feedback Amount %"};
@@ -212,8 +290,9 @@ TEST_F(Review, StatesSheet) {
     }
     // A list in every style: plain, shadow, raised, sunken.
     const int32_t styles[4] = {0, VykListBox::kShadowStyle, VykListBox::kRaisedStyle, VykListBox::kSunkenStyle};
+    VykListBox* lists[4];
     for (int i = 0; i < 4; ++i) {
-        auto* l = add(new VykListBox(CRect(10 + 150 * i, 210, 150 + 150 * i, 280), &fake, 1, 5, nullptr));
+        auto* l = lists[i] = add(new VykListBox(CRect(10 + 150 * i, 210, 150 + 150 * i, 280), &fake, 1, 5, nullptr));
         for (int32_t r = 0; r < 5; ++r) l->setItemText(r, kCategories[r]);
         l->setBackColor(CColor{238, 238, 238, 255});
         l->setFrameColor(CColor{90, 90, 90, 255});
@@ -230,6 +309,20 @@ TEST_F(Review, StatesSheet) {
     // Hold the third indicator and the third Randomize (an undo press) down.
     press(CPoint(400 + 100 + 5, 15));
     write("control-states-1.png");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Differing(frame, lamps[i]->frameRect(), image(189)->getSurface(), CPoint(0, i * H(189) / 2)), 0);
+    for (int i = 0; i < 3; ++i)  // dark, lit, lit and held
+        EXPECT_EQ(Differing(frame, indicators[i]->frameRect(), image(135)->getSurface(), CPoint(0, i * H(135) / 3)), 0);
+    for (const VykListBox* l : lists) {
+        const CRect r = l->frameRect();
+        const int right = int(r.right) - 3, row = int(r.top) + l->itemHeight / 2;
+        EXPECT_NE(pixel(right, row), 0x010000u);
+        EXPECT_EQ(pixel(right, row + l->itemHeight), 0x010000u);
+        EXPECT_NE(pixel(right, row + 2 * l->itemHeight), 0x010000u);
+    }
+    // The third field at rest looks as the first.
+    const CRect edited = fields[2]->frameRect();
+    EXPECT_EQ(Differing(frame, edited, frame->getImage(), fields[0]->frameRect().topLeft()), 0);
     release(CPoint(400 + 100 + 5, 15));
     press(CPoint(400 + 100 + 5, 55), kRButton);
     EXPECT_TRUE(randomize[2]->undoClick);
@@ -238,6 +331,7 @@ TEST_F(Review, StatesSheet) {
     release(CPoint(400 + 100 + 5, 55));
     doubleClick(CPoint(400 + 120 + 5, 95));
     write("control-states-3.png");
+    EXPECT_GT(Differing(frame, edited, frame->getImage(), fields[0]->frameRect().topLeft()), 20);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The legacy file chooser: what a folder shows and marks (and what a huge
-// one leaves out), paths by their text, the import's refusals in words, one
-// chooser per editor that closes with the editor, navigation by mouse and
-// keys, files imported end to end (or refused, changing nothing), and the
-// folder remembered from one instance to the next.
+// The legacy file chooser: what a folder shows and marks, in which order
+// (and what a huge one leaves out, and how a big one fills in over the
+// editor's idle calls), paths by their text, the import's refusals in
+// words, one chooser per editor that closes with the editor, navigation by
+// mouse and keys, files imported end to end (or refused, changing nothing),
+// and the folder remembered from one instance to the next.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +61,8 @@ struct Tree {
     }
 };
 
-TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
+// The way up, then what the chooser is for, then where else to look.
+TEST(LegacyChooser, LegacyFilesFirstThenFoldersThenTheRest) {
     Tree t;
     std::vector<FolderEntry> entries;
     int error = -1;
@@ -67,13 +70,13 @@ TEST(LegacyChooser, FoldersThenFilesAndTheLegacyOnesMarked) {
     ASSERT_TRUE(ListFolder(t.dir.path(), &entries, &error, &cut));
     const std::vector<std::pair<std::string, int>> expected = {
         {"..", 0},
+        {"bad\xFF name.pref", 3},
+        {"legacy.pref", 3},
+        {"legacy4.pref", 3},
         {"A-folder", 1},
         {"b-folder", 1},
         {"link-to-folder", 1},  // a link to a folder is a folder
-        {"bad\xFF name.pref", 3},
         {"Caf\xC3\xA9.txt", 2},
-        {"legacy.pref", 3},
-        {"legacy4.pref", 3},
         {"link-to-legacy", 2},  // shown, but not looked into
         {"short", 2},
         {"wrongbyte", 2},
@@ -105,7 +108,7 @@ TEST(LegacyChooser, AHugeFolderKeepsItsLegacyFilesAndCountsTheRest) {
     FolderCut cut;
     ASSERT_TRUE(ListFolder(dir.path(), &entries, &error, &cut, FolderLimits{4, 1000}));
     const std::vector<std::pair<std::string, int>> expected = {
-        {"..", 0}, {"m-folder", 1}, {"a0", 2}, {"a1", 2}, {"z-legacy.pref", 3}};
+        {"..", 0}, {"z-legacy.pref", 3}, {"m-folder", 1}, {"a0", 2}, {"a1", 2}};
     EXPECT_EQ(Listing(entries), expected);
     EXPECT_EQ(cut.notShown, 7u);
     EXPECT_TRUE(cut.scannedAll);
@@ -350,30 +353,100 @@ TEST(LegacyChooser, LongFoldersScroll) {
     EXPECT_EQ(v->selection(), 100 - shown);
 }
 
-// A folder the chooser cannot show whole: the line after its entries says
-// how many are not shown; it is seen with the last entry and cannot be
+// Empty files "f00000" ... in `folder`.
+void MakeFiles(const std::string& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/f%05d", i);
+        const int fd = open((folder + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        close(fd);
+    }
+}
+
+// The descriptors this process has open.
+int OpenDescriptors() {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) n += entry.is_symlink() ? 1 : 0;
+    return n;
+}
+
+// A listing read in steps: no step reads more than it is given, a step
+// whose time is up ends at its first look at the clock, and what the steps
+// end with is what a listing read at once gives.
+TEST(LegacyChooser, AListingInStepsEndsAsOneReadAtOnce) {
+    TempDir dir;
+    ASSERT_TRUE(TempDir::Write(dir / "m-legacy.pref", PlausibleFile(4784)));
+    mkdir((dir / "folder").c_str(), 0755);
+    MakeFiles(dir.path(), 600);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(TempDir::Write(dir / (".hidden" + std::to_string(i)), {1}));
+    const FolderLimits limits{500, 1000};
+    std::vector<FolderEntry> whole;
+    int error = 0;
+    FolderCut cut;
+    ASSERT_TRUE(ListFolder(dir.path(), &whole, &error, &cut, limits));
+    ASSERT_EQ(whole.size(), 501u);
+    EXPECT_EQ(whole[1].name, "m-legacy.pref");
+    EXPECT_EQ(whole[2].name, "folder");
+    EXPECT_EQ(whole.back().name, "f00497");
+    EXPECT_EQ(cut.notShown, 102u);
+
+    FolderListing listing;
+    ASSERT_TRUE(listing.open(dir.path(), &error, limits));
+    EXPECT_FALSE(listing.step(100000, std::chrono::nanoseconds(0)));
+    EXPECT_EQ(listing.read(), FolderListing::kClockEvery);
+    for (size_t before = listing.read(); !listing.step(7); before = listing.read()) {
+        ASSERT_LE(listing.read() - before, 7u);
+        // The way up stays first, a legacy file comes right after it.
+        ASSERT_EQ(listing.entries()[0].kind, FolderEntry::kParent);
+        for (size_t i = 2; i < listing.entries().size(); ++i) ASSERT_FALSE(listing.entries()[i].legacy) << i;
+    }
+    EXPECT_EQ(listing.read(), 624u);  // with "." and ".."
+    EXPECT_EQ(Listing(listing.entries()), Listing(whole));
+    EXPECT_EQ(listing.cut().notShown, cut.notShown);
+    EXPECT_TRUE(listing.cut().scannedAll);
+}
+
+// A folder too big to read in one of the editor's idle calls: the chooser
+// shows what it has read and says that it is reading, reads on a bounded
+// step per idle call, and ends with the legacy file on its first screen;
+// the line after its entries says how many are not shown, and cannot be
 // chosen.
-TEST(LegacyChooser, AHugeFolderSaysWhatItDoesNotShow) {
+TEST(LegacyChooser, AHugeFolderFillsInAndShowsItsLegacyFileFirst) {
     Chooser c;
     const std::string huge = c.tree.dir / "huge";
     mkdir(huge.c_str(), 0755);
     ASSERT_TRUE(TempDir::Write(huge + "/zz-legacy.pref", PlausibleFile(4784)));
-    for (int i = 0; i < 20005; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "/f%05d", i);
-        const int fd = open((huge + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        ASSERT_GE(fd, 0);
-        close(fd);
-    }
+    mkdir((huge + "/sub").c_str(), 0755);
+    MakeFiles(huge, 20005);
     c.editor->oldPresetChooser().setLastFolder(huge);
     ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
     LegacyChooserView* v = c.view();
-    // "..", the first 19,999 other files by name, the legacy file.
+    ASSERT_TRUE(v->isListing());
+    EXPECT_LE(v->listing().read(), LegacyChooserView::kStepEntries);
+    EXPECT_EQ(v->noteLine(), "Reading the folder\u2026");
+    c.frame()->idle();
+    mkdir(VYK_DIALOG_REVIEW_DIR, 0755);
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-huge-folder-reading.png").c_str()));
+    int calls = 1;
+    for (size_t before = v->listing().read(); v->isListing() && calls < 1000; ++calls) {
+        c.editor->idle();
+        ASSERT_LE(v->listing().read() - before, LegacyChooserView::kStepEntries);
+        before = v->listing().read();
+    }
+    EXPECT_FALSE(v->isListing());
+    EXPECT_GE(calls, 5);  // 20,009 entries, at most 4,096 a call
+    // "..", the legacy file, the folder, the first 19,998 other files.
     ASSERT_EQ(v->entries().size(), 20001u);
-    EXPECT_EQ(v->entries()[19999].name, "f19998");
-    EXPECT_EQ(v->entries()[20000].name, "zz-legacy.pref");
-    EXPECT_TRUE(v->entries()[20000].legacy);
-    EXPECT_EQ(NotShownLine(v->cut()), "6 more entries are not shown");
+    EXPECT_EQ(v->entries()[1].name, "zz-legacy.pref");
+    EXPECT_TRUE(v->entries()[1].legacy);
+    EXPECT_EQ(v->firstShown(), 0);
+    EXPECT_FALSE(v->lineRect(1).isEmpty());
+    EXPECT_EQ(v->entries()[2].name, "sub");
+    EXPECT_EQ(v->entries()[20000].name, "f19997");
+    EXPECT_EQ(NotShownLine(v->cut()), "7 more entries are not shown");
+    c.frame()->idle();
+    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-huge-folder.png").c_str()));
 
     Press(*c.frame(), Key(vst::VKEY_END));
     EXPECT_EQ(v->selection(), 20000);
@@ -386,13 +459,65 @@ TEST(LegacyChooser, AHugeFolderSaysWhatItDoesNotShow) {
     Click(*c.frame(), Centre(note), 1100);
     EXPECT_EQ(v->selection(), 20000);
     EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
-    c.frame()->idle();
-    mkdir(VYK_DIALOG_REVIEW_DIR, 0755);
-    EXPECT_TRUE(c.frame()->writePng(ReviewImage("chooser-huge-folder.png").c_str()));
-    // The legacy file is there to be chosen.
+    // The legacy file is there to be chosen, second from the top.
+    Press(*c.frame(), Key(vst::VKEY_HOME));
+    Press(*c.frame(), Key(vst::VKEY_DOWN));
     Press(*c.frame(), Key(vst::VKEY_RETURN));
     EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
     EXPECT_STREQ(c.program().nameSav, "zz-legacy.pref");
+}
+
+// While a big folder fills in, what the user picked stays picked on its
+// line of the screen (so that the second click of a double click finds
+// it); going up, the folder left is selected once it is read; closing the
+// chooser mid-way closes the folder.
+TEST(LegacyChooser, WhatTheUserPicksStaysWhileTheFolderFillsIn) {
+    Chooser c;
+    const std::string huge = c.tree.dir / "huge";
+    mkdir(huge.c_str(), 0755);
+    MakeFiles(huge, 12000);
+    mkdir((huge + "/zz-sub").c_str(), 0755);
+    for (const char* name : {"/a.pref", "/m.pref", "/z.pref"})
+        ASSERT_TRUE(TempDir::Write(huge + name, PlausibleFile(4784)));
+    c.editor->oldPresetChooser().setLastFolder(huge);
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    LegacyChooserView* v = c.view();
+    ASSERT_TRUE(v->isListing());
+    // The last line of the first screen, whatever it is by now.
+    const int32_t picked = v->linesShown() - 1;
+    ASSERT_LT(picked, int32_t(v->entries().size()));
+    const gui::CRect line = v->lineRect(picked);
+    Click(*c.frame(), Centre(line), 1000);
+    const std::string name = v->entries()[size_t(picked)].name;
+    while (v->isListing()) c.editor->idle();
+    ASSERT_GE(v->selection(), 0);
+    EXPECT_EQ(v->entries()[size_t(v->selection())].name, name);
+    EXPECT_EQ(v->lineRect(v->selection()).top, line.top);
+    // Into the folder and up again: the folder left is selected, wherever
+    // the listing finds it.
+    c.view()->select(c.line("zz-sub"));
+    Press(*c.frame(), Key(vst::VKEY_RETURN));
+    ASSERT_EQ(v->folder(), huge + "/zz-sub");
+    Press(*c.frame(), Key(vst::VKEY_BACK));
+    ASSERT_EQ(v->folder(), huge);
+    while (v->isListing()) c.editor->idle();
+    EXPECT_EQ(v->selection(), 4);  // after "..", the three legacy files
+    EXPECT_EQ(v->entries()[4].name, "zz-sub");
+
+    // Closed mid-way, with the view still held: nothing of the folder stays
+    // open.
+    Press(*c.frame(), Key(vst::VKEY_ESCAPE));
+    const int open = OpenDescriptors();
+    ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+    v = c.view();
+    ASSERT_TRUE(v->isListing());
+    EXPECT_EQ(OpenDescriptors(), open + 1);
+    v->remember();
+    c.editor->OldPresetFileOpenDialogFinished();
+    EXPECT_FALSE(v->isListing());
+    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(NotShownLine(v->cut()).rfind("More", 0), 0u) << NotShownLine(v->cut());
+    v->forget();
 }
 
 // A window that notes whether typing should reach it, and runs a script

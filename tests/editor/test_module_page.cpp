@@ -1,7 +1,7 @@
 // The module page on a real instance: which controls a panel shows for a
-// module's state, each field's edit through its control, tempo sync, and
-// the markers with their slave links (answers scripted), including link
-// codes no editor makes.
+// module's state, each field's edit through its control, tempo sync, the
+// markers with their slave links (answers scripted), including link codes
+// no editor makes, and what the page draws for several programs.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +9,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "editor/Layout.h"
 #include "editor/VykModule.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -42,19 +45,29 @@ protected:
     VykModule* panel(int32_t m) { return editor->modules[m]; }
     ourSettingsRecord& rec() { return p.program(); }
 
-    // The panel's controls in the frame: "m<field>" menus, "f<field>"
-    // number fields, "b<field>" buttons, "l<index>" labels.
+    // The panel's controls in the frame by name: "m<field>" menus,
+    // "f<field>" number fields, "b<field>" buttons, "l<index>" labels.
+    std::vector<std::pair<std::string, gui::CView*>> Controls(int32_t m) {
+        std::vector<std::pair<std::string, gui::CView*>> shown;
+        auto take = [&](const std::string& name, gui::CView* view) {
+            if (frame->isChild(view)) shown.emplace_back(name, view);
+        };
+        for (const ModuleMenuRow& row : gModuleMenuTable)
+            take("m" + std::to_string(row.field), panel(m)->menu(row.field));
+        for (const ModuleFieldRow& row : gModuleFieldTable)
+            take("f" + std::to_string(row.field), panel(m)->numberField(row.field));
+        for (const ModuleButtonRow& row : gModuleButtonTable)
+            take("b" + std::to_string(row.field), panel(m)->button(row.field));
+        for (int32_t l = 0; l < kNumModuleLabels; ++l) take("l" + std::to_string(l), panel(m)->label(l));
+        return shown;
+    }
     Names Attached(int32_t m) {
         Names names;
-        for (const ModuleMenuRow& row : gModuleMenuTable)
-            if (frame->isChild(panel(m)->menu(row.field))) names.insert("m" + std::to_string(row.field));
-        for (const ModuleFieldRow& row : gModuleFieldTable)
-            if (frame->isChild(panel(m)->numberField(row.field))) names.insert("f" + std::to_string(row.field));
-        for (const ModuleButtonRow& row : gModuleButtonTable)
-            if (frame->isChild(panel(m)->button(row.field))) names.insert("b" + std::to_string(row.field));
-        for (int32_t l = 0; l < kNumModuleLabels; ++l)
-            if (frame->isChild(panel(m)->label(l))) names.insert("l" + std::to_string(l));
+        for (const auto& [name, view] : Controls(m)) names.insert(name);
         return names;
+    }
+    int Differing(const gui::CRect& box, cairo_surface_t* image, CPoint from, const gui::CRect& skip = {}) {
+        return guitest::Differing(frame, box, image, from, skip);
     }
 
     // A module of the current program as the tests want it; the page then
@@ -858,18 +871,50 @@ TEST_F(Markers, LinkCodesFromAChunkThatNameNoFieldAreIgnored) {
     EXPECT_EQ(link(1, 0), LinkFromField(12, kFieldTC));
 }
 
-// Images of the module page for several programs, to look at.
-TEST_F(ModulePage, ReviewImages) {
+// The module page of several programs drawn one after another on one
+// frame (each kept for review): every panel's bar shows whether its module
+// is on; the panel of a module that is off shows nothing else, only the
+// page's own background, whatever the program before showed there; in the
+// panel of a module that is on, every control it attaches is drawn, and its
+// source menu names the source.
+TEST_F(ModulePage, EachProgramDrawsItsPanels) {
     const std::string dir = VYK_PAGE_REVIEW_DIR;
     std::filesystem::create_directories(dir);
-    for (int32_t program : {0, 84, 130, 165, 236, 266}) {
+    int panelsOff = 0, panelsOn = 0;
+    for (int32_t program : {0, 84, 130, 165, 236, 266, 0}) {
         p->setProgram(program);
-        editor->idle();
-        frame->redrawAll();
+        editor->idle();  // draws what changed, as on screen
         char path[512];
         std::snprintf(path, sizeof path, "%s/module-page-%03d.png", dir.c_str(), int(program));
         EXPECT_TRUE(frame->writePng(path)) << path;
+        cairo_surface_t* back = frame->getBackground()->getSurface();
+        for (int32_t m = 0; m < kNumModules; ++m) {
+            SCOPED_TRACE("program " + std::to_string(program) + " module " + std::to_string(m + 1));
+            const bool on = rec().oscOn[m] != 0;
+            const gui::COnOffButton* onOff = panel(m)->button(kFieldOscOn);
+            const gui::CRect bar = onOff->frameRect();
+            EXPECT_EQ(Differing(bar, onOff->getBackground()->getSurface(), CPoint(0, on ? bar.height() : 0)), 0);
+            // The panel as framed in the background: its rectangle reaches
+            // into the panel below.
+            const layout::Point at = layout::PanelOrigin(m);
+            const gui::CRect panelRect(at.x, at.y, at.x + layout::kPanelSize.w, at.y + 190);
+            if (!on) {
+                ++panelsOff;
+                EXPECT_EQ(Differing(panelRect, back, panelRect.topLeft(), bar), 0);
+                continue;
+            }
+            ++panelsOn;
+            for (const auto& [name, view] : Controls(m)) {
+                const gui::CRect r = view->frameRect();
+                EXPECT_GT(Differing(r, back, r.topLeft()), 0) << name << " is not drawn";
+            }
+            const gui::COptionMenu* source = panel(m)->menu(kFieldWave);
+            EXPECT_GT(Differing(source->frameRect(), source->getBackground()->getSurface(), CPoint()), 20)
+                << "the source menu shows no name";
+        }
     }
+    EXPECT_GT(panelsOff, 0);
+    EXPECT_GT(panelsOn, 0);
 }
 
 }  // namespace

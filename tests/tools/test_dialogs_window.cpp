@@ -130,11 +130,12 @@ TEST_F(DialogsWindow, PickARefusedFileThenAGoodOne) {
     auto shot = [&](const char* name) {
         return haveImport ? "import -window " + window + " '" + shots + "/" + name + "'; " : std::string();
     };
-    // The lines: "..", "broken.pref", "Old Echo.pref". The refused file's
-    // box stays up for two seconds before Return answers it.
+    // The lines: "..", "Old Echo.pref" (the legacy file first), then
+    // "broken.pref". The refused file's box stays up for two seconds before
+    // Return answers it.
     const std::string script = "set -e; sleep 1; " + shot("window-chooser.png") +
-                               "xdotool key Down Down Return; sleep 2; " + shot("window-box.png") +
-                               "xdotool key Return; sleep 0.5; xdotool key Down Return; sleep 0.5";
+                               "xdotool key Down Down Down Return; sleep 2; " + shot("window-box.png") +
+                               "xdotool key Return; sleep 0.5; xdotool key Up Return; sleep 0.5";
     ASSERT_EQ(IdleWhile(script, 30), 0);
     // The host idled all along, each call far shorter than the box's two
     // seconds on show.
@@ -159,7 +160,7 @@ TEST_F(DialogsWindow, ABoxWhoseWindowGoesAwayHoldsNothing) {
     ASSERT_EQ(plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookOpenChooser), 1);
     // The box for the refused file shows, then the host destroys its window.
     const auto start = std::chrono::steady_clock::now();
-    const std::string script = "sleep 1; xdotool key Down Down Return; sleep 3";
+    const std::string script = "sleep 1; xdotool key Down Down Down Return; sleep 3";  // "broken.pref"
     std::thread destroyer([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         Display* other = XOpenDisplay(display.c_str());

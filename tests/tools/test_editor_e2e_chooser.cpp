@@ -1,5 +1,5 @@
-// The legacy chooser end to end: a folder too large to list whole, and the
-// folder an import came from remembered for the next session.
+// The legacy chooser end to end: a folder too large to list at once or
+// whole, and the folder an import came from remembered for the next session.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,28 +10,31 @@ namespace {
 
 using namespace vyk::test;
 
-// The chooser's list and two of its lines (rows of 18 pixels from y = 128):
-// the last two of the thirteen it shows.
+// The chooser's list, its second line (rows of 18 pixels from y = 128),
+// the legacy badge at that line's start, and the badge of the status line's
+// legend, which shows once the folder is read.
 constexpr Box kChooserList{120, 127, 599, 371};
-constexpr Box kNextToLastLine{121, 326, 598, 344};
-constexpr Box kLastLine{121, 344, 598, 362};
+constexpr Box kSecondLine{121, 146, 598, 164};
+constexpr Box kSecondLineBadge{124, 147, 141, 163};
+constexpr Box kLegendBadge{119, 387, 136, 404};
 constexpr uint32_t kSelectedRow = 0x1d4670;
 constexpr uint32_t kListField = 0xe8ecf1;
+constexpr uint32_t kBadge = 0x4da3ff;
 
-int CountOther(cairo_surface_t* shot, Box box, uint32_t colour) {
+int Count(cairo_surface_t* shot, Box box, uint32_t colour, bool same) {
     int n = 0;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) n += PixelAt(shot, x, y) != colour;
+        for (int x = box.left; x < box.right; ++x) n += (PixelAt(shot, x, y) == colour) == same;
     return n;
 }
 
 // 30,000 files and one legacy program file among them, whose name sorts
-// last: the chooser lists it, and the line below it says how many entries
-// it does not show. Chosen there, it is imported.
-TEST_F(EditorEndToEnd, AHugeFolderListsItsLegacyFile) {
+// last: the chooser opens at once, fills in while the host idles on, and
+// ends with the legacy file right under ".." on its first screen. Chosen
+// there, it is imported.
+TEST_F(EditorEndToEnd, AHugeFolderListsItsLegacyFileFirst) {
     const std::string huge = dir / "huge";
     ASSERT_EQ(mkdir(huge.c_str(), 0755), 0);
-    // Made first: in the order the folder gives its names, it comes last.
     ASSERT_TRUE(TempDir::Write(huge + "/zz Old Echo.pref", PlausibleFile(4784)));
     for (int i = 0; i < 30000; ++i) {
         char name[16];
@@ -42,14 +45,13 @@ TEST_F(EditorEndToEnd, AHugeFolderListsItsLegacyFile) {
     }
     // The chooser starts in the home folder: the huge one here.
     Start({"--program", "3"}, {"HOME=" + huge, "XDG_CONFIG_HOME=" + dir / "config"});
-    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
-    ASSERT_TRUE(Step("list-end", {{"key", "End"}}, kChooserList));
-    // The legacy file is the last entry, selected; the line after it is the
-    // one that says what is not shown.
-    EXPECT_EQ(PixelAt(last, 560, 335), kSelectedRow);
-    EXPECT_GT(CountOther(last, kNextToLastLine, kSelectedRow), 100);  // its badge and name
-    EXPECT_GT(CountOther(last, kLastLine, kListField), 200);          // the words
-    EXPECT_EQ(PixelAt(last, 560, 353), kListField);
+    ASSERT_TRUE(Send({Then({At(kImportButton.centre()), {"click", "1"}})}));
+    ASSERT_TRUE(
+        Settle("chooser-read", [](cairo_surface_t* shot) { return Count(shot, kLegendBadge, kBadge, true) > 20; }));
+    EXPECT_GT(Count(last, kSecondLineBadge, kBadge, true), 20);
+    EXPECT_GT(Count(last, kSecondLine, kListField, false), 150);  // the badge and the name
+    ASSERT_TRUE(Step("selected", {{"key", "Down", "Down"}}, kChooserList));
+    EXPECT_EQ(PixelAt(last, 560, 155), kSelectedRow);
     ASSERT_TRUE(Step("imported", {{"key", "Return"}}, kChooserPanel));
 
     const std::string report = Finish();

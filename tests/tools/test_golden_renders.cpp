@@ -4,7 +4,8 @@
 // change of sound, however small, shows here; a change of the table is a
 // deliberate commit that says why the sound changed.
 //
-// To print the table after such a change:
+// To print the table after such a change (the run still compares, and fails
+// where the sound changed):
 //   VYK_GOLDEN_PRINT=1 build/tests/tools/vyk_golden_tests | grep '^golden ' | cut -c8- | sort -n
 // and write the result to tests/tools/golden_renders.txt.
 
@@ -142,13 +143,14 @@ TEST_P(GoldenRenders, OutputBitsMatchTheTable) {
         Row got;
         std::string name;
         for (int s = 0; s < 2; ++s) got.hash[s] = Render(program, kSettings[s], signals[s], &name);
-        if (print) {
+        if (print)
             std::printf("golden %3d %016llx %016llx %s\n", program, (unsigned long long)got.hash[0],
                         (unsigned long long)got.hash[1], Printable(name).c_str());
+        const auto want = table.find(program);
+        if (want == table.end()) {  // the rest of the shard is still rendered, and printed
+            ADD_FAILURE() << "program " << program << " is missing from the table";
             continue;
         }
-        const auto want = table.find(program);
-        ASSERT_NE(want, table.end()) << "program " << program << " is missing from the table";
         for (int s = 0; s < 2; ++s)
             EXPECT_EQ(got.hash[s], want->second.hash[s])
                 << "program " << program << " \"" << Printable(name) << "\" at " << kSettings[s].rate << " Hz in "

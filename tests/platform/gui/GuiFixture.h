@@ -68,6 +68,23 @@ inline uint32_t Pixel(CFrame* frame, int x, int y) {
     return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x] & 0xFFFFFF;
 }
 
+// How many pixels of `box` (frame coordinates) differ between the frame's
+// image and `image` laid with its point `from` at the box's top-left;
+// pixels inside `skip` are not looked at.
+inline int Differing(CFrame* frame, const CRect& box, cairo_surface_t* image, CPoint from, const CRect& skip = {}) {
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    int n = 0;
+    for (CCoord y = box.top; y < box.bottom; ++y)
+        for (CCoord x = box.left; x < box.right; ++x) {
+            if (skip.pointInside(CPoint(x, y))) continue;
+            const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y - box.top + from.v) * size_t(stride));
+            n += Pixel(frame, int(x), int(y)) != (row[x - box.left + from.h] & 0xFFFFFF);
+        }
+    return n;
+}
+
 // A new bitmap of one colour.
 inline CBitmap* SolidBitmap(int w, int h, const CColor& c) {
     auto* bitmap = new CBitmap(CCoord(w), CCoord(h));
