@@ -498,9 +498,6 @@ void LegacyChooserView::beginEditing() {
     allSelected_ = true;
     editOriginX_ = path_.left + 6;
     invalidate(path_);
-    // Typing reaches the editor's window while the field edits, wherever
-    // the pointer is.
-    if (gui::CFrame* frame = getFrame()) frame->setKeyboardFocusWanted(true);
 }
 
 void LegacyChooserView::endEditing() {
@@ -509,7 +506,6 @@ void LegacyChooserView::endEditing() {
     caret_ = 0;
     allSelected_ = false;
     invalidate(path_);
-    if (gui::CFrame* frame = getFrame()) frame->setKeyboardFocusWanted(false);
 }
 
 bool LegacyChooserView::editKey(const vst::VstKeyCode& key) {
@@ -705,6 +701,7 @@ void LegacyChooserView::mouse(gui::CDrawContext* context, CPoint& where, int32_t
     if (!(b & gui::kLButton)) return;
     gui::CFrame* frame = getFrame();
     const bool doubleClick = frame && frame->isDoubleClick();
+    const bool multiClick = frame && frame->clickCount() >= 2;
     pressed_ = Part::kNone;
     // A press elsewhere ends typing in the path field; Open acts on what the
     // field holds, typed or not.
@@ -720,7 +717,7 @@ void LegacyChooserView::mouse(gui::CDrawContext* context, CPoint& where, int32_t
     } else if (path_.pointInside(where)) {
         if (!editing_) {
             beginEditing();
-        } else if (doubleClick) {
+        } else if (multiClick) {  // a double or triple click takes the whole path, for typing over
             allSelected_ = true;
             invalidate(path_);
         } else if (context) {
@@ -828,6 +825,7 @@ int32_t OldPresetChooser::Open() {
             frame->removeView(view_, false);
             frame->addView(view_);
             if (wasModal || !frame->getModalView()) frame->setModalView(view_);
+            frame->updateKeyboardFocusWanted();
         }
         return kChooserAlreadyOpen;
     }
@@ -856,6 +854,7 @@ int32_t OldPresetChooser::Open() {
     view_ = gui::Share(view);  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
+    frame->updateKeyboardFocusWanted();  // typing reaches it wherever the pointer is
     return kChooserOpened;
 }
 

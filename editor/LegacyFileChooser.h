@@ -167,7 +167,9 @@ public:
     // What the path field holds (bytes) and whether the user is typing in it.
     std::string pathText() const;
     bool isEditingPath() const { return editing_; }
-    bool wantsKeyboard() const override { return editing_; }
+    // While it shows it owns the keyboard: Return and Escape answer it, never
+    // the host.
+    bool wantsKeyboard() const override { return true; }
     const std::string& status() const { return status_; }
     void forgetOwner() { owner_ = nullptr; }
 

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -22,6 +23,19 @@ int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Puts the keyboard focus on `window` as of `time`, as a toolkit does when
+// the window manager offers its window the focus; a window that cannot take
+// it now (unmapped, or the offer is stale) is no error.
+void FocusAsOffered(Display* display, Window window, Time time) {
+    XSync(display, False);
+    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(&IgnoreErrors);
+    XSetInputFocus(display, window, RevertToParent, time);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+}
+
 void WaitForMap(Display* display, Window window) {
     const Clock::time_point start = Clock::now();
     while (MsSince(start) < 2000) {
@@ -35,7 +49,8 @@ void WaitForMap(Display* display, Window window) {
 }  // namespace
 
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error, IdleStats* idles, const std::function<void()>& eachPass) {
+                     std::string* error, IdleStats* idles, const std::function<void()>& eachPass,
+                     const std::function<void(const std::string&)>& hostKey) {
     if (shot) *shot = nullptr;
     if (!(plugin.effect()->flags & vst::effFlagsHasEditor)) {
         *error = plugin.path() + ": the plug-in has no editor";
@@ -71,9 +86,18 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
     hints->min_height = hints->max_height = height;
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
-    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XSetWMProtocols(display, window, &deleteWindow, 1);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    const Atom takeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
+    Atom protocols[] = {deleteWindow, takeFocus};
+    XSetWMProtocols(display, window, protocols, hostKey ? 2 : 1);
     XSelectInput(display, window, StructureNotifyMask);
+    if (hostKey) {
+        XWMHints* wm = XAllocWMHints();
+        wm->flags = InputHint;
+        wm->input = True;
+        XSetWMHints(display, window, wm);
+        XFree(wm);
+    }
     XMapWindow(display, window);
     XSync(display, False);
     WaitForMap(display, window);
@@ -93,6 +117,18 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
         XResizeWindow(display, window, unsigned(width), unsigned(height));
     }
 
+    // The toolkit's way: a window of one pixel, out of sight and under no
+    // pointer, holds the focus, so that every key is the host's until the
+    // editor takes the focus itself. Made after the editor's window, which
+    // stays the first one inside the host's.
+    Window keys = None;
+    if (hostKey) {
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = KeyPressMask;
+        keys = XCreateWindow(display, window, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, CWEventMask, &attributes);
+        XMapWindow(display, keys);
+    }
+
     const Clock::time_point start = Clock::now();
     bool running = true;
     bool destroyed = false;
@@ -107,6 +143,16 @@ bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == deleteWindow) running = false;
+            if (event.type == ClientMessage && keys != None && Atom(event.xclient.data.l[0]) == takeFocus)
+                FocusAsOffered(display, keys, Time(event.xclient.data.l[1]));
+            if (event.type == KeyPress && event.xkey.window == keys) {
+                KeySym sym = NoSymbol;
+                char text[8];
+                XLookupString(&event.xkey, text, sizeof text, &sym, nullptr);
+                const char* name = XKeysymToString(sym);
+                hostKey(name ? name : "?");
+                if (sym == XK_Escape) running = false;
+            }
             if (event.type == DestroyNotify && event.xdestroywindow.window == window) running = !(destroyed = true);
         }
         if (running && eachPass) eachPass();

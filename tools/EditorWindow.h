@@ -27,7 +27,14 @@ struct IdleStats {
 // cannot be opened. The idle calls are counted into *idles when given;
 // `eachPass`, when given, runs on the window's thread after every idle of
 // the editor.
+//
+// With `hostKey` the window keeps the keyboard as a toolkit's window does:
+// when the window manager offers it the focus (WM_TAKE_FOCUS) it puts the
+// focus on a hidden window of its own, whose keys are the host's: each is
+// handed to `hostKey` by its key symbol's name, and Escape closes the
+// window, as a host's plug-in dialog does.
 bool RunEditorWindow(HostedPlugin& plugin, const std::string& title, int afterMs, cairo_surface_t** shot,
-                     std::string* error, IdleStats* idles = nullptr, const std::function<void()>& eachPass = {});
+                     std::string* error, IdleStats* idles = nullptr, const std::function<void()>& eachPass = {},
+                     const std::function<void(const std::string&)>& hostKey = {});
 
 }  // namespace vykhost

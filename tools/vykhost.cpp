@@ -54,7 +54,7 @@ const char* const kUsage =
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
-    "                          [--audio] [--control FILE]\n"
+    "                          [--audio] [--control FILE] [--host-keys]\n"
     "       vykhost picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
@@ -126,6 +126,12 @@ const char* const kHelp =
     "        report               print the display updates so far\n"
     "                      Blank lines and lines starting with # are skipped; a\n"
     "                      bad line is named on standard error and skipped.\n"
+    "    --host-keys       the window keeps the keyboard as a toolkit's window\n"
+    "                      does: when the window manager gives it the focus, a\n"
+    "                      hidden window of its own takes it, so keys are the\n"
+    "                      host's until the editor takes the focus; each key the\n"
+    "                      host gets is printed (\"host key: NAME\") and Escape\n"
+    "                      closes the window, as a host's plug-in dialog does\n"
     "    With --audio or --control the report at the end also counts the display\n"
     "    updates the plug-in asked for and those asked for on the audio thread.\n"
     "\n"
@@ -1000,16 +1006,17 @@ bool writePng(const std::string& path, cairo_surface_t* image, std::string* erro
 int cmdGui(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program", "--control"}, {"--audio"}, &args,
-                   &error))
+    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program", "--control"},
+                   {"--audio", "--host-keys"}, &args, &error))
         return usageError(error);
     if (args.positional.size() != 1) return usageError("gui takes one plug-in file");
     std::optional<std::string> program, screenshot, saveProgram, control;
     long long afterMs = -1;
-    bool playing = false;
+    bool playing = false, hostKeys = false;
     for (const auto& [name, value] : args.options) {
         if (name == "--program") program = value;
         if (name == "--screenshot") screenshot = value;
+        if (name == "--host-keys") hostKeys = true;
         if (name == "--save-program") saveProgram = value;
         if (name == "--control") control = value;
         if (name == "--audio") playing = true;
@@ -1052,8 +1059,14 @@ int cmdGui(const std::vector<std::string>& words) {
     const std::string title = (name.empty() ? std::string("Editor") : shown(name)) + " - vykhost";
     cairo_surface_t* shot = nullptr;
     vykhost::IdleStats idles;
+    std::function<void(const std::string&)> hostKey;
+    if (hostKeys)
+        hostKey = [](const std::string& key) {
+            printf("host key: %s\n", key.c_str());
+            fflush(stdout);
+        };
     const bool ran =
-        RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, &idles, eachPass);
+        RunEditorWindow(*plugin, title, int(afterMs), screenshot ? &shot : nullptr, &error, &idles, eachPass, hostKey);
     if (audio) audio->stop();
     if (!ran) return fail(error);
     if (shot) {

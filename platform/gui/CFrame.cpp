@@ -215,7 +215,7 @@ void CFrame::viewRemoved(CView* view) {
         CView* focus = focus_;
         focus_ = nullptr;
         focus->abandonFocus();
-        setKeyboardFocusWanted(false);
+        updateKeyboardFocusWanted();  // a modal view may still want it
     }
     if (mouseView_ && Contains(view, mouseView_)) {
         endTracking();
@@ -248,10 +248,11 @@ void CFrame::onMouseDown(const CPoint& where, int32_t buttons, uint32_t timeMs) 
     }
     buttons_ = buttons;
     const int32_t pressed = buttons & kAnyButton;
-    doubleClick_ = lastPressValid_ && !lastWasDouble_ && pressed == lastPressButton_ &&
-                   timeMs - lastPressTime_ <= kDoubleClickMs &&
-                   std::abs(where.h - lastPressWhere_.h) <= kDoubleClickSlop &&
-                   std::abs(where.v - lastPressWhere_.v) <= kDoubleClickSlop;
+    const bool again = lastPressValid_ && pressed == lastPressButton_ && timeMs - lastPressTime_ <= kDoubleClickMs &&
+                       std::abs(where.h - lastPressWhere_.h) <= kDoubleClickSlop &&
+                       std::abs(where.v - lastPressWhere_.v) <= kDoubleClickSlop;
+    clickCount_ = again ? clickCount_ + 1 : 1;
+    doubleClick_ = again && !lastWasDouble_;
     lastWasDouble_ = doubleClick_;
     lastPressValid_ = true;
     lastPressTime_ = timeMs;

@@ -110,6 +110,9 @@ public:
     const CPoint& getMouseLocation() const { return where_; }
     // Whether the press being handled is the second of a double click.
     bool isDoubleClick() const { return doubleClick_; }
+    // How many quick presses in a row the one being handled makes: 1 for a
+    // single click, 2 for a double, 3 for a triple click ...
+    int32_t clickCount() const { return clickCount_; }
     // The view that took the press now being tracked, if any.
     CView* getMouseView() const { return mouseView_.get(); }
     // Stops sending the tracked view motion and release (it ended the drag).
@@ -156,6 +159,7 @@ private:
     bool doubleClick_ = false;
     bool lastPressValid_ = false;
     bool lastWasDouble_ = false;
+    int32_t clickCount_ = 0;
     uint32_t lastPressTime_ = 0;
     int32_t lastPressButton_ = 0;
     CPoint lastPressWhere_;

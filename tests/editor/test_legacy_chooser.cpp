@@ -309,6 +309,19 @@ TEST(LegacyChooser, NavigatesByMouseAndKeys) {
     Press(*c.frame(), Key(vst::VKEY_ESCAPE));  // leaves the field, not the chooser
     EXPECT_FALSE(c.view()->isEditingPath());
     ASSERT_TRUE(c.editor->oldPresetChooser().isOpen());
+    // In the field being edited a single click places the caret; a double
+    // and a triple click take the whole path, which typing then replaces.
+    const gui::CPoint fieldStart(c.view()->pathRect().left + 7, Centre(c.view()->pathRect()).v);
+    for (const int clicks : {1, 2, 3}) {
+        Press(*c.frame(), Key(vst::VKEY_TAB));
+        ASSERT_TRUE(c.view()->isEditingPath());
+        const std::string before = c.view()->pathText();
+        c.time += 1000;
+        for (int i = 0; i < clicks; ++i) Click(*c.frame(), fieldStart, c.time += 100);
+        Press(*c.frame(), Char(U'x'));
+        EXPECT_EQ(c.view()->pathText(), clicks == 1 ? "x" + before : "x") << clicks << " clicks";
+        Press(*c.frame(), Key(vst::VKEY_ESCAPE));
+    }
     // Escape cancels the chooser; the next one starts where this one was.
     Press(*c.frame(), Key(vst::VKEY_ESCAPE));
     EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
@@ -535,10 +548,10 @@ struct Window : gui::PlatformWindow {
     static inline std::function<void(gui::CFrame&)> script;
 };
 
-// On a window, the chooser asks for the keyboard only while its path field
-// edits: its list takes keys as the host sends them, and a box over it
-// gives the keyboard back when answered.
-TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
+// On a window, the chooser owns the keyboard from its opening to its
+// closing, its path field edited or not, and a box over it keeps it:
+// Return and Escape answer them, never the host.
+TEST(LegacyChooser, OwnsTheKeyboardWhileItShows) {
     InstallEditorResources();  // before the window stand-in: it installs the real windows
     const gui::PlatformWindowFactory saved = gui::GetPlatformWindowFactory();
     gui::SetPlatformWindowFactory(
@@ -548,23 +561,26 @@ TEST(LegacyChooser, TakesTheKeyboardOnlyWhileThePathEdits) {
         c.editor->setMessageBoxes(nullptr);  // the real box, answered through the window
         ASSERT_TRUE(c.editor->open(reinterpret_cast<void*>(uintptr_t(0x400001))));
         ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
-        EXPECT_FALSE(Window::typing);
+        EXPECT_TRUE(Window::typing);
         Click(*c.frame(), Centre(c.view()->pathRect()), 1000);
         EXPECT_TRUE(Window::typing);
         Press(*c.frame(), Key(vst::VKEY_ESCAPE));  // leaves the field
-        EXPECT_FALSE(Window::typing);
-        Press(*c.frame(), Key(vst::VKEY_TAB));  // back into it
+        EXPECT_FALSE(c.view()->isEditingPath());
         EXPECT_TRUE(Window::typing);
+        Press(*c.frame(), Key(vst::VKEY_TAB));  // back into it
         for (char32_t ch : std::u32string(U"short")) Press(*c.frame(), Char(ch));
         Press(*c.frame(), Key(vst::VKEY_RETURN));  // refused: a box over the chooser says so
-        EXPECT_TRUE(Window::typing);               // Return and Escape answer the box
+        EXPECT_TRUE(Window::typing);
         Window::script = [](gui::CFrame& f) { Press(f, Key(vst::VKEY_RETURN)); };
         c.editor->idle();  // the host's idle hands over the window's keys: the box is answered
         EXPECT_TRUE(c.editor->oldPresetChooser().isOpen());
-        EXPECT_FALSE(Window::typing);
-        Click(*c.frame(), Centre(c.view()->pathRect()), 5000);
         EXPECT_TRUE(Window::typing);
         c.editor->OldPresetFileOpenDialogFinished();  // closed while the field edits
+        EXPECT_FALSE(Window::typing);
+        ASSERT_EQ(c.editor->CreateOldPresetFileChooser(), kChooserOpened);
+        EXPECT_TRUE(Window::typing);
+        Press(*c.frame(), Key(vst::VKEY_ESCAPE));  // from the list: closes it
+        EXPECT_FALSE(c.editor->oldPresetChooser().isOpen());
         EXPECT_FALSE(Window::typing);
     }
     gui::SetPlatformWindowFactory(saved);

@@ -243,6 +243,10 @@ protected:
     // Closes the window as a user does and answers vykhost's report.
     std::string Finish() {
         RequestClose(x, window);
+        return Ended();
+    }
+    // Waits for the session to end and answers vykhost's report.
+    std::string Ended() {
         const auto deadline = Clock::now() + std::chrono::seconds(30);
         int status = 0;
         while (waitpid(host, &status, WNOHANG) == 0 && Clock::now() < deadline)

@@ -72,7 +72,7 @@ TEST_F(KeyboardEndToEnd, TypedNotesAndTheFocusHandedBack) {
 // The chooser's path field: a file name with a Cyrillic letter, typed in
 // part by a key of another layout, is found and imported; the program is
 // named after it in Mac OS Roman ("?" for the letter). The keyboard is the
-// editor's only while the path is typed.
+// editor's while the chooser shows.
 TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
     ASSERT_TRUE(TempDir::Write(dir / "\xD1\x8F.pref", PlausibleFile(4784)));
     Start({"--program", "3"}, {"HOME=" + dir.path()});
@@ -80,7 +80,7 @@ TEST_F(KeyboardEndToEnd, TypedPathInTheChooser) {
     ASSERT_EQ(keys.bound(), 1u);
     const Window before = FocusHolder(x);
     ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
-    EXPECT_EQ(FocusHolder(x), before) << "the chooser's list alone does not take the keyboard";
+    EXPECT_EQ(FocusHolder(x), FirstChild(x, window)) << "the chooser has the keyboard while it shows";
     ASSERT_TRUE(Step("path-typed",
                      {Then({At(kChooserPath.centre()), {"click", "1", "type", dir.path() + "/"}}),
                       {"key", "Cyrillic_ya"},
@@ -142,6 +142,120 @@ TEST_F(KeyboardUnderAWindowManager, TheHostWindowGetsTheFocusBack) {
     EditTheNotes(window);
     Finish();
     EXPECT_EQ(SavedNotes(), "x?\x8E\x8E");
+}
+
+// A host whose toolkit keeps the keyboard on a hidden window of its own and
+// puts it there again whenever the window manager focuses the host's window,
+// which openbox does on every click, clicks in the editor included (Ardour,
+// Audacity): the host sees every key that does not reach the editor, and
+// closes on Escape.
+class ToolkitHost : public KeyboardUnderAWindowManager {
+protected:
+    void SetUp() override {
+        KeyboardUnderAWindowManager::SetUp();
+        // A fault makes the host close under the test: its window's errors
+        // then fail a step instead of ending the test.
+        if (x) XSync(x, False);
+        previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    void TearDown() override {
+        XSetErrorHandler(previousHandler);
+        KeyboardUnderAWindowManager::TearDown();
+    }
+
+    // Starts the host and answers the window its toolkit keeps the keyboard
+    // on, once it has it.
+    Window StartHost(const std::vector<std::string>& options, const std::vector<std::string>& env) {
+        std::vector<std::string> all{"--host-keys"};
+        all.insert(all.end(), options.begin(), options.end());
+        Start(all, env);
+        if (HasFatalFailure()) return 0;
+        editor = FirstChild(x, window);
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        Window focus = FocusHolder(x);
+        while ((focus == editor || !Inside(focus)) && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            focus = FocusHolder(x);
+        }
+        EXPECT_TRUE(focus != editor && Inside(focus)) << "the host's toolkit did not take the keyboard";
+        // The user's pointer over the editor, as before any click of theirs.
+        EXPECT_TRUE(StepStill("pointer-over", {At(kWholeWindow.centre())}));
+        return focus;
+    }
+    bool Inside(Window w) const {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        const bool ok = w != PointerRoot && w != 0 && XQueryTree(x, w, &root, &parent, &children, &count);
+        if (children) XFree(children);
+        return ok && parent == window;
+    }
+    static size_t HostKeys(const std::string& report) {
+        size_t n = 0;
+        for (size_t at = report.find("host key: "); at != std::string::npos; at = report.find("host key: ", at + 1))
+            ++n;
+        return n;
+    }
+
+    Window editor = 0;
+    int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
+};
+
+// A double and a triple click in the chooser's path field, each followed
+// by typing: the typed path replaces the field's text, and none of it
+// reaches the host. Once the chooser has gone the host has the keyboard.
+TEST_F(ToolkitHost, MultiClicksInThePathKeepTheKeyboard) {
+    ASSERT_TRUE(TempDir::Write(dir / "two.pref", PlausibleFile(4784)));
+    ASSERT_TRUE(TempDir::Write(dir / "three.pref", PlausibleFile(5756, 4)));
+    const Window host = StartHost({"--program", "3"}, {"HOME=" + dir.path()});
+    ASSERT_FALSE(HasFatalFailure());
+    struct Round {
+        const char* file;
+        std::string clicks;
+    } const rounds[] = {{"two", "2"}, {"three", "3"}};
+    for (const auto& [file, clicks] : rounds) {
+        SCOPED_TRACE(clicks + " clicks");
+        ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
+        EXPECT_EQ(FocusHolder(x), editor) << "the chooser has the keyboard while it shows";
+        ASSERT_TRUE(Step("path-clicked-" + clicks,
+                         {Then({At(kChooserPath.centre()), {"click", "--repeat", clicks, "--delay", "80", "1"}})},
+                         kChooserPath));
+        ASSERT_TRUE(Step("path-typed-" + clicks, {{"type", dir / file + ".pref"}}, kChooserPath))
+            << ReadFile(dir / "report.txt");
+        EXPECT_EQ(FocusHolder(x), editor);
+        // Imported: the chooser goes, and the host has the keyboard again.
+        ASSERT_TRUE(Step("imported-" + clicks, {{"key", "Return"}}, kChooserPanel));
+        EXPECT_EQ(FocusHolder(x), host);
+    }
+    ASSERT_TRUE(Send({{"key", "h"}}));
+    ASSERT_TRUE(Reported("host key: h\n"));
+    const std::string report = Finish();
+    EXPECT_NE(report.find("program name: three.pref\n"), std::string::npos) << report;
+    EXPECT_EQ(HostKeys(report), 1u) << report;
+}
+
+// The import error box over the chooser, clicked on (as users do) and then
+// answered with Escape: the box goes and the chooser stays; a second Escape
+// closes the chooser, and only the third reaches the host, which closes.
+TEST_F(ToolkitHost, EscapeOnTheBoxClosesOnlyTheBox) {
+    ASSERT_TRUE(TempDir::Write(dir / "refused.pref", std::vector<uint8_t>(3000, 'x')));
+    constexpr Point kFirstFile{360, 155};   // the line below ".."
+    constexpr Point kBoxMessage{330, 215};  // the box's text, no button
+    const Window host = StartHost({"--program", "3"}, {"HOME=" + dir.path()});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Step("chooser", {Then({At(kImportButton.centre()), {"click", "1"}})}, kChooserPanel));
+    const uint32_t pathField = PixelAt(last, 600, 101);  // right of the path's text
+    ASSERT_TRUE(Step("box", {Then({At(kFirstFile), {"click", "--repeat", "2", "--delay", "80", "1"}})}, kChooserPanel));
+    ASSERT_TRUE(StepStill("box-clicked", {Then({At(kBoxMessage), {"click", "1"}})}));
+    EXPECT_EQ(FocusHolder(x), editor) << "the box has the keyboard while it shows";
+    ASSERT_TRUE(Step("box-escaped", {{"key", "Escape"}}, kChooserPanel));
+    // The chooser again, its path field no longer under the box's veil.
+    ASSERT_EQ(PixelAt(last, 600, 101), pathField) << "Escape on the box closed more than the box";
+    ASSERT_TRUE(Step("chooser-escaped", {{"key", "Escape"}}, kChooserPanel));
+    EXPECT_EQ(FocusHolder(x), host);
+    ASSERT_TRUE(Send({{"key", "Escape"}}));
+    const std::string report = Ended();
+    EXPECT_NE(report.find("host key: Escape\n"), std::string::npos) << report;
+    EXPECT_EQ(HostKeys(report), 1u) << report;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cairo-xlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/gui/CairoSupport.h"
@@ -148,8 +149,46 @@ bool LittleEndian() {
     return first == 1;
 }
 
+// The parent of `window` and the root above it; false when the window
+// cannot be read (gone meanwhile).
+bool ParentOf(Display* display, ::Window window, ::Window* parent, ::Window* root) {
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, root, parent, &children, &count)) return false;
+    if (children) XFree(children);
+    return true;
+}
+
+// Whether `inner` is `outer` or lies inside it (PointerRoot and None are no
+// windows). Asks the server once per level.
+bool IsWithin(Display* display, ::Window inner, ::Window outer) {
+    if (inner <= PointerRoot || outer <= PointerRoot) return false;
+    ::Window w = inner, parent = None, root = None;
+    while (w != outer) {
+        if (!ParentOf(display, w, &parent, &root) || w == root) return false;
+        w = parent;
+    }
+    return true;
+}
+
+// The top-level window that holds `window` (the window manager's frame
+// round it, when there is one); None when it cannot be read.
+::Window TopLevelOf(Display* display, ::Window window) {
+    ::Window w = window, parent = None, root = None;
+    while (ParentOf(display, w, &parent, &root) && w != root) {
+        if (parent == root) return w;
+        w = parent;
+    }
+    return None;
+}
+
+// How long after a press the editor keeps the keyboard from the host's own
+// windows: the host's toolkit passes on a focus the window manager gave it
+// for the press within a few milliseconds, a busy one within a few idles.
+constexpr std::chrono::milliseconds kKeepAfterPress{500};
+
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                            KeyReleaseMask | StructureNotifyMask;
+                            KeyReleaseMask | StructureNotifyMask | EnterWindowMask | LeaveWindowMask;
 
 class X11Window final : public PlatformWindow {
 public:
@@ -215,6 +254,8 @@ public:
                 if (XFilterEvent(&event, None)) continue;
                 handle(frame, event, exposed.get());
             }
+            keepFocus();
+            noteFocus();
             if (trap.failed()) alive_ = false;
         }
         if (!cairo_region_is_empty(exposed.get())) present(frame.getImage(), exposed.get());
@@ -222,12 +263,14 @@ public:
 
     bool isAlive() const override { return alive_; }
 
-    // Typing goes to this window while a text field edits; then the focus
-    // goes back to the window that had it, unless it has moved on since.
-    // The server's own answer decides both: focus events arrive late (at the
-    // next idle) and are of many kinds (the pointer's, grabs').
+    // Typing goes to this window while a text field edits (or a box or the
+    // chooser shows); then the focus goes back to the window that had it,
+    // unless it has moved on since. The server's own answer decides both:
+    // focus events arrive late (at the next idle) and are of many kinds (the
+    // pointer's, grabs').
     void setKeyboardFocus(bool take) override {
         if (!alive_) return;
+        wanted_ = take;
         ErrorTrap trap(display_);
         if (ic_) {
             if (take) {
@@ -242,15 +285,7 @@ public:
             if (owesFocus_) giveFocusBack();
             return;
         }
-        ::Window now = None;
-        int revert = RevertToParent;
-        XGetInputFocus(display_, &now, &revert);
-        if (now == window_) return;
-        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        if (trap.failed()) return;  // not shown (yet): typing stays where it goes
-        previousFocus_ = now;
-        previousRevert_ = revert;
-        owesFocus_ = true;
+        takeFocus(false);
     }
 
 private:
@@ -284,6 +319,57 @@ private:
         ximage->data = nullptr;  // cairo's, not Xlib's to free
         XDestroyImage(ximage);
         return fits;
+    }
+
+    // Called inside an error trap. With `renew` the focus is set again even
+    // when this window has it: the set is then newer than one the host's
+    // toolkit may still make for the click being handled, which the server
+    // therefore ignores. The window it came from stays the one it goes back
+    // to.
+    void takeFocus(bool renew) {
+        ::Window now = None;
+        int revert = RevertToParent;
+        XGetInputFocus(display_, &now, &revert);
+        if (now == window_ && !renew) return;
+        ErrorTrap set(display_);
+        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        if (set.failed() || now == window_ || owesFocus_) return;  // not shown (yet): typing stays where it goes
+        // A window manager that focuses on click has just focused the host's
+        // window holding the editor, for the click that asks for the
+        // keyboard. The host's toolkit would pass the focus on to a window of
+        // its own, where it was before the click; its set is older than this
+        // one and the server ignores it. The focus goes back to that window.
+        if (seenFocus_ != window_ && IsWithin(display_, window_, now) && IsWithin(display_, seenFocus_, now)) {
+            now = seenFocus_;
+            revert = seenRevert_;
+        }
+        previousFocus_ = now;
+        previousRevert_ = revert;
+        owesFocus_ = true;
+    }
+
+    // Called inside an error trap, after the window's events. A toolkit that
+    // takes the focus for a press after the press was handled may carry the
+    // same time as the editor's set (the server counts milliseconds), and
+    // then wins: shortly after a press, the focus is taken back from a
+    // window of the host's own top-level window. Another top-level window
+    // keeps it: the user went there.
+    void keepFocus() {
+        if (!wanted_ || !owesFocus_ || std::chrono::steady_clock::now() - pressedAt_ > kKeepAfterPress) return;
+        ::Window now = None;
+        int revert = RevertToParent;
+        XGetInputFocus(display_, &now, &revert);
+        if (now != window_ && IsWithin(display_, now, TopLevelOf(display_, window_))) takeFocus(true);
+    }
+
+    // Called inside an error trap, after the window's events: where the
+    // focus is while the editor does not hold it and the pointer is over it,
+    // ready for a click. A reading the window manager's focus for a click
+    // has overtaken names the host's window that holds the editor, which
+    // takeFocus leaves as it is.
+    void noteFocus() {
+        if (owesFocus_ || !pointerInside_) return;
+        XGetInputFocus(display_, &seenFocus_, &seenRevert_);
     }
 
     // Called inside an error trap.
@@ -375,6 +461,14 @@ private:
             if (bit)
                 frame.onMouseDown(CPoint(event.xbutton.x, event.xbutton.y), MouseStateOf(event.xbutton.state) | bit,
                                   uint32_t(event.xbutton.time));
+            // A window manager that focuses on click focuses the host's
+            // window on every press, ours included, and the host's toolkit
+            // then keeps the focus on a window of its own: while the editor
+            // still wants the keyboard after the press, it takes it back.
+            if (wanted_) {
+                takeFocus(true);
+                pressedAt_ = std::chrono::steady_clock::now();
+            }
             break;
         }
         case ButtonRelease: {
@@ -413,6 +507,8 @@ private:
             }
             break;
         }
+        case EnterNotify: pointerInside_ = true; break;
+        case LeaveNotify: pointerInside_ = false; break;
         case MappingNotify:
             // The keyboard was remapped (another layout, a key bound anew).
             if (event.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&event.xmapping);
@@ -434,10 +530,16 @@ private:
     XIM im_ = nullptr;
     XIC ic_ = nullptr;
     bool alive_ = true;
+    bool wanted_ = false;  // the frame wants typing to reach this window
     // Took the keyboard focus from previousFocus_ and owes it back.
     bool owesFocus_ = false;
     ::Window previousFocus_ = None;
     int previousRevert_ = RevertToParent;
+    std::chrono::steady_clock::time_point pressedAt_;  // the last press while the keyboard was wanted
+    bool pointerInside_ = false;
+    // The focus as the last idle left it, while this window did not hold it.
+    ::Window seenFocus_ = None;
+    int seenRevert_ = RevertToParent;
 };
 
 }  // namespace

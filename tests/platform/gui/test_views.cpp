@@ -255,6 +255,7 @@ TEST(Views, PressesAndTheFocusWhileAModalViewShows) {
     EXPECT_EQ(under->presses, 1);
 }
 
+// Quick nearby presses count up; every second of them is a double click.
 TEST(Views, DoubleClicksNeedTwoQuickNearbyPresses) {
     auto frame = MakeFrame();
     struct Press {
@@ -262,13 +263,17 @@ TEST(Views, DoubleClicksNeedTwoQuickNearbyPresses) {
         uint32_t time;
         int32_t buttons;
         bool doubleClick;
+        int32_t clicks;
     } presses[] = {
-        {{10, 10}, 1000, kLButton, false}, {{11, 12}, 1300, kLButton, true},  {{11, 12}, 1350, kLButton, false},
-        {{11, 12}, 2000, kLButton, false}, {{30, 30}, 2100, kLButton, false}, {{30, 30}, 2200, kRButton, false},
+        {{10, 10}, 1000, kLButton, false, 1}, {{11, 12}, 1300, kLButton, true, 2},
+        {{11, 12}, 1350, kLButton, false, 3}, {{11, 12}, 1400, kLButton, true, 4},
+        {{11, 12}, 2000, kLButton, false, 1}, {{30, 30}, 2100, kLButton, false, 1},
+        {{30, 30}, 2200, kRButton, false, 1},
     };
     for (const Press& p : presses) {
         frame->onMouseDown(p.at, p.buttons, p.time);
         EXPECT_EQ(frame->isDoubleClick(), p.doubleClick) << p.time;
+        EXPECT_EQ(frame->clickCount(), p.clicks) << p.time;
         frame->onMouseUp(p.at, 0);
     }
 }
