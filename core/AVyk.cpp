@@ -379,9 +379,9 @@ void AVyk::RunDeferredHostWork(int32_t opcode) {
     if (OnAudioThread()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
     // With the editor open its idle, surely on the user-interface thread,
-    // tells the host what MIDI changed. Without it the next host call does, on the thread
-    // the editor last opened on when there was one, and never the delivery
-    // of events, which hosts make from their audio threads.
+    // tells the host what MIDI changed. Without it the next host call does,
+    // on the thread the editor last opened on when there was one, and never
+    // the delivery of events, which hosts make from their audio threads.
     const std::thread::id ui = uiThread_.load(std::memory_order_relaxed);
     if (!editorShown_.load(std::memory_order_acquire) && opcode != vst::effProcessEvents &&
         (ui == std::thread::id() || ui == std::this_thread::get_id()))

@@ -437,6 +437,7 @@ private:
 
     private:
         AVyk& fx_;
+        bool deferred_;
         static inline thread_local int32_t tDepth = 0;
     };
     float PeekParameter(int32_t slider);

@@ -243,10 +243,9 @@ SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t ol
     const ourSettingsRecord& p = *currentSettings;
     const int32_t s = MasterSliderOf(FieldLink(module, target));
     if (s == -1) return reached;
-    const int32_t unit = unitField == kFieldHzRpts ? p.panel.kHzRptsS[module] : p.tcBtn[module];
+    auto unitOf = [&](int32_t m) -> int32_t { return unitField == kFieldHzRpts ? p.panel.kHzRptsS[m] : p.tcBtn[m]; };
+    const int32_t unit = unitOf(module);
     uint32_t done = (changed ? *changed : 0) | (1u << module);
-    int32_t modules[kNumLinks];
-    int32_t count = 0;
     const SettingsPanel& panel = p.panel;
     const int32_t n = LinkCount(panel.marked[s]);
     for (int32_t i = 1; i < n; ++i) {
@@ -255,15 +254,13 @@ SlaveModules AVyk::CarryUnitChange(int32_t module, int32_t unitField, int32_t ol
         // A time in the tempo unit is the inverse of one in ms.
         const float ratio = panel.linkScaling[s][i];
         if (unitField == kFieldTcBtn && unit != oldUnit && ratio != 0.0f) StoreRatio(s, i, 1.0f / ratio);
-        modules[count++] = LinkModule(slave);
-    }
-    // Each module once per user edit, however the links lead round.
-    for (int32_t k = 0; k < count; ++k) {
-        const int32_t m = modules[k];
+        // Each module once per user edit, however the links lead round; a
+        // unit change only converts sliders, so this list stays as it is.
+        const int32_t m = LinkModule(slave);
         if (done & (1u << m)) continue;
         done |= 1u << m;
         reached.module[reached.count] = m;
-        reached.oldUnit[reached.count++] = unitField == kFieldHzRpts ? p.panel.kHzRptsS[m] : p.tcBtn[m];
+        reached.oldUnit[reached.count++] = unitOf(m);
         setParameterX(m, unitField, float(unit));
     }
     if (changed) *changed = done;

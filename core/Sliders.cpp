@@ -118,13 +118,12 @@ void AVyk::setParameterAutomated(int32_t index, float value) {
     setparameter(index, value);
 }
 
-AVyk::HostValues::HostValues(AVyk& fx, bool deferred) : fx_(fx) {
-    ++tDepth;
-    if (deferred) fx_.hostValuesPending_.store(true, std::memory_order_release);
-}
+AVyk::HostValues::HostValues(AVyk& fx, bool deferred) : fx_(fx), deferred_(deferred) { ++tDepth; }
 
 AVyk::HostValues::~HostValues() {
-    if (--tDepth == 0) fx_.TellHostParameterValues();
+    if (--tDepth != 0) return;
+    if (deferred_) fx_.hostValuesPending_.store(true, std::memory_order_release);
+    else fx_.TellHostParameterValues();
 }
 
 void AVyk::TellHostParameterValues() {

@@ -182,13 +182,15 @@ TEST(HostValues, EveryChangeReachesAHostThatOnlyListensToAutomation) {
 }
 
 // A program MIDI selects on the audio thread is heard from the next host call
-// on another thread, or the editor's idle; never on the audio thread.
+// on another thread, or the editor's idle; never on the audio thread, also
+// when events come before the first block.
 TEST(HostValues, MidisProgramIsHeardOffTheAudioThread) {
-    for (bool byDispatcher : {false, true}) {
+    for (int run = 0; run < 4; ++run) {
+        const bool byDispatcher = run & 1, blockFirst = run & 2;
         HostedPlugin hp;
         std::thread audio([&] {
             hp.host.audio = std::this_thread::get_id();
-            hp.p.block();
+            if (blockFirst) hp.p.block();
             SendMidi(*hp.p.fx, 0xC3, 17);
             hp.p.block();
         });
