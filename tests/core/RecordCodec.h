@@ -41,12 +41,29 @@ struct FloatField {
 
 inline const std::vector<FloatField>& FloatFields() {
     static const std::vector<FloatField> fields = {
-        {"accPhase", 16, 16},       {"chanOutAmp", 80, 16},    {"DCoffset", 176, 8},      {"envFolFract", 240, 8},
-        {"envFolThresh", 272, 8},   {"filterFreq", 320, 8},    {"filterQ", 352, 8},       {"freq", 384, 8},
-        {"initPhase", 416, 8},      {"modAmp", 484, 16},       {"numRpts", 660, 8},       {"phaseDist", 724, 8},
-        {"pitch", 756, 16},         {"pitchTrackInt", 852, 8}, {"power", 916, 8},         {"quant", 964, 8},
-        {"TC", 996, 8},             {"sliderMin", 1364, 7},    {"sliderMax", 1392, 7},    {"sliderCurrent", 1420, 7},
-        {"linkScaling", 1832, 112}, {"tcUndo", 2308, 8},       {"freqUndo", 2340, 8},
+        {"accPhase", 16, 16},
+        {"chanOutAmp", 80, 16},
+        {"DCoffset", 176, 8},
+        {"envFolFract", 240, 8},
+        {"envFolThresh", 272, 8},
+        {"filterFreq", 320, 8},
+        {"filterQ", 352, 8},
+        {"freq", 384, 8},
+        {"initPhase", 416, 8},
+        {"modAmp", 484, 16},
+        {"numRpts", 660, 8},
+        {"phaseDist", 724, 8},
+        {"pitch", 756, 16},
+        {"pitchTrackInt", 852, 8},
+        {"power", 916, 8},
+        {"quant", 964, 8},
+        {"TC", 996, 8},
+        {"sliderMin", 1364, 7},
+        {"sliderMax", 1392, 7},
+        {"sliderCurrent", 1420, 7},
+        {"linkScaling", 1832, 112},
+        {"tcUndo", 2308, 8},
+        {"freqUndo", 2340, 8},
     };
     return fields;
 }

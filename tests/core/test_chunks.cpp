@@ -402,20 +402,6 @@ void ExpectAllFinite(Plugin& p, const char* when) {
     }
 }
 
-// One block of a tone through the instance; true when every output sample is
-// finite.
-bool FiniteBlock(Plugin& p) {
-    constexpr int32_t kFrames = 256;
-    std::vector<float> in(kFrames), outL(kFrames), outR(kFrames);
-    for (int32_t i = 0; i < kFrames; ++i) in[size_t(i)] = float(0.5 * std::sin(0.05 * i));
-    float* ins[2] = {in.data(), in.data()};
-    float* outs[2] = {outL.data(), outR.data()};
-    p->processReplacing(ins, outs, kFrames);
-    for (int32_t i = 0; i < kFrames; ++i)
-        if (!std::isfinite(outL[size_t(i)]) || !std::isfinite(outR[size_t(i)])) return false;
-    return true;
-}
-
 struct HostileCase {
     const char* what;
     int32_t program;

@@ -37,7 +37,7 @@ ourSettingsRecord BusyProgram() {
     Plugin p;
     ourSettingsRecord& r = p.blank();
     AVyk& fx = *p.fx;
-    const int16_t waves[kNumModules] = {kWaveStereoIn, kWaveSine, kWaveSaw,     kWaveSineLFO,
+    const int16_t waves[kNumModules] = {kWaveStereoIn, kWaveSine, kWaveSaw,      kWaveSineLFO,
                                         kWaveNoise,    kWaveLRIn, kWaveTriangle, kWaveStereoIn};
     const int16_t processes[kNumModules] = {kProcEnvFollow, kProcPitchTrack, kProcQuantizeFrq, kProcDelay,
                                             kProcSampHold,  kProcPhaseShape, kProcRaiseToPwr,  kProcBandPass};
@@ -51,15 +51,19 @@ ourSettingsRecord BusyProgram() {
         fx.setParameterX(m, kFieldDestA, float((m + 1) % kNumModules + 1));
     }
     fx.setParameterX(6, kFieldHzRpts, kFreqUnitBPM);
-    SetSlider(r, 0, {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 0.5f}}, 20, 2000, 220,
-                     "Freq Hz"});
+    SetSlider(r, 0,
+              {{{LinkFromField(1, kFieldFreq), 1.0f}, {LinkFromField(2, kFieldFreq), 0.5f}}, 20, 2000, 220, "Freq Hz"});
     SetSlider(r, 1, {{{LinkFromField(7, kFieldTC), 1.0f}}, 100, 5000, 800, "Bandpass Freq Hz"});
-    SetSlider(r, 2, {{{LinkFromField(3, kFieldTC), 1.0f}, {LinkFromField(4, kFieldTC), 2.0f}}, 1, 500, 40,
-                     "Delay Time ms."});
+    SetSlider(r, 2,
+              {{{LinkFromField(3, kFieldTC), 1.0f}, {LinkFromField(4, kFieldTC), 2.0f}}, 1, 500, 40, "Delay Time ms."});
     SetSlider(r, 3, {{{LinkFromField(0, kFieldQ), 1.0f}}, 0, 100, 10, "EnvFol Thresh %"});
     SetSlider(r, 4, {{{LinkFromField(1, kFieldModAmpA), 1.0f}}, 0, 200, 100, "% Mod Amp"});
-    SetSlider(r, 5, {{{LinkFromField(7, kFieldOutAmpL), 1.0f}, {LinkFromField(7, kFieldOutAmpR), 1.0f}}, 0, 100, 80,
-                     "Output Volume"});
+    SetSlider(r, 5,
+              {{{LinkFromField(7, kFieldOutAmpL), 1.0f}, {LinkFromField(7, kFieldOutAmpR), 1.0f}},
+               0,
+               100,
+               80,
+               "Output Volume"});
     SetSlider(r, 6, {{{LinkFromField(6, kFieldFreq), 1.0f}}, 60, 600, 120, "BPM"});
     std::snprintf(r.nameSav, sizeof r.nameSav, "Busy");
     return r;
@@ -119,19 +123,6 @@ std::vector<uint8_t> Settled(std::vector<uint8_t> chunk) {
     for (size_t at = 44; at + sizeof(ourSettingsRecord) <= chunk.size(); at += sizeof(ourSettingsRecord))
         for (const auto& range : kRunningValues) std::memset(&chunk[at + range[0]], 0, range[1]);
     return chunk;
-}
-
-// One block of a tone; true when every output sample is finite.
-bool FiniteBlock(Plugin& p) {
-    constexpr int32_t kFrames = 256;
-    std::vector<float> in(kFrames), outL(kFrames), outR(kFrames);
-    for (int32_t i = 0; i < kFrames; ++i) in[size_t(i)] = float(0.5 * std::sin(0.05 * i));
-    float* ins[2] = {in.data(), in.data()};
-    float* outs[2] = {outL.data(), outR.data()};
-    p->processReplacing(ins, outs, kFrames);
-    for (int32_t i = 0; i < kFrames; ++i)
-        if (!std::isfinite(outL[size_t(i)]) || !std::isfinite(outR[size_t(i)])) return false;
-    return true;
 }
 
 constexpr float kHostRate = 48000.0f;  // not the programs' 44100: every load rescales
@@ -283,10 +274,24 @@ TEST(UsableProgram, EachFieldTakesItsChosenValue) {
         float value;
     };
     const Expect expect[] = {
-        {"accPhase", 0},    {"chanOutAmp", 1},        {"DCoffset", 0},   {"envFolThresh", 0}, {"filterFreq", 500},
-        {"filterQ", 1},     {"freq", 440},            {"initPhase", 0},  {"modAmp", 1},       {"numRpts", 1},
-        {"phaseDist", 0},   {"pitch", 0},             {"power", 1},      {"quant", 2},        {"tcUndo", -1},
-        {"freqUndo", -1},   {"pitchTrackInt", 960.0f}, {"linkScaling", 1},
+        {"accPhase", 0},
+        {"chanOutAmp", 1},
+        {"DCoffset", 0},
+        {"envFolThresh", 0},
+        {"filterFreq", 500},
+        {"filterQ", 1},
+        {"freq", 440},
+        {"initPhase", 0},
+        {"modAmp", 1},
+        {"numRpts", 1},
+        {"phaseDist", 0},
+        {"pitch", 0},
+        {"power", 1},
+        {"quant", 2},
+        {"tcUndo", -1},
+        {"freqUndo", -1},
+        {"pitchTrackInt", 960.0f},
+        {"linkScaling", 1},
     };
     for (const Expect& e : expect) {
         for (const FloatField& f : FloatFields()) {
@@ -415,4 +420,24 @@ TEST(UsableProgram, ImportReportsUnderTheFilesName) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "Vykarion: preset Loud Sweep.prg has sliderCurrent > sliderMax\n") << "before: " << before;
     EXPECT_EQ(p.program().panel.sliderCurrent[0], 2000.0f);
+}
+
+// A range whose span is beyond the floats: the host's values still move the
+// slider over it, and what it shows follows.
+TEST(UsableProgram, RangeWiderThanTheFloatsMovesWithTheHost) {
+    Plugin source;
+    ourSettingsRecord r = source->programs[0];
+    r.panel.sliderMin[0] = -3.4e38f;
+    r.panel.sliderMax[0] = 3.4e38f;
+    Plugin p;
+    ASSERT_TRUE(Restore(p, MakeChunk(Header{}, {&r}), true));
+    std::vector<std::string> shown;
+    for (float x : {0.0f, 0.5f, 1.0f}) {
+        p->setParameter(0, x);
+        EXPECT_NEAR(p->getParameter(0), x, 1e-6f);
+        char text[kHostTextSize];
+        p->getParameterDisplay(0, text);
+        shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-1.70e+38", "0.00", "1.70e+38"}));
 }

@@ -2,12 +2,18 @@
 // the effect's dispatcher as a program or bank chunk, then the host saves,
 // reads the parameters and renders a block. The first input byte picks
 // program (bit 0) or bank, and whether to save the bank too (bit 1).
+//
+// Whatever the plug-in took, what it saves holds only finite floats, and a
+// second instance that restores the save saves it again unchanged (the
+// random byte and the engine's running values aside).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/AVyk.h"
+#include "tests/core/RecordCodec.h"
 
 namespace {
 
@@ -16,20 +22,75 @@ intptr_t QuietHost(vst::AEffect*, int32_t opcode, int32_t, intptr_t, void*, floa
 }
 
 constexpr int32_t kFrames = 64;
+constexpr size_t kHeader = 44;
+constexpr size_t kRecord = sizeof(vyk::ourSettingsRecord);
+vyk::AVyk* gFx = nullptr;
 vst::AEffect* gEffect = nullptr;
+vst::AEffect* gEcho = nullptr;  // takes what gEffect saves
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    vst::AudioEffect* fx = new vyk::AVyk(&QuietHost);  // lives for the whole run
+vyk::AVyk* NewInstance() {
+    auto* fx = new vyk::AVyk(&QuietHost);  // lives for the whole run
     fx->setSampleRate(44100.0f);
     fx->setBlockSize(kFrames);
     fx->resume();
-    gEffect = fx->getAeffect();
+    return fx;
+}
+
+// The chunk the instance saves now, copied out of its buffer.
+std::vector<uint8_t> Saved(vst::AEffect* e, bool program) {
+    void* data = nullptr;
+    const intptr_t size = e->dispatcher(e, vst::effGetChunk, program ? 1 : 0, 0, &data, 0.0f);
+    Check(size == (program ? vyk::kPresetChunkSize : vyk::kBankChunkSize) && data);
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+// Every float of every record of a saved (big-endian) chunk is finite.
+bool AllFinite(const std::vector<uint8_t>& chunk) {
+    for (size_t at = kHeader; at + kRecord <= chunk.size(); at += kRecord)
+        for (const vyk::test::FloatField& f : vyk::test::FloatFields())
+            for (uint32_t i = 0; i < f.count; ++i) {
+                const uint8_t* b = &chunk[at + f.offset + 4 * i];
+                const float v = vyk::b2f(b[0], b[1], b[2], b[3]);
+                if (!std::isfinite(v)) return false;
+            }
+    return true;
+}
+
+// What two saves of the same program may differ in cleared.
+std::vector<uint8_t> Settled(std::vector<uint8_t> chunk) {
+    chunk[42] = 0;
+    for (size_t at = kHeader; at + kRecord <= chunk.size(); at += kRecord)
+        for (const auto& range : vyk::test::kRunningValues) std::memset(&chunk[at + range[0]], 0, range[1]);
+    return chunk;
+}
+
+// The save goes into the echo instance and must come out as it went in.
+void CheckFixedPoint(vst::AEffect* e, bool program) {
+    std::vector<uint8_t> saved = Saved(e, program);
+    Check(AllFinite(saved));
+    // A bank restore normalises the program current before it, so the echo
+    // starts where the saving instance is.
+    if (!program)
+        gEcho->dispatcher(gEcho, vst::effSetProgram, 0, e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0.0f),
+                          nullptr, 0.0f);
+    std::vector<uint8_t> block = saved;
+    Check(gEcho->dispatcher(gEcho, vst::effSetChunk, program ? 1 : 0, intptr_t(block.size()), block.data(), 0.0f) == 1);
+    Check(Settled(Saved(gEcho, program)) == Settled(saved));
+}
+
+bool ShowsANumber(const char* text) { return !std::strstr(text, "nan") && !std::strstr(text, "inf"); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gFx = NewInstance();
+    gEffect = gFx->getAeffect();
+    gEcho = NewInstance()->getAeffect();
     return 0;
 }
 
@@ -43,16 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     e->dispatcher(e, vst::effSetChunk, program ? 1 : 0, intptr_t(chunk.size()), chunk.data(), 0.0f);
     Check(chunk == original);
 
-    void* saved = nullptr;
-    Check(e->dispatcher(e, vst::effGetChunk, 1, 0, &saved, 0.0f) == vyk::kPresetChunkSize && saved);
-    if (data[0] & 2) Check(e->dispatcher(e, vst::effGetChunk, 0, 0, &saved, 0.0f) == vyk::kBankChunkSize);
+    CheckFixedPoint(e, true);
+    if (data[0] & 2) CheckFixedPoint(e, false);
 
     char text[256];
     for (int32_t i = 0; i < vyk::kNumSliders; ++i) {
-        Check(std::isfinite(e->getParameter(e, i)));
+        const float value = e->getParameter(e, i);
+        Check(value >= 0.0f && value <= 1.0f);
         e->dispatcher(e, vst::effGetParamName, i, 0, text, 0.0f);
         e->dispatcher(e, vst::effGetParamLabel, i, 0, text, 0.0f);
         e->dispatcher(e, vst::effGetParamDisplay, i, 0, text, 0.0f);
+        Check(ShowsANumber(text));
+    }
+    for (int32_t m = 0; m < vyk::kNumModules; ++m) {
+        const vyk::ModuleFields fields = gFx->getModuleFields(m);
+        for (const auto& shown : fields.text) Check(ShowsANumber(shown));
     }
     e->dispatcher(e, vst::effGetProgramName, 0, 0, text, 0.0f);
     e->dispatcher(e, vst::effGetTailSize, 0, 0, nullptr, 0.0f);
