@@ -554,11 +554,11 @@ void AVyk::markSlider(int32_t slider, int32_t link, float value) {
     if (value == 0.0f) {
         panel.sliderMin[slider] = -100.0f;
         panel.sliderMax[slider] = 100.0f;
-    } else if (value > 0.0f) {
+    } else if (value > 0.0f) {  // twice a value near the largest float is the largest
         panel.sliderMin[slider] = 0.0f;
-        panel.sliderMax[slider] = 2.0f * value;
+        panel.sliderMax[slider] = ClampToFloatRange(2.0f * value);
     } else {
-        panel.sliderMin[slider] = 2.0f * value;
+        panel.sliderMin[slider] = ClampToFloatRange(2.0f * value);
         panel.sliderMax[slider] = 0.0f;
     }
     panel.sliderCurrent[slider] = value;
