@@ -1,6 +1,5 @@
 #include "core/UsableProgram.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "core/FieldUnits.h"
