@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -196,6 +197,21 @@ std::string Describe(const FloatField& field, float value) {
     return text;
 }
 
+// Each hostile value over each float field, every element of it, handed to
+// `take` (standard output, where clamped slider values are reported, shown
+// only for what is not such a line).
+void ForEachHostileField(const std::function<void(const FloatField&, float)>& take) {
+    const float hostile[] = {kNaN, kInf, -kInf, FLT_MAX, -FLT_MAX, kDenormal, -kDenormal};
+    for (const FloatField& field : FloatFields()) {
+        for (float value : hostile) {
+            SCOPED_TRACE(Describe(field, value));
+            testing::internal::CaptureStdout();
+            take(field, value);
+            EchoCapturedOutput();
+        }
+    }
+}
+
 }  // namespace
 
 TEST(UsableProgram, TheLibraryAndAnEmptyProgramPassUnchanged) {
@@ -322,54 +338,49 @@ TEST(UsableProgram, EachFieldTakesItsChosenValue) {
     EXPECT_EQ(r.panel.sliderCurrent[6], 0.0f);
 }
 
-// The hostile values over every float field, through a program chunk, a
-// bank chunk (every program of the library) and a legacy file.
-TEST(UsableProgram, HostileValuesThroughEveryWayIn) {
+TEST(UsableProgram, HostileValuesInAProgramChunk) {
     const ourSettingsRecord busy = BusyProgram();
-    std::vector<ourSettingsRecord> library(Library().begin(), Library().begin() + kNumPrograms);
-    const float hostile[] = {kNaN, kInf, -kInf, FLT_MAX, -FLT_MAX, kDenormal, -kDenormal};
-    TempDir dir;
+    ForEachHostileField([&](const FloatField& field, float value) {
+        const ourSettingsRecord r = WithField(busy, field, value);
+        Plugin p(kHostRate);
+        ASSERT_TRUE(Restore(p, MakeChunk(Header{}, {&r}), true));
+        ExpectUsable(p, false);
+    });
+}
 
-    for (const FloatField& field : FloatFields()) {
-        for (float value : hostile) {
-            SCOPED_TRACE(Describe(field, value));
-            testing::internal::CaptureStdout();  // clamped slider values are reported there
-            {
-                SCOPED_TRACE("program chunk");
-                const ourSettingsRecord r = WithField(busy, field, value);
-                Plugin p(kHostRate);
-                ASSERT_TRUE(Restore(p, MakeChunk(Header{}, {&r}), true));
-                ExpectUsable(p, false);
-            }
-            {
-                SCOPED_TRACE("bank chunk");
-                std::vector<ourSettingsRecord> table = library;
-                std::vector<const ourSettingsRecord*> records;
-                for (ourSettingsRecord& r : table) {
-                    r = WithField(r, field, value);
-                    records.push_back(&r);
-                }
-                Header h;
-                h.numRecords = kNumPrograms;
-                h.currentProgram = 33;
-                Plugin p(kHostRate);
-                ASSERT_TRUE(Restore(p, MakeChunk(h, records), false));
-                ASSERT_EQ(p->presetIndex, 33);
-                ExpectUsable(p, true);
-            }
-            if (const Mapping* m = LegacyMappingOf(field.name)) {
-                SCOPED_TRACE("legacy file");
-                std::vector<uint8_t> file = LegacyFileFrom(&busy);
-                for (uint32_t i = 0; i < m->count; ++i) PutBig32(&file[m->file + 4 * i], FloatBits(value));
-                const std::string path = dir / "hostile.prg";
-                ASSERT_TRUE(TempDir::Write(path, file));
-                Plugin p(kHostRate);
-                ASSERT_EQ(p->LoadOldPresetFile(path.c_str()), kImportOk);
-                ExpectUsable(p, false);
-            }
-            EchoCapturedOutput();
+// Every program of the library holds the value.
+TEST(UsableProgram, HostileValuesInABankChunk) {
+    ForEachHostileField([&](const FloatField& field, float value) {
+        std::vector<ourSettingsRecord> table(Library().begin(), Library().begin() + kNumPrograms);
+        std::vector<const ourSettingsRecord*> records;
+        for (ourSettingsRecord& r : table) {
+            r = WithField(r, field, value);
+            records.push_back(&r);
         }
-    }
+        Header h;
+        h.numRecords = kNumPrograms;
+        h.currentProgram = 33;
+        Plugin p(kHostRate);
+        ASSERT_TRUE(Restore(p, MakeChunk(h, records), false));
+        ASSERT_EQ(p->presetIndex, 33);
+        ExpectUsable(p, true);
+    });
+}
+
+TEST(UsableProgram, HostileValuesInALegacyFile) {
+    const ourSettingsRecord busy = BusyProgram();
+    TempDir dir;
+    ForEachHostileField([&](const FloatField& field, float value) {
+        const Mapping* m = LegacyMappingOf(field.name);
+        if (!m) return;  // the older files do not have it
+        std::vector<uint8_t> file = LegacyFileFrom(&busy);
+        for (uint32_t i = 0; i < m->count; ++i) PutBig32(&file[m->file + 4 * i], FloatBits(value));
+        const std::string path = dir / "hostile.prg";
+        ASSERT_TRUE(TempDir::Write(path, file));
+        Plugin p(kHostRate);
+        ASSERT_EQ(p->LoadOldPresetFile(path.c_str()), kImportOk);
+        ExpectUsable(p, false);
+    });
 }
 
 // Bytes that pass the legacy check and nothing else: the first import is
