@@ -189,6 +189,7 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
     {
         ProgramSwitch lock(*this);
         LoadOldSettings(file.bytes.get(), file.size);
+        leftSynced_[presetIndex].held = false;  // another program: no way back of the old one
         MakeProgramUsable(*currentSettings);
         if (named) StoreFieldText(currentSettings->nameSav, kNameLen, name, kNameLen - 1);
         FudgeSettingsValues();
