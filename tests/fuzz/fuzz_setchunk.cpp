@@ -3,9 +3,10 @@
 // reads the parameters and renders a block. The first input byte picks
 // program (bit 0) or bank, and whether to save the bank too (bit 1).
 //
-// Whatever the plug-in took, what it saves holds only finite floats, and a
-// second instance that restores the save saves it again unchanged (the
-// random byte and the engine's running values aside).
+// Whatever the plug-in took, what it saves holds only finite floats, no text
+// it shows reads "nan" or "inf", and another instance that restores the save
+// saves it again unchanged (the random byte and the engine's running values
+// aside).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,32 +27,37 @@ constexpr size_t kHeader = 44;
 constexpr size_t kRecord = sizeof(vyk::ourSettingsRecord);
 vyk::AVyk* gFx = nullptr;
 vst::AEffect* gEffect = nullptr;
-vst::AEffect* gEcho = nullptr;  // takes what gEffect saves
+vyk::AVyk* gEchoFx = nullptr;  // takes what gFx saves
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
 vyk::AVyk* NewInstance() {
-    auto* fx = new vyk::AVyk(&QuietHost);  // lives for the whole run
+    auto* fx = new vyk::AVyk(&QuietHost);
     fx->setSampleRate(44100.0f);
     fx->setBlockSize(kFrames);
     fx->resume();
     return fx;
 }
 
-// The chunk the instance saves now, copied out of its buffer.
+// The chunk the instance saves now, copied out of its buffer: the header
+// and the records, then the tempo-sync block when there is one.
 std::vector<uint8_t> Saved(vst::AEffect* e, bool program) {
     void* data = nullptr;
     const intptr_t size = e->dispatcher(e, vst::effGetChunk, program ? 1 : 0, 0, &data, 0.0f);
-    Check(size == (program ? vyk::kPresetChunkSize : vyk::kBankChunkSize) && data);
+    const intptr_t records = program ? vyk::kPresetChunkSize : vyk::kBankChunkSize;
+    Check(size >= records && size <= records + intptr_t(vyk::kSyncBlockMaxBytes) && data);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     return std::vector<uint8_t>(bytes, bytes + size);
 }
 
+// The end of a saved chunk's records.
+size_t RecordsEnd(bool program) { return kHeader + (program ? 1 : size_t(vyk::kNumPrograms)) * kRecord; }
+
 // Every float of every record of a saved (big-endian) chunk is finite.
-bool AllFinite(const std::vector<uint8_t>& chunk) {
-    for (size_t at = kHeader; at + kRecord <= chunk.size(); at += kRecord)
+bool AllFinite(const std::vector<uint8_t>& chunk, bool program) {
+    for (size_t at = kHeader; at < RecordsEnd(program); at += kRecord)
         for (const vyk::test::FloatField& f : vyk::test::FloatFields())
             for (uint32_t i = 0; i < f.count; ++i) {
                 const uint8_t* b = &chunk[at + f.offset + 4 * i];
@@ -62,25 +68,37 @@ bool AllFinite(const std::vector<uint8_t>& chunk) {
 }
 
 // What two saves of the same program may differ in cleared.
-std::vector<uint8_t> Settled(std::vector<uint8_t> chunk) {
+std::vector<uint8_t> Settled(std::vector<uint8_t> chunk, bool program) {
     chunk[42] = 0;
-    for (size_t at = kHeader; at + kRecord <= chunk.size(); at += kRecord)
+    for (size_t at = kHeader; at < RecordsEnd(program); at += kRecord)
         for (const auto& range : vyk::test::kRunningValues) std::memset(&chunk[at + range[0]], 0, range[1]);
     return chunk;
 }
 
-// The save goes into the echo instance and must come out as it went in.
-void CheckFixedPoint(vst::AEffect* e, bool program) {
-    std::vector<uint8_t> saved = Saved(e, program);
-    Check(AllFinite(saved));
-    // A bank restore normalises the program current before it, so the echo
+// True when `echo`, restoring what the instance saved, saves it again.
+bool SavesTheSame(vyk::AVyk* echo, vst::AEffect* e, const std::vector<uint8_t>& saved, bool program) {
+    vst::AEffect* x = echo->getAeffect();
+    // A bank restore normalises the program current before it: the echo
     // starts where the saving instance is.
     if (!program)
-        gEcho->dispatcher(gEcho, vst::effSetProgram, 0, e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0.0f),
-                          nullptr, 0.0f);
+        x->dispatcher(x, vst::effSetProgram, 0, e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0.0f), nullptr,
+                      0.0f);
     std::vector<uint8_t> block = saved;
-    Check(gEcho->dispatcher(gEcho, vst::effSetChunk, program ? 1 : 0, intptr_t(block.size()), block.data(), 0.0f) == 1);
-    Check(Settled(Saved(gEcho, program)) == Settled(saved));
+    Check(x->dispatcher(x, vst::effSetChunk, program ? 1 : 0, intptr_t(block.size()), block.data(), 0.0f) == 1);
+    return Settled(Saved(x, program), program) == Settled(saved, program);
+}
+
+// The save goes into another instance and must come out as it went in. The
+// echo that lives for the whole run is quick; only when it differs (what it
+// keeps of earlier inputs may differ too) a fresh instance decides.
+void CheckFixedPoint(vst::AEffect* e, bool program) {
+    const std::vector<uint8_t> saved = Saved(e, program);
+    Check(AllFinite(saved, program));
+    if (SavesTheSame(gEchoFx, e, saved, program)) return;
+    vyk::AVyk* fresh = NewInstance();
+    const bool same = SavesTheSame(fresh, e, saved, program);
+    delete fresh;
+    Check(same);
 }
 
 bool ShowsANumber(const char* text) { return !std::strstr(text, "nan") && !std::strstr(text, "inf"); }
@@ -90,7 +108,7 @@ bool ShowsANumber(const char* text) { return !std::strstr(text, "nan") && !std::
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gFx = NewInstance();
     gEffect = gFx->getAeffect();
-    gEcho = NewInstance()->getAeffect();
+    gEchoFx = NewInstance();
     return 0;
 }
 
