@@ -15,11 +15,21 @@ namespace vyk {
 
 template <int Kinds>
 class ThreadMarks {
+    // A slot belongs to one thread while it holds any mark; only that thread
+    // writes or reads its depths.
+    struct Slot {
+        std::atomic<std::thread::id> owner{};
+        int32_t depth[Kinds] = {};
+        int32_t total = 0;
+    };
+
 public:
     // How deep this thread is in scopes of mark `kind`.
     int32_t depth(int kind) const {
-        const Slot* slot = find(std::this_thread::get_id());
-        return slot ? slot->depth[kind] : 0;
+        const std::thread::id me = std::this_thread::get_id();
+        for (const Slot& slot : slots_)
+            if (slot.owner.load(std::memory_order_acquire) == me) return slot.depth[kind];
+        return 0;
     }
 
     // Holds mark `kind` of this thread while it lives. With more threads at
@@ -45,29 +55,17 @@ public:
 
     private:
         int kind_;
-        typename ThreadMarks::Slot* slot_;
+        Slot* slot_;
     };
 
 private:
     static constexpr int kSlots = 16;
-    // A slot belongs to one thread while it holds any mark; only that thread
-    // writes or reads its depths.
-    struct Slot {
-        std::atomic<std::thread::id> owner{};
-        int32_t depth[Kinds] = {};
-        int32_t total = 0;
-    };
 
-    template <typename Self>
-    static auto* Find(Self& self, std::thread::id me) {
-        for (auto& slot : self.slots_)
-            if (slot.owner.load(std::memory_order_acquire) == me) return &slot;
-        return static_cast<decltype(&self.slots_[0])>(nullptr);
-    }
-    const Slot* find(std::thread::id me) const { return Find(*this, me); }
+    // This thread's slot, taken when it has none.
     Slot* claim() {
         const std::thread::id me = std::this_thread::get_id();
-        if (Slot* own = Find(*this, me)) return own;
+        for (Slot& slot : slots_)
+            if (slot.owner.load(std::memory_order_acquire) == me) return &slot;
         for (Slot& slot : slots_) {
             std::thread::id none;
             if (slot.owner.compare_exchange_strong(none, me, std::memory_order_acq_rel)) return &slot;

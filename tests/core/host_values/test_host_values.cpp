@@ -14,13 +14,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/core/CallbackAllocations.h"
 #include "tests/core/LegacyFiles.h"
 #include "tests/core/PluginFixture.h"
 #include "tests/core/TempDir.h"
@@ -30,30 +29,12 @@ using namespace vyk::test;
 
 namespace {
 
-thread_local bool tAudioCall = false;  // inside a call the host's audio thread makes
-std::atomic<long> gAudioAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (tAudioCall) gAudioAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 // The host's own code, run from inside a call of the plug-in's: what it
 // allocates is not the plug-in's.
 class HostCode {
 public:
-    HostCode() : was_(tAudioCall) { tAudioCall = false; }
-    ~HostCode() { tAudioCall = was_; }
+    HostCode() : was_(tInCallback) { tInCallback = false; }
+    ~HostCode() { tInCallback = was_; }
     HostCode(const HostCode&) = delete;
     HostCode& operator=(const HostCode&) = delete;
 
@@ -110,7 +91,7 @@ struct BelievingHost {
         if (opcode != vst::audioMasterAutomate || !h || !h->fx)
             return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
         ++h->heard;
-        if (tAudioCall) ++h->heardOnAudio;
+        if (tInCallback) ++h->heardOnAudio;
         bool locked = h->fx->stateLock().heldByMe();
         if (pthread_mutex_trylock(&h->fx->settingsMutex.mutex) == 0) pthread_mutex_unlock(&h->fx->settingsMutex.mutex);
         else locked = true;
@@ -149,17 +130,17 @@ struct AudioCalls {
         float* ins[2] = {in.data(), in.data()};
         float* outs[2] = {outL.data(), outR.data()};
         vst::AEffect* e = fx.getAeffect();
-        tAudioCall = true;
+        tInCallback = true;
         e->processReplacing(e, ins, outs, 64);
-        tAudioCall = false;
+        tInCallback = false;
     }
     void midi(AVyk& fx, uint8_t status, uint8_t d1, uint8_t d2 = 0) {
         vst::VstMidiEvent event = MidiEvent(status, d1, d2);
         intptr_t list[3] = {1, 0, reinterpret_cast<intptr_t>(&event)};
         vst::AEffect* e = fx.getAeffect();
-        tAudioCall = true;
+        tInCallback = true;
         e->dispatcher(e, vst::effProcessEvents, 0, 0, list, 0.0f);
-        tAudioCall = false;
+        tInCallback = false;
     }
 };
 
@@ -182,9 +163,9 @@ std::vector<uint8_t> Save(AVyk& fx, bool program) {
 // Each test starts counting afresh.
 class HostValues : public testing::Test {
 protected:
-    void SetUp() override { gAudioAllocations.store(0); }
+    void SetUp() override { gCallbackAllocations.store(0); }
     void TearDown() override {
-        EXPECT_EQ(gAudioAllocations.load(), 0) << "allocations inside the audio thread's calls";
+        EXPECT_EQ(gCallbackAllocations.load(), 0u) << "allocations inside the audio thread's calls";
     }
 };
 
