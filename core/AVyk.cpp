@@ -54,6 +54,7 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
 
     presetCategories = std::make_unique<PresetCategory[]>(kNumCategories);
     programs = MakeResidentArray<ourSettingsRecord>(kNumPrograms);
+    leftSynced_ = std::make_unique<LeftSynced[]>(kNumPrograms);
     CreatePresets();
 
     chunkHeader = std::make_unique<ChunkHeader>();
@@ -68,7 +69,7 @@ AVyk::AVyk(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumSlider
     }
     // Every save writes the bytes it hands over first, so the buffer is not
     // cleared: its pages are only touched once a host saves.
-    chunkBuffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(bankChunkSize));
+    chunkBuffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(bankChunkSize) + kSyncBlockMaxBytes);
 
     dspValues = std::make_unique<DspValues>();
     formatFlags = kFormatFlags;

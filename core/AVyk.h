@@ -100,6 +100,30 @@ constexpr int32_t kChunkVersion = 0x00010101;
 constexpr int32_t kPresetChunkSize = 44 + 2500;
 constexpr int32_t kBankChunkSize = 44 + kNumPrograms * 2500;
 
+// What switching tempo sync off gives a program back beyond the saves in its
+// record: the sliders whose masters it synced, and the unit each synced
+// frequency was entered in. The instance keeps one set for the current
+// program and one for every program that was left while synced.
+struct SyncSaves {
+    float min[kNumSliders];
+    float max[kNumSliders];
+    float current[kNumSliders];
+    char desc[kNumSliders][kDescLen];
+    int16_t hzRpts[kNumModules];  // kHzRptsS before syncing; kUndoNone16 for none
+};
+
+// A chunk of an instance with tempo sync on, or of a bank holding programs
+// left synced, carries after its records a block of the sync state, which
+// readers that do not know it pass over: 'VYKs', its version, its size in
+// bytes, flags (bit 0: sync on), the count of entries, then per entry the
+// record's index in the chunk and its SyncSaves, all big-endian.
+constexpr int32_t kSyncBlockMagic = vst::FourCC('V', 'Y', 'K', 's');
+constexpr int32_t kSyncBlockVersion = 1;
+constexpr uint32_t kSyncBlockHeaderBytes = 20;
+constexpr uint32_t kSyncEntryBytes = 4 + 3 * 4 * kNumSliders + kNumSliders * kDescLen + 2 * kNumModules;
+static_assert(kSyncEntryBytes == 328);
+constexpr uint32_t kSyncBlockMaxBytes = kSyncBlockHeaderBytes + kNumPrograms * kSyncEntryBytes;
+
 // What the core asks of the engine between blocks; handed over at the next
 // block start (or at once by a settingsMutex holder).
 struct EngineRequests {
@@ -404,6 +428,15 @@ private:
     float syncSavedMax[kNumSliders] = {};
     float syncSavedCurrent[kNumSliders] = {};
     char syncSavedDesc[kNumSliders][kDescLen] = {};
+    int16_t syncSavedHzRpts[kNumModules] = {};
+    // Per program: it was left while synced (or restored so), and these are
+    // the saves its way back needs with the undo fields of its record
+    // (stateLock). Not used for the current program, whose saves are above.
+    struct LeftSynced {
+        bool held = false;
+        SyncSaves saves{};
+    };
+    std::unique_ptr<LeftSynced[]> leftSynced_;
     bool Learning = false;
     int32_t Learner = -1;
     double tailSeconds = 0.0;
@@ -474,6 +507,18 @@ private:
     void ApplyProcessDefaults(int32_t module, int16_t oldProcess);
     void RequestDelayChanged(int32_t module);
     void SaveSliderForSync(int32_t slider);
+    // The current program's sync saves as nothing saved; into and out of a
+    // set (caller holds stateLock).
+    void ClearSyncSaves();
+    void StoreSyncSaves(SyncSaves& to) const;
+    void LoadSyncSaves(const SyncSaves& from);
+    // The program being left keeps its way back when sync is on; the one
+    // becoming current takes its own, if it has one (true).
+    void KeepSyncSavesOf(int32_t program);
+    bool TakeSyncSavesOf(int32_t program);
+    // Chunk save and restore of the sync block (see kSyncBlockMagic).
+    uint32_t WriteSyncBlock(uint8_t* at, bool isPreset);
+    void ReadSyncBlock(const uint8_t* block, uint32_t count, bool isPreset, int64_t first, int32_t records);
     // The host's tempo of now, asked on this thread when it is neither the
     // audio thread nor holding stateLock: before a selection, a restore or
     // switching sync on takes any lock.

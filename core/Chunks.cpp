@@ -1,8 +1,10 @@
 // Host chunks: the instance's state as a big-endian byte block, a program
 // (header + the current record) or a bank (header + the whole table).
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "core/AVyk.h"
 #include "core/ByteOrder.h"
@@ -81,6 +83,108 @@ int32_t ReadHostInt32(const uint8_t* p) {
 
 void WriteHostInt32(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
 
+void WriteBig32(uint8_t* p, uint32_t v) {
+    v = SwapBig32(v);
+    std::memcpy(p, &v, 4);
+}
+
+void WriteBig16(uint8_t* p, uint16_t v) {
+    v = SwapBig16(v);
+    std::memcpy(p, &v, 2);
+}
+
+uint32_t FloatBitsOf(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+}
+
+float FloatFromBits(uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+// One SyncSaves in its chunk order: min, max, current, descriptions, entry
+// units. `at` runs on; the same walk reads and writes.
+template <typename Visit>
+void WalkSyncSaves(SyncSaves& saves, Visit&& visit) {
+    for (float* values : {saves.min, saves.max, saves.current})
+        for (int s = 0; s < kNumSliders; ++s) visit(values[s]);
+    visit(saves.desc);
+    for (int m = 0; m < kNumModules; ++m) visit(saves.hzRpts[m]);
+}
+
+void EncodeSyncSaves(uint8_t* at, const SyncSaves& from) {
+    SyncSaves saves = from;
+    WalkSyncSaves(saves, [&](auto& v) {
+        using T = std::remove_reference_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) {
+            WriteBig32(at, FloatBitsOf(v));
+            at += 4;
+        } else if constexpr (std::is_same_v<T, int16_t>) {
+            WriteBig16(at, uint16_t(v));
+            at += 2;
+        } else {
+            std::memcpy(at, v, sizeof v);
+            at += sizeof v;
+        }
+    });
+}
+
+// False when a value could not come back into a slider (not finite).
+bool DecodeSyncSaves(const uint8_t* at, SyncSaves& to) {
+    bool finite = true;
+    WalkSyncSaves(to, [&](auto& v) {
+        using T = std::remove_reference_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) {
+            v = FloatFromBits(ReadBig32(at));
+            finite = finite && std::isfinite(v);
+            at += 4;
+        } else if constexpr (std::is_same_v<T, int16_t>) {
+            v = int16_t(ReadBig16(at));
+            at += 2;
+        } else {
+            std::memcpy(v, at, sizeof v);
+            at += sizeof v;
+        }
+    });
+    return finite;
+}
+
+// Where a chunk's sync block lies, and how many entries it holds: only a
+// block that fits the chunk whole and whose every entry names one of its
+// records and holds finite values counts; anything else is no block, and
+// the chunk loads as one without.
+struct SyncBlockView {
+    bool found = false;
+    const uint8_t* entries = nullptr;
+    uint32_t count = 0;
+    bool syncOn = false;
+};
+
+SyncBlockView FindSyncBlock(const uint8_t* chunk, uint32_t byteSize, const ChunkHeader& h) {
+    // Only chunks whose records carry their saves in order have a way back.
+    if (h.numRecords <= 0 || h.chunkVersion <= int32_t(kOlderChunkVersion)) return {};
+    const uint64_t at = uint64_t(h.headerSize) + uint64_t(h.numRecords) * uint64_t(h.recordSize);
+    if (at + kSyncBlockHeaderBytes > byteSize) return {};
+    const uint8_t* block = chunk + at;
+    if (int32_t(ReadBig32(block)) != kSyncBlockMagic || int32_t(ReadBig32(block + 4)) != kSyncBlockVersion) return {};
+    const uint32_t size = ReadBig32(block + 8);
+    const uint32_t count = ReadBig32(block + 16);
+    if (count > uint32_t(kNumPrograms) || size != kSyncBlockHeaderBytes + count * kSyncEntryBytes ||
+        size > byteSize - at)
+        return {};
+    const uint8_t* entries = block + kSyncBlockHeaderBytes;
+    for (uint32_t e = 0; e < count; ++e) {
+        const uint8_t* entry = entries + e * kSyncEntryBytes;
+        const int32_t record = int32_t(ReadBig32(entry));
+        SyncSaves saves;
+        if (record < 0 || record >= h.numRecords || !DecodeSyncSaves(entry + 4, saves)) return {};
+    }
+    return {true, entries, count, (ReadBig32(block + 12) & 1u) != 0};
+}
+
 }  // namespace
 
 void SwapRecordFields(uint8_t* record, size_t bytes, bool withUnitBlock) {
@@ -144,7 +248,60 @@ int32_t AVyk::savesettings(void** data, bool isPreset) {
         size = bankChunkSize;
     }
     ForceDataEndian(chunkBuffer.get(), size_t(size), false);
+    return size + int32_t(WriteSyncBlock(chunkBuffer.get() + size, isPreset));
+}
+
+uint32_t AVyk::WriteSyncBlock(uint8_t* block, bool isPreset) {
+    // A chunk of an instance with sync off whose programs are all as their
+    // own rates is as it always was: no block.
+    uint32_t count = 0;
+    uint8_t* entry = block + kSyncBlockHeaderBytes;
+    auto add = [&](int32_t record, const SyncSaves& saves) {
+        WriteBig32(entry, uint32_t(record));
+        EncodeSyncSaves(entry + 4, saves);
+        entry += kSyncEntryBytes;
+        ++count;
+    };
+    SyncSaves current;
+    StoreSyncSaves(current);
+    if (isPreset) {
+        if (tempoSyncOn) add(0, current);
+    } else {
+        for (int32_t p = 0; p < kNumPrograms; ++p) {
+            if (p == presetIndex) {
+                if (tempoSyncOn) add(p, current);
+            } else if (leftSynced_[p].held) {
+                add(p, leftSynced_[p].saves);
+            }
+        }
+    }
+    if (count == 0 && !tempoSyncOn) return 0;
+    const uint32_t size = kSyncBlockHeaderBytes + count * kSyncEntryBytes;
+    WriteBig32(block, uint32_t(kSyncBlockMagic));
+    WriteBig32(block + 4, uint32_t(kSyncBlockVersion));
+    WriteBig32(block + 8, size);
+    WriteBig32(block + 12, tempoSyncOn ? 1u : 0u);
+    WriteBig32(block + 16, count);
     return size;
+}
+
+void AVyk::ReadSyncBlock(const uint8_t* entries, uint32_t count, bool isPreset, int64_t first, int32_t records) {
+    // The records just taken come with no way back unless the block gives
+    // one; a current program the chunk left in place keeps its own.
+    const bool currentTaken = isPreset ? records > 0 : presetIndex < records;
+    if (!currentTaken) KeepSyncSavesOf(presetIndex);
+    else if (isPreset) leftSynced_[presetIndex].held = false;
+    for (int32_t k = 0; !isPreset && k < records; ++k) leftSynced_[k].held = false;
+    for (uint32_t e = 0; e < count; ++e) {
+        const uint8_t* entry = entries + e * kSyncEntryBytes;
+        const int32_t record = int32_t(ReadBig32(entry));
+        LeftSynced* left = nullptr;
+        if (isPreset && currentTaken && record == first) left = &leftSynced_[presetIndex];
+        else if (!isPreset && record < records) left = &leftSynced_[record];
+        if (!left) continue;
+        DecodeSyncSaves(entry + 4, left->saves);
+        left->held = true;
+    }
 }
 
 // ---- Restore ------------------------------------------------------------------
@@ -181,6 +338,7 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
     if (count > 0 && uint64_t(byteSize) < recordAt(last) + perRecord) return false;
 
     const bool withUnitBlock = h.chunkVersion > int32_t(kOlderChunkVersion);
+    const SyncBlockView sync = FindSyncBlock(chunk, byteSize, h);
     HostValues tell(*this);
     auto take = [&](ourSettingsRecord* dst, int64_t k) {
         uint8_t* bytes = reinterpret_cast<uint8_t*>(dst);
@@ -196,6 +354,10 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
         } else {
             for (int32_t k = 0; k < count; ++k) take(&programs[k], k);
         }
+        ReadSyncBlock(sync.entries, sync.count, isPreset, first, isPreset ? std::min(count, 1) : count);
+        // The switch travels with the sync block; a chunk without one
+        // leaves it as it is.
+        if (sync.found) tempoSyncOn = sync.syncOn;
         FudgeSettingsValues();
     }
 

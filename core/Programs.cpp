@@ -108,6 +108,7 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     {
         ProgramSwitch lock(*this);
         const int32_t previous = presetIndex;
+        if (program != previous) KeepSyncSavesOf(previous);
         presetIndex = program;
         currentSettings = &programs[program];
         if (program == previous) DspReset();
@@ -250,6 +251,9 @@ void AVyk::FlushDeferredMessages() {
 void AVyk::FudgeSettingsValues() {
     std::lock_guard<StateLock> g(stateLock());
     ourSettingsRecord& p = *currentSettings;
+    // A program left while synced, or restored with its sync saves, comes
+    // with its way back: its record's undo fields and its slider saves stay.
+    const bool wayBack = TakeSyncSavesOf(presetIndex);
 
     DspReset();
 
@@ -260,11 +264,16 @@ void AVyk::FudgeSettingsValues() {
     CheckMaxDelayLimit();
 
     for (int m = 0; m < kNumModules; ++m) {
-        if (p.tcBtn[m] != kTimeUnitMs && p.tcBtn[m] != kTimeUnitTempo) p.tcBtn[m] = kTimeUnitMs;
-        p.freqUndo[m] = kUndoNone;
-        p.tcUndo[m] = kUndoNone;
-        p.tcBtnUndo[m] = kUndoNone16;
-        p.fBtnUndo[m] = kUndoNone16;
+        auto isTimeUnit = [](int16_t unit) { return unit == kTimeUnitMs || unit == kTimeUnitTempo; };
+        if (!isTimeUnit(p.tcBtn[m])) p.tcBtn[m] = kTimeUnitMs;
+        if (!wayBack) {
+            p.freqUndo[m] = kUndoNone;
+            p.tcUndo[m] = kUndoNone;
+            p.tcBtnUndo[m] = kUndoNone16;
+            p.fBtnUndo[m] = kUndoNone16;
+        } else if (p.tcBtnUndo[m] != kUndoNone16 && !isTimeUnit(p.tcBtnUndo[m])) {
+            p.tcBtnUndo[m] = kTimeUnitMs;  // the unit it gives back is one too
+        }
         if (!wasStereo && p.oscOn[m] != 0) {
             if (p.wave[m] == kWaveLeftIn) p.wave[m] = kWaveStereoIn;
             if (p.chanOutBtn[m][0] == 1) {
@@ -279,11 +288,9 @@ void AVyk::FudgeSettingsValues() {
 
     for (int s = 0; s < kNumSliders; ++s) sliderRandomized[s] = false;
 
+    if (!wayBack) ClearSyncSaves();
     const size_t nameLen = FieldTextLen(p.nameSav, kNameLen);
     for (int s = 0; s < kNumSliders; ++s) {
-        syncSavedMin[s] = syncSavedMax[s] = syncSavedCurrent[s] = kSyncSavedNone;
-        std::memcpy(syncSavedDesc[s], kSyncSavedDescNone, sizeof kSyncSavedDescNone);
-
         float& current = p.panel.sliderCurrent[s];
         if (current > p.panel.sliderMax[s]) {
             current = p.panel.sliderMax[s];
@@ -296,8 +303,10 @@ void AVyk::FudgeSettingsValues() {
         // SliderCurve): nothing to choose here.
     }
 
-    if (tempoSyncOn) TempoSync();
-    else TempoSyncUndo();
+    // A program that comes back synced while sync is on stays as it was
+    // left, edits made while synced included.
+    if (!tempoSyncOn) TempoSyncUndo();
+    else if (!wayBack) TempoSync();
 }
 
 void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
@@ -311,7 +320,11 @@ void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
     p.rate = newRate;
     for (int m = 0; m < kNumModules; ++m) {
         const int16_t proc = p.process[m];
-        if (proc == kProcEnvFollow || proc == kProcDelay || proc == kProcSampHold) p.TC[m] = p.TC[m] * ratio;
+        if (proc == kProcEnvFollow || proc == kProcDelay || proc == kProcSampHold) {
+            p.TC[m] = p.TC[m] * ratio;
+            // A time saved by tempo sync is in the same samples.
+            if (p.tcUndo[m] != kUndoNone) p.tcUndo[m] = p.tcUndo[m] * ratio;
+        }
         p.pitchTrackInt[m] = p.pitchTrackInt[m] * ratio;
         p.pitchTrackLow[m] = TruncToInt32(float(p.pitchTrackLow[m]) * ratio);
         p.pitchTrackHigh[m] = TruncToInt32(float(p.pitchTrackHigh[m]) * ratio);

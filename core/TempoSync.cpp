@@ -1,10 +1,13 @@
 // Tempo sync: slow oscillators and long delay and hold times of the current
 // program locked to power-of-two multiples of the beat, shown in multiples of
 // the tempo; switching it off gives back the units, slider ranges and
-// descriptions from before. The module saves sit in the record, so saved
-// chunks carry them, but every load (a selection, a restored chunk, an
-// import) clears them before it syncs the program anew: what a chunk
-// brings is never undone to. The slider saves belong to the instance.
+// descriptions from before. The module saves sit in the record; the slider
+// saves and the entry units (SyncSaves) belong to the instance, which keeps
+// them for every program left while synced, and chunks carry them in their
+// sync block. A program that comes back with its way back (selected again,
+// or restored from a chunk saved so) keeps it, so switching sync off always
+// gives it its own rates; any other load clears the record's saves before
+// the program is synced anew.
 #include <cmath>
 #include <cstring>
 
@@ -85,6 +88,44 @@ void AVyk::quantize(float* frequency, float* multiple, float f) {
     if (frequency) *frequency = BeatsToHz(q, tempo);
 }
 
+void AVyk::ClearSyncSaves() {
+    for (int s = 0; s < kNumSliders; ++s) {
+        syncSavedMin[s] = syncSavedMax[s] = syncSavedCurrent[s] = kSyncSavedNone;
+        std::memcpy(syncSavedDesc[s], kSyncSavedDescNone, sizeof kSyncSavedDescNone);
+    }
+    for (int m = 0; m < kNumModules; ++m) syncSavedHzRpts[m] = kUndoNone16;
+}
+
+void AVyk::StoreSyncSaves(SyncSaves& to) const {
+    std::memcpy(to.min, syncSavedMin, sizeof to.min);
+    std::memcpy(to.max, syncSavedMax, sizeof to.max);
+    std::memcpy(to.current, syncSavedCurrent, sizeof to.current);
+    std::memcpy(to.desc, syncSavedDesc, sizeof to.desc);
+    std::memcpy(to.hzRpts, syncSavedHzRpts, sizeof to.hzRpts);
+}
+
+void AVyk::LoadSyncSaves(const SyncSaves& from) {
+    std::memcpy(syncSavedMin, from.min, sizeof syncSavedMin);
+    std::memcpy(syncSavedMax, from.max, sizeof syncSavedMax);
+    std::memcpy(syncSavedCurrent, from.current, sizeof syncSavedCurrent);
+    std::memcpy(syncSavedDesc, from.desc, sizeof syncSavedDesc);
+    std::memcpy(syncSavedHzRpts, from.hzRpts, sizeof syncSavedHzRpts);
+}
+
+void AVyk::KeepSyncSavesOf(int32_t program) {
+    LeftSynced& left = leftSynced_[program];
+    left.held = tempoSyncOn;
+    if (left.held) StoreSyncSaves(left.saves);
+}
+
+bool AVyk::TakeSyncSavesOf(int32_t program) {
+    LeftSynced& left = leftSynced_[program];
+    const bool held = left.held;
+    if (held) LoadSyncSaves(left.saves);
+    left.held = false;  // the current program's saves are the instance's own
+    return held;
+}
+
 void AVyk::SaveSliderForSync(int32_t s) {
     const SettingsPanel& panel = currentSettings->panel;
     syncSavedMin[s] = panel.sliderMin[s];
@@ -99,10 +140,7 @@ void AVyk::TempoSync() {
     ourSettingsRecord& p = *currentSettings;
     const float rate = ProgramRate(p);
     tempoSyncOn = true;
-    for (int s = 0; s < kNumSliders; ++s) {
-        syncSavedMin[s] = syncSavedMax[s] = syncSavedCurrent[s] = kSyncSavedNone;
-        std::memcpy(syncSavedDesc[s], kSyncSavedDescNone, sizeof kSyncSavedDescNone);
-    }
+    ClearSyncSaves();
 
     // The value that decides whether a field syncs: its own, or, for a
     // slave, the one of its master's module.
@@ -128,6 +166,9 @@ void AVyk::TempoSync() {
         if (IsTempoSource(p.wave[m]) && std::fabs(reference(p.freq, m, kFieldFreq, &s, &isMaster)) <= 20.0f) {
             p.freqUndo[m] = p.freq[m];
             p.fBtnUndo[m] = p.fBtn[m];
+            // The entry unit can differ from the shown one (0 and 2 show as
+            // hertz) and decides the slider's curve: it comes back as it was.
+            syncSavedHzRpts[m] = p.panel.kHzRptsS[m];
             if (isMaster) SaveSliderForSync(s);
             p.fBtn[m] = kFreqUnitTempo;
             quantize(&p.freq[m], nullptr, p.freq[m]);
@@ -160,7 +201,10 @@ void AVyk::TempoSyncUndo() {
     for (int m = 0; m < kNumModules; ++m) {
         if (p.oscOn[m] == 0) continue;
         if (p.freqUndo[m] != kUndoNone) p.freq[m] = p.freqUndo[m];
-        if (p.fBtnUndo[m] != kUndoNone16) p.fBtn[m] = p.panel.kHzRptsS[m] = p.fBtnUndo[m];
+        if (p.fBtnUndo[m] != kUndoNone16) {
+            p.fBtn[m] = p.fBtnUndo[m];
+            p.panel.kHzRptsS[m] = syncSavedHzRpts[m] != kUndoNone16 ? syncSavedHzRpts[m] : p.fBtnUndo[m];
+        }
         if (p.tcUndo[m] != kUndoNone) {
             p.TC[m] = p.tcUndo[m];
             if (p.process[m] == kProcDelay) RequestDelayChanged(m);

@@ -50,6 +50,7 @@ void VykEditor::updateNewProgram() {
     if (!live()) return;
     forgetCautionAnswers();
     if (!mainPageShown) refreshModulePanels();
+    showTempoSync();  // a restored chunk brings its own switch
     arrangeSliders();
     if (!categoryList || !presetList) return;
     const int32_t before = categoryList->selectedItem;

@@ -247,11 +247,15 @@ bool VykEditor::getTempoSync() { return model->getTempoSync(); }
 void VykEditor::DoSyncButton() {
     model->ToggleTempoSync();
     if (!mainPageShown) updateActivePanelControls();
+    showTempoSync();
+    arrangeSliders();
+}
+
+void VykEditor::showTempoSync() {
     // Both buttons show the switch as the core now has it.
     const float synced = getTempoSync() ? 1.0f : 0.0f;
     if (tempoSyncButton) tempoSyncButton->setValue(synced);
     if (tempoSyncMirror) tempoSyncMirror->setValue(synced);
-    arrangeSliders();
 }
 
 }  // namespace vyk

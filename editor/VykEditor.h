@@ -155,6 +155,7 @@ public:
     void SetPanelControls();
     void updateActivePanelControls();
     bool getTempoSync();
+    void showTempoSync();
     void DoSyncButton();
 
     // ---- Markers and slave links -------------------------------------------

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <thread>
@@ -380,9 +381,9 @@ TEST(TempoSync, SelectionSyncsTheNewProgramAndLeavesTheOld) {
     EXPECT_EQ(p->programs[a].freqUndo[0], 5.0f);
     p->TempoSyncUndo();
     EXPECT_EQ(p->programs[b].freq[0], 3.0f);
-    ASSERT_TRUE(p->loadpreset(a));  // normalising forgets what syncing kept
-    EXPECT_EQ(p->programs[a].freq[0], 4.0f);
-    EXPECT_EQ(p->programs[a].freqUndo[0], kUndoNone);
+    ASSERT_TRUE(p->loadpreset(a));  // the old one was left synced: it comes back to its own rate
+    EXPECT_EQ(p->programs[a].freq[0], 5.0f);
+    EXPECT_EQ(p->programs[a].fBtn[0], kFreqUnitHz);
 }
 
 std::string FieldText(Plugin& p, int32_t m, int32_t field) {
@@ -700,6 +701,279 @@ TEST(TempoSync, SelectionRestoreAndSyncAskTheHostOffTheAudioThread) {
     EXPECT_EQ(p->getHostTempo(), 60.0f);
     EXPECT_EQ(host.fromElsewhere.load(), 2);
     EXPECT_EQ(host.underLock.load(), 0);
+}
+
+// ---- Every program keeps its way back -------------------------------------
+
+// What must come back after any round trip through sync: the program with
+// its running values and sync's own undo fields (which switching off leaves
+// as they were) put aside.
+ourSettingsRecord Comparable(ourSettingsRecord r) {
+    std::memset(r.accPhase, 0, sizeof r.accPhase);
+    std::memset(r.pitch, 0, sizeof r.pitch);
+    std::memset(r.numAmpIns, 0, sizeof r.numAmpIns);
+    std::memset(r.numFilterPitchIns, 0, sizeof r.numFilterPitchIns);
+    std::memset(r.numPitchIns, 0, sizeof r.numPitchIns);
+    for (int m = 0; m < kNumModules; ++m) {
+        r.freqUndo[m] = r.tcUndo[m] = kUndoNone;
+        r.fBtnUndo[m] = r.tcBtnUndo[m] = kUndoNone16;
+        // Only the envelope follower reads its decay factor; a delay's
+        // follows the time the delay had when the sample rate last changed.
+        if (r.process[m] != kProcEnvFollow) r.envFolFract[m] = 0;
+    }
+    return r;
+}
+
+// The first byte at which two programs differ, -1 when none.
+int FirstDifference(const ourSettingsRecord& a, const ourSettingsRecord& b) {
+    const ourSettingsRecord x = Comparable(a), y = Comparable(b);
+    const auto* p = reinterpret_cast<const uint8_t*>(&x);
+    const auto* q = reinterpret_cast<const uint8_t*>(&y);
+    for (size_t i = 0; i < sizeof x; ++i)
+        if (p[i] != q[i]) return int(i);
+    return -1;
+}
+
+// A host that learns values only from what it reads when it takes the
+// instance and from the automation it hears afterwards.
+struct Belief {
+    float value[kNumSliders] = {};
+    size_t heard = 0;
+    void take(Plugin& p) {
+        for (int s = 0; s < kNumSliders; ++s) value[s] = p->getParameter(s);
+        heard = p.host.automation.size();
+    }
+    void expectHeld(Plugin& p, const std::string& after) {
+        for (; heard < p.host.automation.size(); ++heard) {
+            const auto [index, v] = p.host.automation[heard];
+            if (index >= 0 && index < kNumSliders) value[index] = v;
+        }
+        for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(value[s], p->getParameter(s)) << "parameter " << s << after;
+    }
+};
+
+std::vector<uint8_t> SaveChunk(Plugin& p, bool program) {
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, program);
+    return std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// A program chunk of the factory program, saved with SYNC on.
+std::vector<uint8_t> SyncedProgramChunk(int32_t program) {
+    Plugin p;
+    EXPECT_TRUE(p->loadpreset(program));
+    p->ToggleTempoSync();
+    return SaveChunk(p, true);
+}
+
+ourSettingsRecord FactoryProgram(int32_t program, float tempo, float rate = 44100.0f) {
+    Plugin ref(rate);
+    SetTempo(ref, tempo);
+    EXPECT_TRUE(ref->loadpreset(program));
+    return ref.program();
+}
+
+enum class Trip { OffElsewhereThenBack, BackThenOff, ProgramChunk, BankChunk, BankLeftSynced };
+
+const char* TripName(Trip t) {
+    switch (t) {
+    case Trip::OffElsewhereThenBack: return "SYNC on, other program, SYNC off, back";
+    case Trip::BackThenOff: return "SYNC on, other program, back, SYNC off";
+    case Trip::ProgramChunk: return "program chunk saved with SYNC on, fresh instance, SYNC off";
+    case Trip::BankChunk: return "bank chunk saved with SYNC on, fresh instance, SYNC off";
+    case Trip::BankLeftSynced: return "left synced, SYNC off elsewhere, bank chunk, fresh instance, back";
+    }
+    return "";
+}
+
+// Backwards Fragmenter (1): rates on slaves, a time master with a slave;
+// Slow, Deep Chorus (24): four slave rates; Alternating Echoes (30): a time
+// master with six slaves; Flange 1 (129); Vocal Flange (137): a rate that
+// runs backward; Auto Freeze Pan (146): a rate entered in a unit that shows
+// as hertz (2) on the slider's master.
+TEST(TempoSync, EveryRoundTripGivesAProgramItsOwnRatesBack) {
+    const int32_t kPrograms[] = {1, 24, 30, 129, 137, 146};
+    const Trip kTrips[] = {Trip::OffElsewhereThenBack, Trip::BackThenOff, Trip::ProgramChunk, Trip::BankChunk,
+                           Trip::BankLeftSynced};
+    const int32_t other = 130;  // Flange 2, which syncs too
+    for (const float tempo : {90.0f, 120.0f}) {
+        for (const int32_t n : kPrograms) {
+            const ourSettingsRecord factory = FactoryProgram(n, tempo);
+            for (const Trip trip : kTrips) {
+                SCOPED_TRACE(std::to_string(n) + " at " + std::to_string(int(tempo)) + ": " + TripName(trip));
+                std::vector<uint8_t> chunk;
+                Belief belief;
+                ourSettingsRecord synced{};
+                {
+                    Plugin p;
+                    SetTempo(p, tempo);
+                    ASSERT_TRUE(p->loadpreset(n));
+                    belief.take(p);
+                    p->ToggleTempoSync();
+                    belief.expectHeld(p, " SYNC on");
+                    synced = p.program();
+                    ASSERT_NE(FirstDifference(synced, factory), -1) << "nothing synced";
+                    ASSERT_TRUE(p->loadpreset(other));
+                    EXPECT_TRUE(p->getTempoSync());
+                    switch (trip) {
+                    case Trip::OffElsewhereThenBack:
+                        p->ToggleTempoSync();
+                        ASSERT_TRUE(p->loadpreset(n));
+                        break;
+                    case Trip::BackThenOff:
+                        ASSERT_TRUE(p->loadpreset(n));
+                        EXPECT_EQ(FirstDifference(p.program(), synced), -1) << "not as it was left";
+                        p->ToggleTempoSync();
+                        break;
+                    case Trip::ProgramChunk:
+                    case Trip::BankChunk:
+                        ASSERT_TRUE(p->loadpreset(n));
+                        chunk = SaveChunk(p, trip == Trip::ProgramChunk);
+                        break;
+                    case Trip::BankLeftSynced:
+                        p->ToggleTempoSync();
+                        chunk = SaveChunk(p, false);
+                        break;
+                    }
+                    belief.expectHeld(p, " in the first instance");
+                    if (chunk.empty()) {
+                        EXPECT_FALSE(p->getTempoSync());
+                        const int at = FirstDifference(p.program(), factory);
+                        EXPECT_EQ(at, -1) << "first difference at byte " << at;
+                        continue;
+                    }
+                }
+                Plugin q;
+                SetTempo(q, tempo);
+                belief.heard = q.host.automation.size();
+                ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), trip == Trip::ProgramChunk), 1);
+                belief.expectHeld(q, " after the restore");
+                if (trip == Trip::BankLeftSynced) {
+                    EXPECT_FALSE(q->getTempoSync());
+                    ASSERT_TRUE(q->loadpreset(n));
+                } else {
+                    // Reopened as saved: it sounds the same, and SYNC shows on.
+                    EXPECT_TRUE(q->getTempoSync());
+                    EXPECT_EQ(FirstDifference(q.program(), synced), -1) << "not as saved";
+                    q->ToggleTempoSync();
+                }
+                belief.expectHeld(q, " at the end");
+                const int at = FirstDifference(q.program(), factory);
+                EXPECT_EQ(at, -1) << "first difference at byte " << at;
+            }
+        }
+    }
+}
+
+// Flange 1's slider A moved by the host while synced: switching off, however
+// late and wherever, keeps the new rate, shown in hertz again on the
+// program's own range.
+TEST(TempoSync, AnEditWhileSyncedIsKeptOnEveryWayBack) {
+    const ourSettingsRecord factory = FactoryProgram(129, 120);
+    for (const bool viaChunk : {false, true}) {
+        SCOPED_TRACE(viaChunk ? "through a program chunk" : "through another program");
+        Plugin p;
+        ASSERT_TRUE(p->loadpreset(129));
+        p->ToggleTempoSync();
+        p->setParameter(0, 0.8f);
+        p.block();
+        const float edited = p.program().freq[0];
+        ASSERT_NE(edited, factory.freq[0]);
+        std::vector<uint8_t> chunk;
+        ASSERT_TRUE(p->loadpreset(130));
+        if (viaChunk) {
+            ASSERT_TRUE(p->loadpreset(129));
+            chunk = SaveChunk(p, true);
+        } else {
+            p->ToggleTempoSync();
+            ASSERT_TRUE(p->loadpreset(129));
+        }
+        Plugin q;
+        Plugin& at = viaChunk ? q : p;
+        if (viaChunk) {
+            ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+            q->ToggleTempoSync();
+        }
+        const ourSettingsRecord& r = at.program();
+        EXPECT_EQ(r.freq[0], edited);
+        EXPECT_EQ(r.fBtn[0], factory.fBtn[0]);
+        EXPECT_EQ(r.panel.kHzRptsS[0], factory.panel.kHzRptsS[0]);
+        EXPECT_EQ(r.panel.sliderCurrent[0], edited);
+        EXPECT_EQ(r.panel.sliderMin[0], factory.panel.sliderMin[0]);
+        EXPECT_EQ(r.panel.sliderMax[0], factory.panel.sliderMax[0]);
+        EXPECT_STREQ(r.panel.kDescS[0], factory.panel.kDescS[0]);
+    }
+}
+
+// A delay synced at 44.1 kHz, saved, reopened at 48 kHz and switched off:
+// the time the program had, at the new rate.
+TEST(TempoSync, TheWayBackFollowsTheSampleRate) {
+    std::vector<uint8_t> chunk = SyncedProgramChunk(30);
+    Plugin q(48000.0f);
+    ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+    q->ToggleTempoSync();
+    const int at = FirstDifference(q.program(), FactoryProgram(30, 120, 48000.0f));
+    EXPECT_EQ(at, -1) << "first difference at byte " << at;
+}
+
+// A time unit to give back that no time has is given back as ms.
+TEST(TempoSync, AWayBackFromAChunkGivesOnlyUnitsThatExist) {
+    std::vector<uint8_t> chunk = SyncedProgramChunk(30);
+    const size_t unit = sizeof(ChunkHeader) + offsetof(ourSettingsRecord, tcBtnUndo) + 2 * 1;
+    ASSERT_EQ(chunk[unit + 1], 1);  // module 1's delay was in ms
+    chunk[unit + 1] = 9;
+    Plugin q;
+    ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+    q->ToggleTempoSync();
+    EXPECT_EQ(q.program().tcBtn[1], kTimeUnitMs);
+}
+
+// A chunk saved with SYNC off is as it always was; one whose sync block is
+// cut off or damaged loads as a chunk without it: the program stays as
+// saved, in tempo units, with sync as the instance has it, and nothing comes
+// back (as readers that know no sync block load it).
+TEST(TempoSync, AChunkWithoutAUsableSyncBlockLoadsAsAlways) {
+    Plugin p;
+    ASSERT_TRUE(p->loadpreset(129));
+    EXPECT_EQ(SaveChunk(p, true).size(), size_t(kPresetChunkSize));
+    EXPECT_EQ(SaveChunk(p, false).size(), size_t(kBankChunkSize));
+    p->ToggleTempoSync();
+    const ourSettingsRecord synced = p.program();
+    const std::vector<uint8_t> good = SaveChunk(p, true);
+    ASSERT_EQ(good.size(), size_t(kPresetChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
+
+    const size_t block = kPresetChunkSize, entry = block + kSyncBlockHeaderBytes;
+    struct Damage {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> apply;
+    };
+    const Damage damages[] = {
+        {"cut off", [&](std::vector<uint8_t>& c) { c.resize(block); }},
+        {"cut short", [&](std::vector<uint8_t>& c) { c.resize(c.size() - 1); }},
+        {"another magic", [&](std::vector<uint8_t>& c) { c[block + 3] ^= 1; }},
+        {"another version", [&](std::vector<uint8_t>& c) { c[block + 7] = 2; }},
+        {"a size that is not its entries'", [&](std::vector<uint8_t>& c) { c[block + 11] += 1; }},
+        {"more entries than it holds", [&](std::vector<uint8_t>& c) { c[block + 19] = 2; }},
+        {"an entry for no record", [&](std::vector<uint8_t>& c) { c[entry + 3] = 1; }},
+        {"records of the older version", [&](std::vector<uint8_t>& c) { c[7] = 0; }},
+        {"a saved minimum not a number",
+         [&](std::vector<uint8_t>& c) {
+             const uint8_t nan[4] = {0x7F, 0xC0, 0, 0};
+             std::memcpy(&c[entry + 4], nan, 4);
+         }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::vector<uint8_t> chunk = good;
+        d.apply(chunk);
+        Plugin q;
+        ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+        EXPECT_FALSE(q->getTempoSync());
+        EXPECT_EQ(FirstDifference(q.program(), synced), -1);
+        q->ToggleTempoSync();
+        q->ToggleTempoSync();
+        EXPECT_EQ(q.program().fBtn[0], kFreqUnitTempo);  // stranded, as such a chunk always was
+    }
 }
 
 }  // namespace

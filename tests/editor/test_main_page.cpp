@@ -715,6 +715,33 @@ TEST_F(MainPage, TheImportButtonOpensTheChooser) {
     EXPECT_FALSE(editor->oldPresetChooser().isOpen());
 }
 
+// A chunk saved with SYNC on brings the switch back with it: both buttons
+// show it, and SYNC off then gives the program its own rate and slider.
+TEST_F(MainPage, ARestoredChunkBringsItsSyncSwitch) {
+    p->setProgram(129);
+    editor->idle();
+    const float hz = p.program().freq[0];
+    const std::string desc = Text(editor->descFields[0]);
+    click(Centre(editor->tempoSyncButton));
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    click(Centre(editor->tempoSyncButton));
+    p->setProgram(3);
+    editor->idle();
+    ASSERT_EQ(editor->tempoSyncButton->getValue(), 0.0f);
+
+    ASSERT_EQ(p->setChunk(const_cast<uint8_t*>(chunk.data()), size, true), 1);
+    editor->idle();
+    EXPECT_EQ(editor->tempoSyncButton->getValue(), 1.0f);
+    EXPECT_EQ(editor->tempoSyncMirror->getValue(), 1.0f);
+    EXPECT_EQ(Text(editor->descFields[0]), "x Host Tempo");
+    click(Centre(editor->tempoSyncButton));
+    EXPECT_FALSE(p->getTempoSync());
+    EXPECT_EQ(p.program().freq[0], hz);
+    EXPECT_EQ(Text(editor->descFields[0]), desc);
+}
+
 // With the host at 90 BPM, SYNC on "Flange 1" puts its oscillator on a
 // quarter of 90's beat, and the slider on it counts in 90's tempo.
 TEST_F(MainPage, SyncCountsInTheHostsTempo) {
