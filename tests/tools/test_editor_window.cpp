@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -318,26 +320,37 @@ TEST_F(EditorWindow, EditorsOnTwoThreadsKeepTheHostsErrorHandler) {
     Display* x = XOpenDisplay(display.c_str());
     ASSERT_TRUE(x);
 
+    std::unique_ptr<HostedPlugin> plugins[2];
+    for (auto& plugin : plugins) {
+        std::string error;
+        plugin = HostedPlugin::load(VYKARION_PATH, &error);
+        ASSERT_TRUE(plugin) << error;
+        plugin->open();
+    }
+    // The editors open and close one at a time (libX11's input-method set-up
+    // run on two threads at once now and then leaks a few bytes, which the
+    // sanitizer build reports) and idle side by side.
+    std::mutex openClose;
     std::atomic<int> running{2};
     std::vector<std::thread> editors;
-    for (int i = 0; i < 2; ++i) {
+    for (auto& plugin : plugins) {
         editors.emplace_back([&] {
-            std::string error;
-            auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
             Display* own = XOpenDisplay(display.c_str());
-            if (plugin && own) {
-                plugin->open();
+            if (own) {
                 const Window host = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 732, 462, 0, 0, 0);
                 XMapWindow(own, host);
                 XSync(own, False);
+                std::unique_lock<std::mutex> one(openClose);
                 if (plugin->dispatch(vst::effEditOpen, 0, 0, reinterpret_cast<void*>(uintptr_t(host))) == 1) {
+                    one.unlock();
                     for (int idle = 0; idle < 300; ++idle) plugin->dispatch(vst::effEditIdle);
+                    one.lock();
                     plugin->dispatch(vst::effEditClose);
                 }
+                one.unlock();
                 XDestroyWindow(own, host);
+                XCloseDisplay(own);
             }
-            if (own) XCloseDisplay(own);
-            plugin.reset();
             --running;
         });
     }
@@ -355,6 +368,7 @@ TEST_F(EditorWindow, EditorsOnTwoThreadsKeepTheHostsErrorHandler) {
     const XErrorHandler after = XSetErrorHandler(before);
     EXPECT_EQ(after, hostHandler);
     XCloseDisplay(x);
+    for (auto& plugin : plugins) plugin.reset();
     if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
     else unsetenv("DISPLAY");
 }
