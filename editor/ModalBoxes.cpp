@@ -214,7 +214,7 @@ bool ModalBoxes::present(const Request& request) {
     view_ = gui::Share(view);  // ours, besides the frame's
     frame->addView(view);
     frame->setModalView(view);
-    frame->setKeyboardFocusWanted(true);
+    frame->updateKeyboardFocusWanted();  // Return and Escape answer it, wherever the pointer is
     pending_ = request.answered;
     return true;
 }

@@ -657,7 +657,12 @@ public:
     void mouse(CDrawContext* context, CPoint& where, int32_t buttons = -1) override;
     void mouseMoved(CDrawContext* context, CPoint& where, int32_t buttons) override;
     void mouseUp(CDrawContext* context, CPoint& where, int32_t buttons) override;
+    // Every key is the pop-up's while it shows: the arrows move the
+    // highlight, Return picks, Escape closes, a typed character highlights
+    // the next item that starts with it. None reaches the editor or the host.
     bool onKeyDown(const vst::VstKeyCode& key) override;
+    bool onKeyUp(const vst::VstKeyCode& key) override;
+    bool wantsKeyboard() const override { return true; }
 
     // The item under `where` (frame coordinates), -1 for none.
     int32_t itemAt(const CPoint& where) const;
@@ -668,7 +673,11 @@ public:
 
 private:
     bool selectable(int32_t index) const { return index >= 0 && !menu_->isSeparator(index); }
+    void highlight(int32_t index);
     void step(int32_t direction);
+    // The next selectable item after the highlighted one (round the end)
+    // whose text starts with `c`, case aside; false when none does.
+    bool jumpTo(char32_t c);
 
     Ref<COptionMenu> menu_;  // the menu lives while its pop-up does
     CRect box_;
@@ -723,12 +732,8 @@ int32_t CMenuOverlay::itemAt(const CPoint& where) const {
 }
 
 void CMenuOverlay::hover(const CPoint& where) {
-    int32_t index = itemAt(where);
-    if (!selectable(index)) index = -1;
-    if (index != hovered_) {
-        hovered_ = index;
-        setDirty(true);
-    }
+    const int32_t index = itemAt(where);
+    highlight(selectable(index) ? index : -1);
 }
 
 void CMenuOverlay::draw(CDrawContext* context) {
@@ -785,17 +790,36 @@ void CMenuOverlay::mouseUp(CDrawContext* context, CPoint& where, int32_t buttons
     pressed_ = -1;
 }
 
+void CMenuOverlay::highlight(int32_t index) {
+    if (index == hovered_) return;
+    hovered_ = index;
+    setDirty(true);
+}
+
 void CMenuOverlay::step(int32_t direction) {
     const int32_t n = menu_->getNbEntries();
     int32_t i = hovered_;
     for (int32_t tries = 0; tries < n; ++tries) {
         i = i < 0 ? (direction > 0 ? 0 : n - 1) : (i + direction + n) % n;
         if (selectable(i)) {
-            hovered_ = i;
-            setDirty(true);
+            highlight(i);
             return;
         }
     }
+}
+
+bool CMenuOverlay::jumpTo(char32_t c) {
+    auto folded = [](char32_t x) { return x >= U'A' && x <= U'Z' ? x - U'A' + U'a' : x; };
+    const int32_t n = menu_->getNbEntries();
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t i = ((hovered_ < 0 ? -1 : hovered_) + k) % n;
+        const std::string& text = menu_->entries_[size_t(i)];
+        if (selectable(i) && !text.empty() && folded(MacRomanChar(static_cast<unsigned char>(text[0]))) == folded(c)) {
+            highlight(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CMenuOverlay::onKeyDown(const vst::VstKeyCode& key) {
@@ -809,8 +833,16 @@ bool CMenuOverlay::onKeyDown(const vst::VstKeyCode& key) {
         if (hovered_ >= 0) menu_->popupFinished(context, hovered_);
         break;
     case vst::VKEY_ESCAPE: menu_->popupFinished(context, -1); break;
+    case 0:
+        if (key.character > int32_t(U' ')) jumpTo(char32_t(key.character));
+        break;
     default: break;
     }
+    return true;
+}
+
+bool CMenuOverlay::onKeyUp(const vst::VstKeyCode& key) {
+    (void)key;
     return true;
 }
 
@@ -949,6 +981,8 @@ bool COptionMenu::popup() {
     }
     overlay_ = overlay;
     draggedOut_ = false;
+    // The keyboard is the pop-up's until it closes, wherever the pointer is.
+    frame->updateKeyboardFocusWanted();
     setDirty(true);
     return true;
 }
@@ -971,6 +1005,8 @@ void COptionMenu::popupFinished(CDrawContext* context, int32_t index) {
     if (CFrame* frame = overlay->getFrame()) {
         frame->setModalView(nullptr);
         frame->removeView(overlay, true);
+        // Typing goes back where it went before the pop-up opened.
+        frame->updateKeyboardFocusWanted();
     }
     setDirty(true);
     if (index >= 0 && index < getNbEntries() && !isSeparator(index)) {

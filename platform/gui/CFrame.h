@@ -79,8 +79,11 @@ public:
     CView* getFocusView() const { return focus_; }
     // Whether typing should reach this frame's window (a text field edits).
     void setKeyboardFocusWanted(bool wanted);
-    // The keyboard as the modal and focus views now want it: after one of
-    // them went away.
+    // The keyboard as the modal and focus views now want it (an open menu,
+    // a box or the chooser owns it while it shows): called by whoever sets
+    // or ends a modal view, and by the frame when the focus view leaves. The
+    // window takes typing from the host, or gives it back where it went
+    // before.
     void updateKeyboardFocusWanted();
 
     // The next idle pass redraws at least this rectangle (frame coordinates).

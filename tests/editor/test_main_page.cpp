@@ -1,6 +1,7 @@
 // The editor's main page on a real instance, driven by the mouse and the
 // keys: what open shows, the program browser, the slider columns, MIDI
-// learn, the clip light, Randomize, the page switch, and review images.
+// learn, the clip light, Randomize, the page switch, and pictures of the page
+// for programs of several shapes, checked against the layout.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,9 +9,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorText.h"
+#include "editor/Layout.h"
 #include "editor/LegacyFileChooser.h"
 #include "editor/VykModule.h"
 #include "tests/core/LegacyFiles.h"
@@ -756,32 +759,200 @@ TEST_F(MainPage, SyncCountsInTheHostsTempo) {
     EXPECT_EQ(Text(editor->valueFields[0]), Formatted(0.25f));
     EXPECT_EQ(Text(editor->maxFields[0]), Formatted(1.0f * 60.0f / 90.0f));
     EXPECT_EQ(Text(editor->descFields[0]), "x Host Tempo");
-
-    const std::string dir = VYK_PAGE_REVIEW_DIR;
-    std::filesystem::create_directories(dir);
-    frame->redrawAll();
-    EXPECT_TRUE(frame->writePng((dir + "/main-page-129-synced-at-90.png").c_str()));
 }
 
-// Images of the main page for programs of several categories, to look at.
-TEST_F(MainPage, ReviewImages) {
-    const std::string dir = VYK_PAGE_REVIEW_DIR;
-    std::filesystem::create_directories(dir);
-    for (int32_t program : {0, 40, 84, 130, 236, 301}) {
-        p->setProgram(program);
+// ---- Pictures of the page ----------------------------------------------------------
+
+// The page drawn as the editor draws it, checked against its layout and its
+// images, whatever the controls think of themselves. Each picture is kept
+// in the build folder for review too.
+class PagePicture : public MainPage {
+protected:
+    using Rect = layout::Rect;
+
+    gui::CBitmap* image(ImageId id) { return editor->pageBitmap(id); }
+    layout::Size size(ImageId id) {
+        gui::CBitmap* b = image(id);
+        return {int32_t(b->getWidth()), int32_t(b->getHeight())};
+    }
+    static gui::CRect Kit(const Rect& r) { return gui::CRect(r.left, r.top, r.right, r.bottom); }
+    // Pixels of `box` that differ from `id` laid from its point `from`.
+    int differing(const Rect& box, ImageId id, layout::Point from, const Rect& skip = {}) {
+        return guitest::Differing(frame, Kit(box), image(id)->getSurface(), CPoint(from.x, from.y), Kit(skip));
+    }
+    // The bare page: what a control that is not drawn leaves.
+    int bare(const Rect& box, const Rect& skip = {}) {
+        return differing(box, kImageMainPageBackground, box.topLeft(), skip);
+    }
+    // What is drawn over image `id` (from its top left) in `box`: how many
+    // pixels, and the darkest of them by its brightest channel.
+    struct Ink {
+        int pixels = 0;
+        int darkest = 255;
+    };
+    Ink ink(const Rect& box, ImageId id) {
+        cairo_surface_t* back = image(id)->getSurface();
+        cairo_surface_flush(back);
+        const unsigned char* data = cairo_image_surface_get_data(back);
+        const int stride = cairo_image_surface_get_stride(back);
+        Ink found;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
+                const uint32_t c = guitest::Pixel(frame, x, y);
+                const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y - box.top) * size_t(stride));
+                if (c == (row[x - box.left] & 0xFFFFFF)) continue;
+                ++found.pixels;
+                found.darkest = std::min<int>(found.darkest, int(std::max({c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF})));
+            }
+        return found;
+    }
+
+    void draw(const std::string& name) {
         editor->idle();
         frame->redrawAll();
-        char path[512];
-        std::snprintf(path, sizeof path, "%s/main-page-%03d.png", dir.c_str(), int(program));
-        EXPECT_TRUE(frame->writePng(path)) << path;
+        const std::string dir = VYK_PAGE_REVIEW_DIR;
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "/main-page-" + name + ".png";
+        EXPECT_TRUE(frame->writePng(path.c_str())) << path;
     }
-    // The selections of both lists, with the focus on each in turn.
+
+    // Each column as the current program has it: a used slider shows the
+    // strip's image nearest 42 x its value, its lamp over the strip's top,
+    // and its four fields on their own images with black text; an unused
+    // one leaves the bare page everywhere but its lamp. The lamp of the
+    // column that learns is lit, every other one dark.
+    void checkColumns() {
+        using namespace layout;
+        const int32_t learner = p->GetLearner();
+        for (int32_t i = 0; i < kNumSliders; ++i) {
+            SCOPED_TRACE("column " + std::to_string(i));
+            const bool used = p->IsSliderActive(i);
+            const Rect strip = ColumnSlider(i, size(kImageTube));
+            const Rect lamp = ColumnLamp(i, size(kImageLearnLamp));
+            EXPECT_EQ(differing(lamp, kImageLearnLamp, {0, i == learner ? 0 : lamp.height()}), 0);
+            if (used) {
+                const int32_t shown =
+                    std::min<int32_t>(kSliderFrames - 1, int32_t(std::lround(kSliderFrames * p->getParameter(i))));
+                EXPECT_EQ(differing(strip, kImageTube, {strip.width() * shown, 0}, lamp), 0) << "frame " << shown;
+            } else {
+                EXPECT_EQ(bare(strip, lamp), 0);
+            }
+            const std::pair<ImageId, int32_t> fields[] = {{kImageMaxBack, kMaxFieldY},
+                                                          {kImageValueBack, kValueFieldY},
+                                                          {kImageMinBack, kMinFieldY},
+                                                          {kImageUnitsBack, kDescFieldY}};
+            for (const auto& [id, top] : fields) {
+                SCOPED_TRACE("field " + std::to_string(id));
+                const Rect field = ColumnField(i, top, size(id));
+                if (!used) {
+                    EXPECT_EQ(bare(field), 0);
+                    continue;
+                }
+                // A text in black on the field's image.
+                const Ink text = ink(field, id);
+                EXPECT_GT(text.pixels, 10);
+                EXPECT_LT(text.pixels, field.width() * field.height() / 2);
+                EXPECT_LT(text.darkest, 40);
+            }
+        }
+    }
+};
+
+// Programs of several shapes drawn one after the other, as the host
+// changes them: all seven sliders used; four (the last three columns go
+// bare); column C learning; tempo sync on at the host's 90 BPM.
+TEST_F(PagePicture, ColumnsShowEachSlidersState) {
+    p->setProgram(5);  // "Boings 2": seven sliders
+    draw("005-seven-sliders");
+    checkColumns();
+
+    p->setProgram(0);  // "Alpha Double": four
+    draw("000-four-sliders");
+    checkColumns();
+
+    click(Centre(editor->sliders[2]), gui::kRButton);
+    ASSERT_EQ(p->GetLearner(), 2);
+    draw("000-learning-c");
+    checkColumns();
+    click(Centre(editor->sliders[2]), gui::kRButton);
+    ASSERT_EQ(p->GetLearner(), -1);
+
+    p->setProgram(129);  // "Flange 1", synced to the host's tempo
+    p.host.answersTime = true;
+    p.host.timeInfo.tempo = 90;
+    p.block();
+    click(Centre(editor->tempoSyncButton));
+    ASSERT_TRUE(p->getTempoSync());
+    draw("129-synced-at-90");
+    checkColumns();
+    const Rect sync = layout::Stacked(layout::kTempoSyncAt, size(kImageSmallButton), layout::kButtonFrames);
+    EXPECT_EQ(differing(sync, kImageSmallButton, {0, sync.height()}), 0);  // lit
+}
+
+// Programs of several categories.
+TEST_F(PagePicture, ProgramsOfSeveralCategories) {
+    for (int32_t program : {40, 84, 130, 236, 301, 352}) {
+        SCOPED_TRACE(program);
+        p->setProgram(program);
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", int(program));
+        draw(name);
+        checkColumns();
+    }
+}
+
+// The selected rows of both lists, filled to the right end in the colour
+// of the focus, with their text in the selection's light colour; the about
+// image over the page after a click on its box, and the page as it was
+// after the next click.
+TEST_F(PagePicture, ListsAndAboutBox) {
+    p->setProgram(40);
+    // The current program's rows: its category, and its place in it.
+    const int32_t category = p->GetPresetCategoryIndex();
+    const int32_t row = program() - this->category(category).first;
+    auto checkSelection = [&](const VykListBox* list, const layout::Rect& place, const gui::CColor& fill) {
+        const int32_t selected = list == editor->categoryList ? category : row;
+        const layout::Rect shown = layout::ListRow(place, selected - list->scrollOffset);
+        const int right = shown.right - 3, middle = (shown.top + shown.bottom) / 2;
+        EXPECT_EQ(guitest::Pixel(frame, right, middle), Packed(fill));
+        EXPECT_NE(guitest::Pixel(frame, right, middle - layout::kListRowHeight), Packed(fill));
+        EXPECT_NE(guitest::Pixel(frame, right, middle + layout::kListRowHeight), Packed(fill));
+        // The text's pixels are near the light blue (the rest blend it into the fill).
+        int light = 0;
+        for (int y = shown.top; y < shown.bottom; ++y)
+            for (int x = shown.left; x < right; ++x) {
+                const uint32_t c = guitest::Pixel(frame, x, y);
+                light += (c >> 16 & 0xFF) >= 0xA0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xE0;
+            }
+        EXPECT_GT(light, 10);
+    };
+    draw("040-lists");
+    checkSelection(editor->categoryList, layout::kCategoryList, kUnfocusedSelectionCColor);
+    checkSelection(editor->presetList, layout::kProgramList, kUnfocusedSelectionCColor);
+    const layout::Rect whole{0, 0, size(kImageMainBackground).w, size(kImageMainBackground).h};
+    cairo_surface_t* before =
+        cairo_surface_create_similar_image(frame->getImage(), CAIRO_FORMAT_ARGB32, whole.right, whole.bottom);
+    cairo_t* cr = cairo_create(before);
+    cairo_set_source_surface(cr, frame->getImage(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const layout::Point box = layout::kAboutBox.centre();
+    click(CPoint(box.x, box.y));
+    draw("about-shown");
+    const layout::Rect about = layout::AboutImage(size(kImageMainBackground), size(kImageAboutBox));
+    EXPECT_EQ(differing(about, kImageAboutBox, {0, 0}), 0);
+    click(CPoint(10, 10));
+    editor->idle();  // what the box covered, drawn again
+    EXPECT_EQ(guitest::Differing(frame, Kit(whole), before, CPoint()), 0);
+    cairo_surface_destroy(before);
     click(Row(editor->categoryList, editor->categoryList->selectedItem));
-    frame->redrawAll();
-    EXPECT_TRUE(frame->writePng((dir + "/main-page-focus-categories.png").c_str()));
+    draw("040-focus-categories");
+    checkSelection(editor->categoryList, layout::kCategoryList, kFocusedSelectionCColor);
+    checkSelection(editor->presetList, layout::kProgramList, kUnfocusedSelectionCColor);
     EXPECT_TRUE(hostKey(vst::VKEY_TAB));
-    frame->redrawAll();
-    EXPECT_TRUE(frame->writePng((dir + "/main-page-focus-programs.png").c_str()));
+    draw("040-focus-programs");
+    checkSelection(editor->categoryList, layout::kCategoryList, kUnfocusedSelectionCColor);
+    checkSelection(editor->presetList, layout::kProgramList, kFocusedSelectionCColor);
 }
 
 }  // namespace

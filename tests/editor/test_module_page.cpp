@@ -267,6 +267,54 @@ TEST_F(ModulePage, EditsReachTheCoreAndComeBack) {
     editor->valueChanged(nullptr, &stray);
 }
 
+// An open menu owns the keys the host hands over, down and up: the arrows
+// and Return pick an item, Escape closes only the menu, a typed letter
+// moves to an item, and Alt shows no markers. Once the menu is closed the
+// keys are the host's again; a program change from the host closes it.
+TEST_F(ModulePage, AnOpenMenuOwnsTheHostsKeys) {
+    module(2, 1, kWaveNoOsc, kProcNoProcess);
+    refresh();
+    gui::COptionMenu* source = panel(2)->menu(kFieldWave);
+    auto open = [&] {
+        click(Centre(source));
+        ASSERT_TRUE(source->isOpen());
+    };
+    open();
+    for (int32_t virt : {vst::VKEY_DOWN, vst::VKEY_DOWN, vst::VKEY_ALT}) {
+        EXPECT_TRUE(hostKey(virt));
+        EXPECT_TRUE(hostKey(virt, 0, false));
+    }
+    EXPECT_EQ(editor->markersButton->getValue(), 0.0f);
+    EXPECT_TRUE(hostKey(vst::VKEY_RETURN));
+    EXPECT_FALSE(source->isOpen());
+    EXPECT_EQ(rec().wave[2], kWaveRightIn);  // the separator skipped
+
+    open();
+    EXPECT_TRUE(hostKey(0, 's'));  // "Stereo In", the next with an s
+    EXPECT_TRUE(hostKey(vst::VKEY_ESCAPE));
+    EXPECT_FALSE(source->isOpen());
+    EXPECT_EQ(rec().wave[2], kWaveRightIn);
+    EXPECT_EQ(MenuText(source), "Right In");
+    EXPECT_FALSE(hostKey(vst::VKEY_ESCAPE));  // the host's: it may close its dialog
+
+    open();
+    EXPECT_TRUE(hostKey(0, 's'));
+    EXPECT_TRUE(hostKey(vst::VKEY_RETURN));
+    EXPECT_EQ(rec().wave[2], kWaveStereoIn);
+
+    open();
+    p->setProgram(5);
+    editor->idle();
+    EXPECT_FALSE(source->isOpen());
+    EXPECT_EQ(frame->getModalView(), nullptr);
+    EXPECT_FALSE(hostKey(vst::VKEY_ESCAPE));
+    open();
+    const gui::Ref<gui::COptionMenu> kept = gui::Share(source);
+    editor->close();  // closes it with the page
+    EXPECT_FALSE(kept->isOpen());
+    EXPECT_EQ(kept->getNbReference(), 1);  // nothing else holds it
+}
+
 // Sliders the host or MIDI moves show on the module page at the next idle:
 // the fields linked to them, and the note and octave of a frequency. The
 // markers' letters stay, and a field being edited keeps what is typed.

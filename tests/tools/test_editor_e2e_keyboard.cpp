@@ -258,4 +258,54 @@ TEST_F(ToolkitHost, EscapeOnTheBoxClosesOnlyTheBox) {
     EXPECT_EQ(HostKeys(report), 1u) << report;
 }
 
+// An open menu owns the keyboard: Down, Down and Return pick "Right In"
+// from module 3's sources (over a separator), a letter moves the highlight,
+// Escape closes only the menu and a click beside closes it too; no key
+// reaches the host, which has the keyboard back whenever the menu closes.
+// Only the last Escape, with no menu open, is the host's, and closes it.
+TEST_F(ToolkitHost, EscapeOnAnOpenMenuClosesOnlyTheMenu) {
+    const Window host = StartHost({"--program", "3"}, {});
+    ASSERT_FALSE(HasFatalFailure());
+    const Box source = ModuleControl(2, vyk::kFieldWave);
+    // The pop-up opens below the menu: 14 items of 15 pixels in a rim.
+    const Box popup{source.left, source.bottom, source.left + 80, source.bottom + 2 + 14 * 15};
+    auto open = [&](const std::string& name) {
+        ASSERT_TRUE(Step(name, {Then({At(source.centre()), {"click", "1"}})}, popup));
+        EXPECT_EQ(FocusHolder(x), editor) << name << ": the menu has the keyboard while it shows";
+    };
+    ASSERT_TRUE(Step("module-page", {Then({At(kPageButton.centre()), {"click", "1"}})}, kWholeWindow));
+    cairo_surface_t* before = cairo_surface_reference(last);
+
+    open("menu");
+    ASSERT_TRUE(Step("menu-down-down", {{"key", "Down", "Down"}}, popup));
+    ASSERT_TRUE(Step("menu-picked", {{"key", "Return"}}, popup));
+    EXPECT_EQ(FocusHolder(x), host);
+    EXPECT_EQ(Differing(last, before, popup), 0);
+    EXPECT_GT(Differing(last, before, source), 0);  // it shows the item picked
+    cairo_surface_t* picked = cairo_surface_reference(last);
+
+    open("menu-again");
+    ASSERT_TRUE(Step("menu-letter", {{"key", "s"}}, popup));
+    ASSERT_TRUE(Step("menu-escaped", {{"key", "Escape"}}, popup));
+    EXPECT_EQ(FocusHolder(x), host);
+    EXPECT_EQ(Differing(last, picked, kWholeWindow), 0) << "Escape changed more than the menu";
+
+    open("menu-third");
+    ASSERT_TRUE(Step("menu-clicked-away", {Then({At(kWholeWindow.right - 20, 30), {"click", "1"}})}, popup));
+    EXPECT_EQ(FocusHolder(x), host);
+    EXPECT_EQ(Differing(last, picked, kWholeWindow), 0);
+    cairo_surface_destroy(picked);
+    cairo_surface_destroy(before);
+
+    ASSERT_TRUE(Send({{"key", "Escape"}}));
+    const std::string report = Ended();
+    EXPECT_NE(report.find("host key: Escape\n"), std::string::npos) << report;
+    EXPECT_EQ(HostKeys(report), 1u) << report;
+    // Module 3's source, big-endian after the header.
+    const std::string saved = ReadFile(dir / "saved.fxp");
+    const size_t at = 44 + offsetof(vyk::ourSettingsRecord, wave) + 2 * sizeof(int16_t);
+    ASSERT_GT(saved.size(), at + 1) << report;
+    EXPECT_EQ((uint8_t(saved[at]) << 8) | uint8_t(saved[at + 1]), vyk::kWaveRightIn);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor/Layout.h"
 #include "record/SettingsRecord.h"
 #include "tests/tools/XvfbFixture.h"
 #include "tools/HostLoader.h"
@@ -217,6 +218,69 @@ TEST_F(EditorKeyboard, TheFocusGoesBackHoweverTheEditEnds) {
         EXPECT_EQ(FocusHolder(x), editor) << c.how;
         c.end();
         EXPECT_EQ(FocusHolder(x), c.after) << c.how;
+    }
+}
+
+// An open menu has the keyboard from its opening to its closing, wherever
+// the pointer is, and the window that had the focus before has it again
+// however the menu closes.
+TEST_F(EditorKeyboard, AnOpenMenuHasTheFocusUntilItCloses) {
+    const Window widget = XCreateSimpleWindow(x, host, 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(x, widget);
+    XSync(x, False);
+    // Inside the page button and module 3's source menu.
+    const vyk::layout::Point page = vyk::layout::Offset(vyk::layout::kPageButtonAt, {8, 6});
+    const vyk::ModuleMenuRow& row = vyk::gModuleMenuTable[vyk::kMenuSource];
+    const vyk::layout::Point source = vyk::layout::PanelPlace(2, int16_t(row.x + 8), int16_t(row.y + 6));
+    // The pointer comes in, and then clicks, as a user's does.
+    auto click = [&](vyk::layout::Point at) {
+        Drive({"mousemove", "--window", std::to_string(host), std::to_string(at.x), std::to_string(at.y)});
+        Drive({"click", "1"});
+    };
+    struct Case {
+        const char* how;
+        Window before;
+        std::function<void()> close;
+    } const cases[] = {
+        {"Escape", widget,
+         [&] {
+             Drive({"key", "Escape"});
+         }},
+        {"an item picked with Return", PointerRoot,
+         [&] {
+             Drive({"key", "Return"});
+         }},
+        {"a click elsewhere", host,
+         [&] {
+             click({150, 40});
+         }},
+        {"a program change from the host", widget,
+         [&] {
+             plugin->setProgram(5);
+             Idle(100);
+         }},
+        {"the editor closing", host,
+         [&] {
+             plugin->dispatch(vst::effEditClose);
+             XSync(x, False);
+         }},
+    };
+    bool modulePage = false;
+    for (const Case& c : cases) {
+        if (!EditorIn()) {
+            Open();
+            modulePage = false;
+        }
+        if (!modulePage) click(page);
+        modulePage = true;
+        FocusOn(c.before);
+        click(source);
+        EXPECT_EQ(FocusHolder(x), editor) << c.how;
+        Drive({"mousemove", "1000", "750"});  // off the host's window
+        Drive({"key", "Down", "s", "Up"});
+        EXPECT_EQ(FocusHolder(x), editor) << c.how;
+        c.close();
+        EXPECT_EQ(FocusHolder(x), c.before) << c.how;
     }
 }
 

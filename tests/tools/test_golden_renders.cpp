@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ using vykhost::HostedPlugin;
 
 namespace {
 
-constexpr int32_t kPrograms = 353;
 constexpr int32_t kShards = 24;
 constexpr uint32_t kNoiseSeed = 12345;
 
@@ -92,19 +92,43 @@ struct Row {
     uint64_t hash[2] = {};
 };
 
-std::map<int32_t, Row> LoadTable() {
+struct Table {
     std::map<int32_t, Row> rows;
+    std::vector<std::string> faults;  // lines that are no row, and repeated programs
+};
+
+// A hash of 16 hexadecimal digits, nothing else.
+bool ReadHash(const std::string& text, uint64_t* hash) {
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+    *hash = std::strtoull(text.c_str(), nullptr, 16);
+    return true;
+}
+
+Table LoadTable() {
+    Table table;
     std::ifstream file(VYK_GOLDEN_TABLE);
+    if (!file) table.faults.push_back("cannot read " VYK_GOLDEN_TABLE);
     std::string line;
-    while (std::getline(file, line)) {
+    for (int number = 1; std::getline(file, line); ++number) {
         std::istringstream in(line);
         int32_t program;
         std::string a, b;
-        if (!(in >> program >> a >> b)) continue;
-        rows[program].hash[0] = std::strtoull(a.c_str(), nullptr, 16);
-        rows[program].hash[1] = std::strtoull(b.c_str(), nullptr, 16);
+        Row row;
+        if (!(in >> program >> a >> b) || !ReadHash(a, &row.hash[0]) || !ReadHash(b, &row.hash[1])) {
+            table.faults.push_back("line " + std::to_string(number) + " is no row: " + line);
+        } else if (!table.rows.emplace(program, row).second) {
+            table.faults.push_back("line " + std::to_string(number) + " repeats program " + std::to_string(program));
+        }
     }
-    return rows;
+    return table;
+}
+
+// How many programs the built plug-in has; 0 when it cannot be loaded.
+int32_t PluginPrograms() {
+    std::string error;
+    const std::unique_ptr<HostedPlugin> plugin = HostedPlugin::load(VYKARION_PATH, &error);
+    EXPECT_TRUE(plugin) << error;
+    return plugin ? plugin->numPrograms() : 0;
 }
 
 // The name as a table comment: printable ASCII only.
@@ -136,10 +160,12 @@ uint64_t Render(int32_t program, const Setting& setting, const std::vector<std::
 class GoldenRenders : public testing::TestWithParam<int32_t> {};
 
 TEST_P(GoldenRenders, OutputBitsMatchTheTable) {
-    static const std::map<int32_t, Row> table = LoadTable();
+    static const std::map<int32_t, Row> table = LoadTable().rows;
     const bool print = std::getenv("VYK_GOLDEN_PRINT") != nullptr;
     const std::vector<std::vector<float>> signals[2] = {TestSignal(kSettings[0].rate), TestSignal(kSettings[1].rate)};
-    for (int32_t program = GetParam(); program < kPrograms; program += kShards) {
+    // Every program the plug-in has, however many there are.
+    static const int32_t programs = PluginPrograms();
+    for (int32_t program = GetParam(); program < programs; program += kShards) {
         Row got;
         std::string name;
         for (int s = 0; s < 2; ++s) got.hash[s] = Render(program, kSettings[s], signals[s], &name);
@@ -160,5 +186,20 @@ TEST_P(GoldenRenders, OutputBitsMatchTheTable) {
 
 // Shards run in parallel under ctest; program k is in shard k mod kShards.
 INSTANTIATE_TEST_SUITE_P(Library, GoldenRenders, testing::Range(0, kShards));
+
+// The table holds one row for each program of the library and nothing
+// else: a program it lacks, a row for one the plug-in does not have, a
+// repeated row or a line that reads as no row fails here at once, without
+// rendering anything.
+TEST(GoldenTable, OneRowForEachProgram) {
+    const Table table = LoadTable();
+    for (const std::string& fault : table.faults) ADD_FAILURE() << fault;
+    const int32_t programs = PluginPrograms();
+    EXPECT_GT(programs, 0);
+    for (int32_t program = 0; program < programs; ++program)
+        EXPECT_TRUE(table.rows.count(program)) << "program " << program << " is missing from the table";
+    for (const auto& [program, row] : table.rows)
+        EXPECT_TRUE(program >= 0 && program < programs) << "the plug-in has no program " << program;
+}
 
 }  // namespace

@@ -2,7 +2,9 @@
 // delivers them: tracking is event-driven and every press returns at once.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "tests/platform/gui/GuiFixture.h"
 
@@ -212,6 +214,51 @@ TEST_F(Controls, OptionMenuPopsUpInsideTheWindowAndChooses) {
     EXPECT_EQ(frame->getNbViews(), 0);
     EXPECT_EQ(menu->getNbReference(), 1);
     menu->forget();
+}
+
+// An open pop-up owns every key until it closes: the arrows move the
+// highlight over the separators (round the ends), a typed character
+// highlights the next item starting with it, Return picks, Escape closes and
+// changes nothing. The editor behind it hears of no key, down or up.
+TEST_F(Controls, AnOpenMenuOwnsEveryKey) {
+    auto* menu = add(new COptionMenu(CRect(14, 20, 86, 37), &rec, 10015));
+    const char* items[] = {"No Mod",       "-",          "Ampl Mod", "Ring Mod", "Mix", "-", "Freq Mod",
+                           "Filter Frq *", "Filter Q *", "-",        "\x80-sign"};
+    for (const char* item : items) menu->addEntry(item);
+    uint32_t time = 0;
+    auto keys = [&](std::initializer_list<std::pair<int32_t, char32_t>> pressed) {
+        click({20, 25}, time += 1000);
+        EXPECT_TRUE(menu->isOpen());
+        for (auto [virt, character] : pressed) {
+            vst::VstKeyCode k;
+            k.virt = virt;
+            k.character = int32_t(character);
+            EXPECT_TRUE(frame->onKeyDown(k)) << virt << " " << uint32_t(character);
+            if (menu->isOpen()) {
+                EXPECT_TRUE(frame->onKeyUp(k));
+            }
+        }
+        return menu->getCurrent();
+    };
+    using Key = std::pair<int32_t, char32_t>;
+    const Key down{vst::VKEY_DOWN, 0}, up{vst::VKEY_UP, 0}, ret{vst::VKEY_RETURN, 0}, esc{vst::VKEY_ESCAPE, 0};
+    EXPECT_EQ(keys({down, down, ret}), 3);  // over the separator
+    EXPECT_EQ(keys({up, up, ret}), 0);
+    EXPECT_EQ(keys({up, ret}), 10);   // round the top
+    EXPECT_EQ(keys({down, ret}), 0);  // and the bottom
+    EXPECT_EQ(keys({Key{0, U'f'}, ret}), 6);
+    EXPECT_EQ(keys({Key{0, U'F'}, Key{0, U'f'}, Key{0, U'f'}, ret}), 6);  // round the end, case aside
+    EXPECT_EQ(keys({Key{0, U'x'}, Key{0, U'\u00C4'}, ret}), 10);          // Mac OS Roman's 0x80; no x
+    EXPECT_EQ(keys({Key{0, U'-'}, ret}), 10);                             // a separator is no item
+    EXPECT_EQ(rec.values, (std::vector<float>{3.0f, 0.0f, 10.0f, 0.0f, 6.0f, 6.0f, 10.0f, 10.0f}));
+    // Escape closes it whatever was highlighted; Tab and the rest do nothing.
+    EXPECT_EQ(keys({down, Key{vst::VKEY_TAB, 0}, Key{vst::VKEY_ALT, 0}, Key{0, U'm'}, esc}), 10);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(rec.values.size(), 8u);
+    EXPECT_TRUE(editor->editorKeys.empty());
+    // Closed, the keys are the editor's again.
+    key(vst::VKEY_DOWN);
+    EXPECT_EQ(editor->editorKeys, std::vector<int32_t>{vst::VKEY_DOWN});
 }
 
 TEST_F(Controls, TextEditOpensOnADoubleClickAndTakesTypedText) {

@@ -148,6 +148,49 @@ TEST_F(EditorBase, IdlePumpsInputAndShowsTheDamage) {
     EXPECT_FALSE(FakeWindow::focus);
 }
 
+// An open menu takes the keyboard from the host wherever the pointer is,
+// and gives it back however it closes: an item picked, Escape, a click
+// elsewhere, the menu taken off the frame (a program change hides the
+// panel's menus).
+TEST_F(EditorBase, AnOpenMenuHasTheKeyboardUntilItCloses) {
+    ASSERT_TRUE(editor->open(kSomeWindow));
+    CFrame* frame = editor->getFrame();
+    FakeWindow::focus = false;
+    auto* menu = new COptionMenu(CRect(10, 10, 60, 25), nullptr, 0);
+    for (const char* item : {"one", "-", "two"}) menu->addEntry(item);
+    frame->addView(menu);
+    uint32_t time = 0;
+    auto press = [frame](int32_t virt) {
+        vst::VstKeyCode key;
+        key.virt = virt;
+        frame->onKeyDown(key);
+    };
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Return", [&] { press(vst::VKEY_RETURN); }},
+        {"Escape", [&] { press(vst::VKEY_ESCAPE); }},
+        {"a click elsewhere",
+         [&] {
+             frame->onMouseDown(CPoint(150, 120), kLButton, time += 1000);
+             frame->onMouseUp(CPoint(150, 120), 0);
+         }},
+        {"the menu leaving the frame", [&] { frame->removeView(menu, false); }},
+    };
+    for (const auto& [how, close] : closings) {
+        if (!menu->isAttached()) frame->addView(menu);
+        frame->onMouseDown(CPoint(20, 15), kLButton, time += 1000);
+        frame->onMouseUp(CPoint(20, 15), 0);
+        ASSERT_TRUE(menu->isOpen()) << how;
+        EXPECT_TRUE(FakeWindow::focus) << how;
+        press(vst::VKEY_DOWN);
+        EXPECT_TRUE(FakeWindow::focus) << how;
+        close();
+        EXPECT_FALSE(menu->isOpen()) << how;
+        EXPECT_FALSE(FakeWindow::focus) << how;
+    }
+    menu->forget();  // the frame let it go when it left
+    EXPECT_TRUE(editor->editorKeys.empty());
+}
+
 // Parameter news from another thread wait for the next idle on the
 // editor's own thread; only the latest value of each index is applied.
 TEST_F(EditorBase, ParameterNewsFromOtherThreadsWaitForIdle) {
