@@ -121,7 +121,7 @@ void AVyk::unlockSettings() {
     if (settingsMutex.initResult == 0) pthread_mutex_unlock(&settingsMutex.mutex);
 }
 
-bool AVyk::OnAudioThread() const { return audioThread_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+bool AVyk::OnAudioThread() const { return threadMarks_.depth(kMarkInCallback) > 0; }
 
 void AVyk::CommitToEngine(bool wholeProgram) {
     if (!dsp) return;
@@ -201,7 +201,7 @@ void AVyk::CheckMaxFrameSize() {
 
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
     if (sampleFrames <= 0 || !outputs) return;
-    audioThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     // Once per block, before any lock: UpdateParameters below (or at the
     // next block start that gets stateLock) rewrites the tempo units.
     updateHostTempo();
@@ -239,6 +239,9 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
 
     if (dsp && dsp->clipped.load(std::memory_order_relaxed) == 1 && dsp->clipShown.load(std::memory_order_relaxed) == 0)
         setClipLight();
+    // Values left untold (a busy lock, a notification in progress) go now,
+    // with no lock of ours held.
+    if (hostValuesPending_.load()) TellHostParameterValues();
 }
 
 // ---- Clip indicator -----------------------------------------------------
@@ -377,15 +380,15 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
 }
 
 void AVyk::RunDeferredHostWork(int32_t opcode) {
-    if (OnAudioThread()) return;
+    // Hosts deliver events from their audio threads, and call back from
+    // inside our callbacks.
+    if (opcode == vst::effProcessEvents || OnAudioThread()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
     // With the editor open its idle, surely on the user-interface thread,
-    // tells the host what MIDI changed. Without it the next host call does,
-    // on the thread the editor last opened on when there was one, and never
-    // the delivery of events, which hosts make from their audio threads.
+    // asks the host to show what MIDI selected. Without it the next host
+    // call does, on the thread the editor last opened on when there was one.
     const std::thread::id ui = uiThread_.load(std::memory_order_relaxed);
-    if (!editorShown_.load(std::memory_order_acquire) && opcode != vst::effProcessEvents &&
-        (ui == std::thread::id() || ui == std::this_thread::get_id()))
+    if (!editorShown_.load(std::memory_order_acquire) && (ui == std::thread::id() || ui == std::this_thread::get_id()))
         FlushHostWork();
     FlushDeferredMessages();
 }

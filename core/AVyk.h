@@ -38,6 +38,15 @@
 //
 // Lock order: settingsMutex before stateLock. Nothing that holds stateLock
 // may take settingsMutex (`loadpreset` asserts it).
+//
+// "On the audio thread" means inside this instance's processReplacing or
+// processEvents on this thread (`OnAudioThread`), whatever thread that is:
+// a host may process and select programs on one thread. There nothing is
+// printed and the host is asked for no display update: those wait for the
+// next host call outside them. Parameter values are told there all the
+// same, what MIDI changed from inside processEvents, as plug-ins tell the
+// values they change while processing: read without waiting for a lock
+// and without allocating (see TellHostParameterValues).
 #pragma once
 
 #include <pthread.h>
@@ -51,6 +60,7 @@
 #include "core/EditorModel.h"
 #include "core/EditorNews.h"
 #include "core/LegacyImport.h"
+#include "core/ThreadMarks.h"
 #include "dsp/ResidentMemory.h"
 #include "platform/vst/AudioEffect.h"
 #include "record/SettingsRecord.h"
@@ -229,10 +239,11 @@ public:
     void CreatePresets();
     int32_t CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank);
     int32_t GetPresetCategoryIndex() override;
-    // Who selects a program decides how the host hears of it: its own
-    // selections as CautiousVstUpdateDisplay says, MIDI's from its
-    // user-interface thread later (see UpdateHostDisplay). The editor's own
-    // (made under EditorNews::WriterScope) it tells itself.
+    // Who selects a program decides how the host is asked to show it anew:
+    // for its own selections as CautiousVstUpdateDisplay says, for MIDI's
+    // from its user-interface thread later (see UpdateHostDisplay). The
+    // editor's own (made under its EditorNews::WriterScope) it asks itself.
+    // The parameter values are told alike (TellHostParameterValues).
     enum class SelectedBy { kHost, kMidi };
     bool loadpreset(int32_t program, SelectedBy by = SelectedBy::kHost);
     // Whole program name (up to 63 characters) for the editor's lists.
@@ -245,10 +256,11 @@ public:
     // audio thread waits for FlushHostWork like MIDI's.
     void UpdateHostDisplay() override;
     // What was left for the user-interface thread, if any: the display
-    // update MIDI asked for and the parameter values the host does not know
-    // yet. The editor's idle sends it, or with the editor closed the next
-    // host call on the editor's thread other than event delivery
-    // (RunDeferredHostWork). Never on the audio thread.
+    // update MIDI asked for and parameter values the host does not know yet
+    // (left by a notification in progress or a busy lock). The editor's
+    // idle sends it, or with the editor closed the next host call on the
+    // editor's thread other than event delivery (RunDeferredHostWork); the
+    // values also go at the end of the next block. Never on the audio thread.
     void FlushHostWork() override;
     // The editor opened or closed, on the host's user-interface thread: while
     // it is open the update MIDI leaves waits for its idle; once closed, for
@@ -256,8 +268,13 @@ public:
     void setEditorShown(bool shown) override;
     // Tells the host each parameter value that differs from what it was
     // last told or last set itself (audioMasterAutomate, with what
-    // getParameter returns). Never on the audio thread nor under stateLock:
-    // there it is left for FlushHostWork.
+    // getParameter returns), each read just before it is told, with no lock
+    // of ours held while the host hears it. On the audio thread it only
+    // tries stateLock and leaves what it cannot read for the next block.
+    // One thread tells at a time: a change made meanwhile (also by the host
+    // from inside the notification) is told by the teller's next pass, a
+    // few passes at most, the rest at the next block, idle or host call.
+    // Under stateLock it only leaves the values for later.
     void TellHostParameterValues();
 
     // ---- Module field model ---------------------------------------------
@@ -456,28 +473,30 @@ private:
     int32_t operationDepth_ = 0;     // stateLock
 
     // Held by every operation that may change a parameter's value or what
-    // it means (a program, a range, a unit, a link): when the outermost one
-    // on a thread ends, with no lock of ours held, the host hears of every
-    // value it does not know (TellHostParameterValues). `deferred` leaves it
-    // for the user-interface thread whatever the thread (MIDI's selections:
-    // hosts deliver events on their audio threads, known or not yet).
+    // it means (a program, a range, a unit, a link, MIDI's event list): when
+    // the outermost one of this instance on a thread ends, the host hears of
+    // every value it does not know (TellHostParameterValues). Another
+    // instance's operations on the same thread are their own.
     class HostValues {
     public:
-        explicit HostValues(AVyk& fx, bool deferred = false);
+        explicit HostValues(AVyk& fx) : fx_(fx), mark_(fx.threadMarks_, kMarkHostValues) {}
         ~HostValues();
         HostValues(const HostValues&) = delete;
         HostValues& operator=(const HostValues&) = delete;
 
     private:
         AVyk& fx_;
-        bool deferred_;
-        static inline thread_local int32_t tDepth = 0;
+        ThreadMarks<2>::Scope mark_;
     };
     float PeekParameter(int32_t slider);
+    // One pass over the seven values; false when stateLock was busy on the
+    // audio thread.
+    bool TellHostPass(bool audio);
     // What the host was last told of each parameter, or set it to itself
     // (stateLock).
     float hostKnows_[kNumSliders] = {};
     std::atomic<bool> hostValuesPending_{false};
+    std::atomic<bool> tellingHost_{false};  // a thread is telling the host now
     // Until the constructor ends no host has the instance: nothing is told.
     bool constructed_ = false;
     // The link table as stored (for tests; the editor reads getLinkedFields).
@@ -512,7 +531,10 @@ private:
 
     StateLock stateLock_;
     EditorNews editorNews_;
-    std::atomic<std::thread::id> audioThread_{};
+    // Per thread: inside processReplacing or processEvents of this instance;
+    // inside an operation that tells the host (HostValues).
+    enum { kMarkInCallback, kMarkHostValues };
+    ThreadMarks<2> threadMarks_;
     std::atomic<bool> deferredHostRefresh_{false};
     std::atomic<bool> hostDisplayPending_{false};
     std::atomic<bool> editorShown_{false};

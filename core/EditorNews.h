@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/ThreadMarks.h"
 #include "record/SettingsRecord.h"
 
 namespace vyk {
@@ -24,12 +25,10 @@ public:
     };
     static constexpr uint32_t SliderBit(int32_t slider) { return 1u << slider; }
 
-    // Lock-free on every thread. Slider news raised while the editor itself
-    // is the writer on this thread is its own echo and dropped.
+    // Lock-free on every thread. Slider news raised while this instance's
+    // editor is the writer on this thread is its own echo and dropped.
     void post(uint32_t bits) {
-        // Only slider news asks whose thread this is: the audio thread's
-        // news (clip, tempo) never touches thread-local storage.
-        if ((bits & kSliderBits) && tEditorWriting) bits &= ~uint32_t(kSliderBits);
+        if ((bits & kSliderBits) && editorIsWriting()) bits &= ~uint32_t(kSliderBits);
         if (bits & kProgram) arrivals_.fetch_add(1, std::memory_order_acq_rel);
         if (bits) news_.fetch_or(bits, std::memory_order_release);
     }
@@ -40,24 +39,23 @@ public:
     // program arrived in between, whoever took the news.
     uint32_t programArrivals() const { return arrivals_.load(std::memory_order_acquire); }
 
-    // True while the editor holds a WriterScope on this thread: the change
-    // being made is the editor's own.
-    static bool EditorIsWriting() { return tEditorWriting; }
+    // True while this instance's editor holds a WriterScope on this thread:
+    // the change being made is the editor's own. Another instance's editor
+    // writing on the same thread (a host that links parameters of two
+    // instances) does not count.
+    bool editorIsWriting() const { return writers_.depth(0) > 0; }
 
     // Held by the editor around its own writes into the core.
     class WriterScope {
     public:
-        WriterScope() : outer_(tEditorWriting) { tEditorWriting = true; }
-        ~WriterScope() { tEditorWriting = outer_; }
-        WriterScope(const WriterScope&) = delete;
-        WriterScope& operator=(const WriterScope&) = delete;
+        explicit WriterScope(EditorNews& news) : mark_(news.writers_, 0) {}
 
     private:
-        bool outer_;
+        ThreadMarks<1>::Scope mark_;
     };
 
 private:
-    static inline thread_local bool tEditorWriting = false;
+    ThreadMarks<1> writers_;
     std::atomic<uint32_t> news_{0};
     std::atomic<uint32_t> arrivals_{0};
 };

@@ -21,9 +21,13 @@ constexpr int32_t kMidiEventBytes = int32_t(sizeof(vst::VstMidiEvent)) - 2 * int
 
 // Runs on the thread that delivers events, often the audio thread: a control
 // change holds stateLock only for itself, and a program change selects with
-// no lock of ours held.
+// no lock of ours held. What the list changed reaches the host from inside
+// this call once the list is handled, recorded as automation where the host
+// records (see TellHostParameterValues).
 int32_t AVyk::processEvents(vst::VstEvents* events) {
     if (!events || events->numEvents <= 0) return 1;
+    const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
+    const HostValues tell(*this);
     const int32_t count = events->numEvents < kMaxEventsPerList ? events->numEvents : kMaxEventsPerList;
     vst::VstEvent* const* list = events->events;
     for (int32_t i = 0; i < count; ++i) {

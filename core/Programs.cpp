@@ -107,7 +107,7 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     if (stateLock().heldByMe()) return false;
     AskHostTempo();  // the program converts its tempo units with the song's tempo
 
-    HostValues tell(*this, by == SelectedBy::kMidi);
+    HostValues tell(*this);
     {
         ProgramSwitch lock(*this);
         const int32_t previous = presetIndex;
@@ -130,7 +130,7 @@ void AVyk::PostUpdate_Preset(SelectedBy by) {
     // selects again on the news would loop); the editor tells every host
     // once its edit is done; MIDI's waits for the user-interface thread.
     if (by == SelectedBy::kMidi) hostDisplayPending_.store(true, std::memory_order_release);
-    else if (!EditorNews::EditorIsWriting()) CautiousVstUpdateDisplay();
+    else if (!editorNews_.editorIsWriting()) CautiousVstUpdateDisplay();
     editorNews_.post(EditorNews::kProgram);
 }
 

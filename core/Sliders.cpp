@@ -98,10 +98,15 @@ int32_t SliderCurve(const ourSettingsRecord& p, int32_t s) {
 // ---- Host parameters ----------------------------------------------------------
 
 void AVyk::setParameter(int32_t index, float value) {
-    setparameter(index, value);
     if (!IsValidSlider(index)) return;
     std::lock_guard<StateLock> g(stateLock());
-    hostKnows_[index] = PeekParameter(index);
+    // What the host set is what it believes, whatever the slider makes of
+    // it: a later change that leaves another value is told.
+    hostKnows_[index] = value;
+    // The value it was told set back (or any that reads the same) is no
+    // move: the stored value and its links stay as they are.
+    if (value == PeekParameter(index)) return;
+    setparameter(index, value);
 }
 
 float AVyk::getParameter(int32_t index) { return getparameter(index); }
@@ -111,38 +116,69 @@ void AVyk::setParameterAutomated(int32_t index, float value) {
     setparameter(index, value);
 }
 
-AVyk::HostValues::HostValues(AVyk& fx, bool deferred) : fx_(fx), deferred_(deferred) { ++tDepth; }
-
 AVyk::HostValues::~HostValues() {
-    if (--tDepth != 0) return;
-    if (deferred_) fx_.hostValuesPending_.store(true, std::memory_order_release);
-    else fx_.TellHostParameterValues();
+    // Lowered first: what the host does from inside the notification is an
+    // operation of its own, told after it.
+    mark_.lower();
+    if (fx_.threadMarks_.depth(kMarkHostValues) == 0) fx_.TellHostParameterValues();
 }
 
+namespace {
+
+// Passes one notification makes at most: a host that answers every value
+// with another change cannot hold the thread; what is left goes later.
+constexpr int kTellPasses = 3;
+
+}  // namespace
+
 void AVyk::TellHostParameterValues() {
-    // A host called on its audio thread, or while we hold the lock it may
-    // call back into, could stall the audio or deadlock: left for later.
-    if (constructed_ && (OnAudioThread() || stateLock().heldByMe())) {
-        hostValuesPending_.store(true, std::memory_order_release);
+    // No host has the instance before its constructor ends: what it reads
+    // then is what it knows.
+    if (!constructed_) {
+        std::lock_guard<StateLock> g(stateLock());
+        for (int32_t s = 0; s < kNumSliders; ++s) hostKnows_[s] = PeekParameter(s);
         return;
     }
-    hostValuesPending_.store(false, std::memory_order_release);
-    float value[kNumSliders];
-    bool tell[kNumSliders];
-    {
-        std::lock_guard<StateLock> g(stateLock());
-        for (int32_t s = 0; s < kNumSliders; ++s) {
-            value[s] = PeekParameter(s);
-            tell[s] = value[s] != hostKnows_[s];
-            hostKnows_[s] = value[s];
-        }
+    // A host called while we hold the lock it may call back into from
+    // another thread could deadlock: left for later.
+    if (stateLock().heldByMe()) {
+        hostValuesPending_.store(true);
+        return;
     }
-    // No host has the instance before its constructor ends.
-    if (!constructed_) return;
-    // The host may set the value back from inside the call; it is what we
-    // hold, and no lock of ours is held.
-    for (int32_t s = 0; s < kNumSliders; ++s)
-        if (tell[s]) callHost(vst::audioMasterAutomate, s, 0, nullptr, value[s]);
+    const bool audio = OnAudioThread();
+    for (int pass = 0; pass < kTellPasses; ++pass) {
+        // Another teller (or this thread's, the host calling back from
+        // inside the notification) tells this change in its next pass. One
+        // that ended its passes in between leaves the role free.
+        while (tellingHost_.exchange(true)) {
+            hostValuesPending_.store(true);
+            if (tellingHost_.load()) return;
+        }
+        hostValuesPending_.store(false);
+        const bool done = TellHostPass(audio);
+        tellingHost_.store(false);
+        if (!done) hostValuesPending_.store(true);
+        if (!done || !hostValuesPending_.load()) return;
+    }
+}
+
+bool AVyk::TellHostPass(bool audio) {
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        // Read after the last change, the host's own from inside an earlier
+        // notification included; the audio thread never waits for it.
+        if (audio) {
+            if (!stateLock().try_lock()) return false;
+        } else {
+            stateLock().lock();
+        }
+        const float value = PeekParameter(s);
+        const bool tell = value != hostKnows_[s];
+        hostKnows_[s] = value;
+        stateLock().unlock();
+        // No lock of ours is held: the host may call back from inside.
+        if (tell) callHost(vst::audioMasterAutomate, s, 0, nullptr, value);
+    }
+    return true;
 }
 
 void AVyk::getParameterDisplay(int32_t index, char* text) {

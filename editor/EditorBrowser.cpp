@@ -16,7 +16,7 @@ void VykEditor::selectProgramOfSelectedRow() {
     const int32_t program = c >= 0 && row >= 0 ? category(c).first + row : effect->getProgram();
     {
         UserEdit edit(*this);
-        EditorNews::WriterScope own;
+        EditorNews::WriterScope own(model->editorNews());
         effect->setProgram(program);
     }
     applyPendingNews();

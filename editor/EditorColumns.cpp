@@ -26,7 +26,7 @@ void VykEditor::dispatchColumn(gui::CControl* control, int32_t column) {
     if (control == sliders[column]) {
         const float value = control->getValue();
         {
-            EditorNews::WriterScope own;
+            EditorNews::WriterScope own(model->editorNews());
             effect->setParameterAutomated(column, value);
         }
         setParameter(column, value);
@@ -100,7 +100,7 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
         // the range's end.
         if (ReadTypedBoundless(text, &number)) {
             {
-                EditorNews::WriterScope own;
+                EditorNews::WriterScope own(model->editorNews());
                 model->SetSliderValue(column, number);
             }
             setParameter(column, effect->getParameter(column));
@@ -110,7 +110,7 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
     case kTextMax:
         if (ReadTypedNumber(text, &number)) {
             {
-                EditorNews::WriterScope own;
+                EditorNews::WriterScope own(model->editorNews());
                 if (kind == kTextMin) model->SetSliderMin(column, number);
                 else model->SetSliderMax(column, number);
             }
@@ -121,7 +121,7 @@ void VykEditor::processDisplayText(int32_t kind, int32_t column) {
     case kTextDesc: {
         text[kDescChars] = 0;
         {
-            EditorNews::WriterScope own;
+            EditorNews::WriterScope own(model->editorNews());
             model->SetSliderDesc(column, text);
         }
         field->setText(text);

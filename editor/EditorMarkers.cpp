@@ -113,7 +113,7 @@ void VykEditor::MarkerHit(int32_t fieldIndex, int32_t module, bool clearAll, boo
     if (!markersShown(alt) || module < 0 || module >= kNumModules) return;
     const int32_t field = VykModule::tagToLinkX(fieldIndex);
     // The editor's own change: it shows it below, and hears no news of it.
-    EditorNews::WriterScope own;
+    EditorNews::WriterScope own(model->editorNews());
 
     if (clearAll || control) {
         model->KillAllMarkerFields();
@@ -137,7 +137,7 @@ void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
     const int32_t key = FieldKey(module, field);
     bool ask;
     {
-        EditorNews::WriterScope own;
+        EditorNews::WriterScope own(model->editorNews());
         ask = model->StoreLinkedFieldEdit(module, field);
     }
     if (!ask) {
@@ -153,7 +153,7 @@ void VykEditor::scaleMarkedSlaves(int32_t module, int32_t field) {
 }
 
 void VykEditor::followMaster(int32_t module, int32_t field, bool agreed) {
-    EditorNews::WriterScope own;
+    EditorNews::WriterScope own(model->editorNews());
     if (!agreed) {
         model->RatiosFollowSlaves(module, field);
         return;
@@ -187,7 +187,7 @@ void VykEditor::changeSlavePopups(int32_t module, int32_t field, int32_t oldUnit
 void VykEditor::carryUnitChange(int32_t module, int32_t field, int32_t oldUnit) {
     SlaveModules slaves;
     {
-        EditorNews::WriterScope own;
+        EditorNews::WriterScope own(model->editorNews());
         slaves = model->CarryUnitChange(module, field, oldUnit, &unitChangedModules);
     }
     ++unitChangeDepth;

@@ -67,7 +67,7 @@ VykEditor::VykEditor(vst::AudioEffect* effect, EditorModel* edited)
           this,
           [this](const char* path) {
               UserEdit edit(*this);
-              EditorNews::WriterScope own;
+              EditorNews::WriterScope own(model->editorNews());
               return model->LoadOldPresetFile(path);
           },
           [this]() -> MessageBoxes& { return messageBoxes(); })) {
@@ -443,7 +443,7 @@ void VykEditor::valueChanged(gui::CDrawContext* context, gui::CControl* control)
         case kTagRandomize:
             if (value > 0.5f) {
                 {
-                    EditorNews::WriterScope own;
+                    EditorNews::WriterScope own(model->editorNews());
                     if (randomizeButton && randomizeButton->undoClick) model->UndoParameterChanges();
                     else model->RandomizeSliders();
                 }

@@ -28,13 +28,15 @@ bash scripts/build.sh build-asan -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release -D
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 900
 
-# Thread safety under ThreadSanitizer: the multi-threaded stress test, and
-# the editor taking the core's news from other threads.
+# Thread safety under ThreadSanitizer: the multi-threaded stress test, the
+# editor taking the core's news from other threads, and the host hearing
+# values from the audio thread and from others.
 cmake -S . -B build-tsan -DVYK_TSAN=ON -DVYK_BENCH=OFF -DVYK_WERROR=ON >/dev/null
-cmake --build build-tsan -j "$jobs" --target vyk_stress_tests vyk_editor_thread_tests
+cmake --build build-tsan -j "$jobs" --target vyk_stress_tests vyk_editor_thread_tests vyk_host_values_tests
 VYK_STRESS_SECONDS=3 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ./build-tsan/tests/core/vyk_stress_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build-tsan/tests/editor/vyk_editor_thread_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./build-tsan/tests/core/vyk_host_values_tests
 
 # Chunk restore under libFuzzer with ASan + UBSan (leak checks on) for about a
 # minute, over a scratch copy of the seed corpus. A crash, leak, undefined

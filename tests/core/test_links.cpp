@@ -407,7 +407,7 @@ TEST(Links, ChangesAreNewsButNotEchoes) {
                 {{{LinkFromField(0, kFieldFreq), 1}, {LinkFromField(1, kFieldFreq), 0.5f}}, 0, 1000, 500, "Freq Hz"});
             p->editorNews().take();
             if (editor) {
-                EditorNews::WriterScope own;
+                EditorNews::WriterScope own(p->editorNews());
                 c.change(*p.fx);
             } else {
                 c.change(*p.fx);

@@ -126,8 +126,12 @@ TEST(Midi, ControlChangesMoveLearnedSlidersThroughTheirCurves) {
     EXPECT_EQ(spy.poll().params.size(), told);
     EXPECT_EQ(p->chunkHeader->midiCC[5], kMidiCCNone);
 
-    // MIDI moves are not recorded as automation; selection keeps the map.
-    EXPECT_TRUE(p.host.automation.empty());
+    // The host hears MIDI's moves as automation, once the list is handled:
+    // last both sliders at their maximum. Selection keeps the map.
+    const auto& heard = p.host.automation;
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[heard.size() - 2], std::make_pair(int32_t(2), 1.0f));
+    EXPECT_EQ(heard.back(), std::make_pair(int32_t(4), 1.0f));
     ASSERT_TRUE(p->loadpreset(1));
     EXPECT_EQ(p->chunkHeader->midiCC[2], 7);
     EXPECT_EQ(p->chunkHeader->midiCC[4], 7);

@@ -44,7 +44,8 @@ TEST(Sliders, CurvesMapBothWays) {
     Plugin p;
     for (const CurveCase& c : cases) {
         ourSettingsRecord& r = p.blank();
-        SetSlider(r, 4, {{{CurveMaster(r, c.curve), 1.0f}}, c.min, c.max, c.min, "t"});
+        // From the middle of the range, so that every case moves the slider.
+        SetSlider(r, 4, {{{CurveMaster(r, c.curve), 1.0f}}, c.min, c.max, (c.min + c.max) / 2, "t"});
         ASSERT_EQ(p->getSliderCurve(4), c.curve);
         p->setParameter(4, c.x);
         EXPECT_FLOAT_EQ(r.panel.sliderCurrent[4], c.value) << c.curve << " " << c.x;
@@ -111,7 +112,7 @@ TEST(Sliders, EditorWritesAreNotEchoed) {
     SetSlider(r, 3, {{{LinkFromField(0, kFieldTC), 1.0f}}, 0, 100, 50, "t"});
     p->editorNews().take();
     {
-        EditorNews::WriterScope editing;
+        EditorNews::WriterScope editing(p->editorNews());
         p->setParameterAutomated(3, 0.25f);
         std::thread host([&] { p->setParameter(4, 0.5f); });
         host.join();

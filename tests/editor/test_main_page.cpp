@@ -453,6 +453,39 @@ TEST_F(MainPage, SliderDragsAutomateInsideOneGesture) {
     EXPECT_EQ(Text(editor->valueFields[0]), "2.500");
 }
 
+// A host that links two instances' parameters sets in the second each value
+// the first tells. When the first instance's slider is dragged in its editor,
+// the second instance's editor, open on the same thread, shows the value:
+// one editor's own writes are not the other's.
+TEST_F(MainPage, ALinkedInstancesEditorFollows) {
+    struct LinkingHost {
+        static intptr_t Callback(vst::AEffect* e, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
+            if (opcode == vst::audioMasterAutomate && e && e->user)
+                static_cast<AVyk*>(e->user)->setParameter(index, opt);
+            return FakeHost::Callback(e, opcode, index, value, ptr, opt);
+        }
+    };
+    Plugin first(44100.0f, 512, &LinkingHost::Callback);
+    first->getAeffect()->user = p.fx.get();
+    for (AVyk* fx : {static_cast<AVyk*>(first.fx.get()), static_cast<AVyk*>(p.fx.get())}) fx->setProgram(129);
+    editor->idle();
+    auto* firstEditor = new VykEditor(first.fx.get());  // the instance deletes it
+    ASSERT_TRUE(firstEditor->openHeadless());
+    firstEditor->idle();
+
+    VykVerticalSliderLearnable* dragged = firstEditor->sliders[0];
+    const gui::CRect r = dragged->frameRect();
+    gui::CFrame* firstFrame = firstEditor->getFrame();
+    firstFrame->onMouseDown(CPoint(Centre(dragged).h, r.top + 20), kLButton, 1000);
+    firstFrame->onMouseMoved(CPoint(Centre(dragged).h, r.bottom - 30), kLButton);
+    firstFrame->onMouseUp(CPoint(Centre(dragged).h, r.bottom - 30), 0);
+    firstEditor->idle();
+    ASSERT_FLOAT_EQ(p->getParameter(0), first->getParameter(0));
+    editor->idle();
+    EXPECT_FLOAT_EQ(editor->sliders[0]->getValue(), p->getParameter(0));
+    EXPECT_EQ(Text(editor->valueFields[0]), Formatted(p.program().panel.sliderCurrent[0]));
+}
+
 // Typed values, ranges, descriptions and the comment: stored through the
 // core, limited as the core and the column say, refusals put the stored
 // text back.

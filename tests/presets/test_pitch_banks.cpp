@@ -514,7 +514,9 @@ TEST(PitchBanksInUse, TheThereminVibratoAmountSurvivesItsSlider) {
     test::Plugin p(44100, 64);
     ASSERT_TRUE(p->loadpreset(257));  // selection writes every slider's links
     EXPECT_TRUE(SameFloat(p.program().modAmp[6][0], 0.049999997f));
-    p->setParameter(4, 0.5f);  // linear curve over 0..10: the value 5
+    p->setParameter(4, 0.2f);
+    p.block();
+    p->setParameter(4, 0.5f);  // back: linear curve over 0..10, the value 5
     EXPECT_TRUE(SameFloat(p.program().panel.sliderCurrent[4], 5));
     ASSERT_TRUE(p->sliderChanged[4]);
     p.block();

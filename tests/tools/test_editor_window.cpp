@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/InternalHooks.h"
@@ -350,6 +354,77 @@ TEST_F(EditorWindow, AHundredEditorsOpenCloseOpen) {
     EXPECT_EQ(openFiles(), filesBefore);
     XDestroyWindow(x, host);
     XCloseDisplay(x);
+    if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
+// Two instances' editors, each opened and idled on a thread of its own, while
+// the host's own connection reports errors on its thread: every error of the
+// host's reaches the host's handler, and that handler is the one in place
+// once the editors have closed.
+TEST_F(EditorWindow, EditorsOnTwoThreadsKeepTheHostsErrorHandler) {
+    const char* saved = getenv("DISPLAY");
+    const std::string savedDisplay = saved ? saved : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    static std::atomic<int> hostErrors{0};
+    hostErrors = 0;
+    const XErrorHandler hostHandler = [](Display*, XErrorEvent*) {
+        ++hostErrors;
+        return 0;
+    };
+    const XErrorHandler before = XSetErrorHandler(hostHandler);
+    Display* x = XOpenDisplay(display.c_str());
+    ASSERT_TRUE(x);
+
+    std::unique_ptr<HostedPlugin> plugins[2];
+    for (auto& plugin : plugins) {
+        std::string error;
+        plugin = HostedPlugin::load(VYKARION_PATH, &error);
+        ASSERT_TRUE(plugin) << error;
+        plugin->open();
+    }
+    // The editors open and close one at a time (libX11's input-method set-up
+    // run on two threads at once now and then leaks a few bytes, which the
+    // sanitizer build reports) and idle side by side.
+    std::mutex openClose;
+    std::atomic<int> running{2};
+    std::vector<std::thread> editors;
+    for (auto& plugin : plugins) {
+        editors.emplace_back([&] {
+            Display* own = XOpenDisplay(display.c_str());
+            if (own) {
+                const Window host = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 732, 462, 0, 0, 0);
+                XMapWindow(own, host);
+                XSync(own, False);
+                std::unique_lock<std::mutex> one(openClose);
+                if (plugin->dispatch(vst::effEditOpen, 0, 0, reinterpret_cast<void*>(uintptr_t(host))) == 1) {
+                    one.unlock();
+                    for (int idle = 0; idle < 300; ++idle) plugin->dispatch(vst::effEditIdle);
+                    one.lock();
+                    plugin->dispatch(vst::effEditClose);
+                }
+                one.unlock();
+                XDestroyWindow(own, host);
+                XCloseDisplay(own);
+            }
+            --running;
+        });
+    }
+    int provoked = 0;
+    while (running.load() > 0) {
+        XMapWindow(x, Window(0x7FFFFF));  // no such window: an error of the host's own
+        XSync(x, False);
+        ++provoked;
+    }
+    for (std::thread& t : editors) t.join();
+    XMapWindow(x, Window(0x7FFFFF));
+    XSync(x, False);
+    ++provoked;
+    EXPECT_EQ(hostErrors.load(), provoked);
+    const XErrorHandler after = XSetErrorHandler(before);
+    EXPECT_EQ(after, hostHandler);
+    XCloseDisplay(x);
+    for (auto& plugin : plugins) plugin.reset();
     if (saved) setenv("DISPLAY", savedDisplay.c_str(), 1);
     else unsetenv("DISPLAY");
 }

@@ -6,8 +6,11 @@
 #include <cairo-xlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/gui/CairoSupport.h"
 #include "platform/text/MacRoman.h"
@@ -15,20 +18,18 @@
 namespace gui::x11 {
 namespace {
 
-// X reports errors to one process-wide handler, and the default one ends
-// the process. While we talk to the display, errors on our own connection
+// While we talk to the display, errors on our own connection on this thread
 // are caught here (a host that destroyed its window under us, a bad window
-// id); errors of other connections go on to the handler that was there.
+// id); any other error goes on to the handler that was there before ours
+// (see ErrorHandlerUse).
 class ErrorTrap {
 public:
     explicit ErrorTrap(Display* display) : display_(display), outer_(tActive) {
         XSync(display_, False);
         tActive = this;
-        previous_ = XSetErrorHandler(&ErrorTrap::handler);
     }
     ~ErrorTrap() {
         XSync(display_, False);
-        XSetErrorHandler(previous_);
         tActive = outer_;
     }
     ErrorTrap(const ErrorTrap&) = delete;
@@ -39,26 +40,68 @@ public:
         return failed_;
     }
 
-private:
-    static int handler(Display* display, XErrorEvent* event) {
-        for (ErrorTrap* trap = tActive; trap; trap = trap->outer_) {
-            if (trap->display_ == display) {
-                trap->failed_ = true;
-                return 0;
-            }
-        }
-        ErrorTrap* innermost = tActive;
-        return innermost && innermost->previous_ ? innermost->previous_(display, event) : 0;
-    }
+    static int handler(Display* display, XErrorEvent* event);
 
+private:
     static thread_local ErrorTrap* tActive;
     Display* display_;
     ErrorTrap* outer_;
-    int (*previous_)(Display*, XErrorEvent*) = nullptr;
     bool failed_ = false;
 };
 
 thread_local ErrorTrap* ErrorTrap::tActive = nullptr;
+
+// X reports errors to one process-wide handler, and the default one ends
+// the process. Ours is installed once while any of our windows exists and
+// never swapped in and out around single calls: editors idle on several
+// threads, and the host's own code runs beside them. Each window holds a
+// use of it from before it is created until its connection is closed, so
+// the handler is gone again before the library can be unloaded (unless
+// another was installed over it meanwhile: that one stays).
+class ErrorHandlerUse {
+public:
+    using Handler = int (*)(Display*, XErrorEvent*);
+    ErrorHandlerUse() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (uses_++ != 0) return;
+        // An error on another thread may reach ours before we know the
+        // handler it goes on to: it waits for that moment.
+        installing_.store(true);
+        const Handler old = XSetErrorHandler(&ErrorTrap::handler);
+        if (old != &ErrorTrap::handler) previous_.store(old);
+        installing_.store(false);
+    }
+    ~ErrorHandlerUse() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (--uses_ != 0) return;
+        const Handler now = XSetErrorHandler(previous_.load());
+        if (now != &ErrorTrap::handler) XSetErrorHandler(now);
+    }
+    ErrorHandlerUse(const ErrorHandlerUse&) = delete;
+    ErrorHandlerUse& operator=(const ErrorHandlerUse&) = delete;
+
+    static Handler previous() {
+        while (installing_.load()) std::this_thread::yield();
+        return previous_.load();
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline int uses_ = 0;
+    static inline std::atomic<bool> installing_{false};
+    static inline std::atomic<Handler> previous_{nullptr};
+};
+
+int ErrorTrap::handler(Display* display, XErrorEvent* event) {
+    for (ErrorTrap* trap = tActive; trap; trap = trap->outer_) {
+        if (trap->display_ == display) {
+            trap->failed_ = true;
+            return 0;
+        }
+    }
+    const ErrorHandlerUse::Handler previous = ErrorHandlerUse::previous();
+    return previous ? previous(display, event) : 0;
+}
 
 int32_t ButtonBit(unsigned button) {
     switch (button) {
@@ -198,7 +241,8 @@ public:
           parent_(parent),
           visual_(visual),
           depth_(depth),
-          surface_(cairo_xlib_surface_create(display, window, visual, width, height)) {
+          width_(width),
+          height_(height) {
         // The usual true-colour visual takes the frame's pixels as they are;
         // any other goes through cairo.
         if (visual->c_class == TrueColor && (depth == 24 || depth == 32) && visual->red_mask == 0xFF0000 &&
@@ -228,6 +272,9 @@ public:
     void present(cairo_surface_t* image, const cairo_region_t* area) override {
         if (!alive_) return;
         if (gc_ && putImage(image, area)) return;
+        // Made only when needed: cairo's first surface on a connection swaps
+        // the process's X error handler while it tries shared memory.
+        if (!surface_) surface_.reset(cairo_xlib_surface_create(display_, window_, visual_, width_, height_));
         if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) return;
         ErrorTrap trap(display_);
         {
@@ -520,11 +567,14 @@ private:
         }
     }
 
+    ErrorHandlerUse errorHandler_;  // until the connection is closed
     Display* display_;
     ::Window window_;
     ::Window parent_;
     Visual* visual_;
     int depth_;
+    int width_;
+    int height_;
     CairoSurface surface_;
     GC gc_ = nullptr;
     XIM im_ = nullptr;
@@ -546,6 +596,7 @@ private:
 
 std::unique_ptr<PlatformWindow> CreateChildWindow(void* parent, int32_t width, int32_t height) {
     if (!parent || width <= 0 || height <= 0) return nullptr;
+    const ErrorHandlerUse errorHandler;  // the window takes its own once it exists
     Display* display = XOpenDisplay(nullptr);
     if (!display) return nullptr;
     const ::Window parentId = ::Window(reinterpret_cast<uintptr_t>(parent));

@@ -10,33 +10,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
-#include <new>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "tests/core/CallbackAllocations.h"
 #include "tests/core/PluginFixture.h"
 
 using namespace vyk;
 using namespace vyk::test;
-
-namespace {
-
-thread_local bool tInCallback = false;
-std::atomic<uint64_t> gCallbackAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (tInCallback) gCallbackAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -1,0 +1,595 @@
+// What a host believes of the parameters. Some hosts learn a value only from
+// what they set themselves and from audioMasterAutomate: after every change
+// the plug-in makes on its own (a program, a chunk, tempo sync, a unit, a
+// range, a link, MIDI), the host must hear each value that moved, with no
+// lock of ours held; what MIDI changed it hears from inside the call that
+// delivered it, which neither allocates nor waits. A host may call back
+// from inside what it hears. And a parameter value means the same slider
+// value before and after the program is saved and loaded again.
+//
+// Own binary: it replaces the global allocation functions to count what the
+// plug-in allocates inside the calls of the host's audio thread.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/core/CallbackAllocations.h"
+#include "tests/core/LegacyFiles.h"
+#include "tests/core/PluginFixture.h"
+#include "tests/core/TempDir.h"
+
+using namespace vyk;
+using namespace vyk::test;
+
+namespace {
+
+// The host's own code, run from inside a call of the plug-in's: what it
+// allocates is not the plug-in's.
+class HostCode {
+public:
+    HostCode() : was_(tInCallback) { tInCallback = false; }
+    ~HostCode() { tInCallback = was_; }
+    HostCode(const HostCode&) = delete;
+    HostCode& operator=(const HostCode&) = delete;
+
+private:
+    bool was_;
+};
+
+// Believes each parameter is the last value it set or heard, and notes
+// whether it heard inside a call of its audio thread and whether the
+// plug-in held a lock then.
+struct BelievingHost {
+    AVykTestAccess* fx = nullptr;
+    float belief[kNumSliders] = {};
+    int heard = 0;
+    int heardOnAudio = 0;
+    int heardUnderLock = 0;
+    bool echo = false;  // sets each value it hears straight back, as some hosts do
+    // What the host does from inside a notification, and when the plug-in
+    // asks its name (a program selection does).
+    std::function<void(int32_t index, float value)> inside;
+    std::function<void()> whenAskedItsName;
+
+    void attach(AVykTestAccess* effect) {
+        fx = effect;
+        fx->getAeffect()->user = this;
+        set();
+    }
+    // The host sets every parameter to what it believes (a session reload).
+    void set() {
+        for (int s = 0; s < kNumSliders; ++s) belief[s] = fx->getParameter(s);
+    }
+    // The host sets one parameter itself.
+    void sets(int32_t index, float value) {
+        belief[index] = value;
+        fx->setParameter(index, value);
+    }
+    void expectBelievesWhatIsHeld(const std::string& after) const {
+        for (int s = 0; s < kNumSliders; ++s)
+            EXPECT_EQ(belief[s], fx->getParameter(s)) << "parameter " << s << " after " << after;
+    }
+    bool anyStale() const {
+        for (int s = 0; s < kNumSliders; ++s)
+            if (belief[s] != fx->getParameter(s)) return true;
+        return false;
+    }
+
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
+                             float opt) {
+        auto* h = effect ? static_cast<BelievingHost*>(effect->user) : nullptr;
+        if (h && h->fx && opcode == vst::audioMasterGetVendorString && h->whenAskedItsName) {
+            HostCode own;
+            h->whenAskedItsName();
+        }
+        if (opcode != vst::audioMasterAutomate || !h || !h->fx)
+            return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
+        ++h->heard;
+        if (tInCallback) ++h->heardOnAudio;
+        bool locked = h->fx->stateLock().heldByMe();
+        if (pthread_mutex_trylock(&h->fx->settingsMutex.mutex) == 0) pthread_mutex_unlock(&h->fx->settingsMutex.mutex);
+        else locked = true;
+        if (locked) ++h->heardUnderLock;
+        if (index >= 0 && index < kNumSliders) h->belief[index] = opt;
+        HostCode own;
+        if (h->echo) h->fx->setParameter(index, opt);
+        if (h->inside) h->inside(index, opt);
+        return 1;
+    }
+};
+
+struct HostedPlugin {
+    BelievingHost host;
+    Plugin p{44100.0f, 512, &BelievingHost::Callback};
+    HostedPlugin() { host.attach(p.fx.get()); }
+    AVykTestAccess* operator->() { return p.fx.get(); }
+    intptr_t dispatch(int32_t opcode, int32_t index = 0, intptr_t value = 0, void* ptr = nullptr) {
+        vst::AEffect* e = p->getAeffect();
+        return e->dispatcher(e, opcode, index, value, ptr, 0.0f);
+    }
+    // What every case ends with: the host believes what the plug-in holds,
+    // and heard it with no lock of ours held.
+    void expectBelievesWhatIsHeld(const std::string& after) {
+        host.expectBelievesWhatIsHeld(after);
+        EXPECT_EQ(host.heardUnderLock, 0) << after;
+    }
+};
+
+// The calls of a host's audio thread, through the plug-in's entries: a block,
+// and an event list of one MIDI message. Nothing they do may allocate.
+struct AudioCalls {
+    std::vector<float> in = std::vector<float>(64, 0.0f), outL = in, outR = in;
+
+    void block(AVyk& fx) {
+        float* ins[2] = {in.data(), in.data()};
+        float* outs[2] = {outL.data(), outR.data()};
+        vst::AEffect* e = fx.getAeffect();
+        tInCallback = true;
+        e->processReplacing(e, ins, outs, 64);
+        tInCallback = false;
+    }
+    void midi(AVyk& fx, uint8_t status, uint8_t d1, uint8_t d2 = 0) {
+        vst::VstMidiEvent event = MidiEvent(status, d1, d2);
+        intptr_t list[3] = {1, 0, reinterpret_cast<intptr_t>(&event)};
+        vst::AEffect* e = fx.getAeffect();
+        tInCallback = true;
+        e->dispatcher(e, vst::effProcessEvents, 0, 0, list, 0.0f);
+        tInCallback = false;
+    }
+};
+
+// Runs `f` on a thread of its own, as a host's audio thread.
+void OnAudioThread(const std::function<void()>& f) { std::thread(f).join(); }
+
+// The master field of a slider, as the program has it now.
+FieldRef Master(AVyk& fx, int32_t slider) {
+    const FieldList fields = fx.getLinkedFields(slider);
+    return fields.count > 0 && fields.item[0].master ? fields.item[0] : FieldRef{-1, 0, false};
+}
+
+std::vector<uint8_t> Save(AVyk& fx, bool program) {
+    void* data = nullptr;
+    const int32_t size = fx.getChunk(&data, program);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return size > 0 && bytes ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>();
+}
+
+// Each test starts counting afresh.
+class HostValues : public testing::Test {
+protected:
+    void SetUp() override { gCallbackAllocations.store(0); }
+    void TearDown() override {
+        EXPECT_EQ(gCallbackAllocations.load(), 0u) << "allocations inside the audio thread's calls";
+    }
+};
+
+}  // namespace
+
+// Every change the host did not make itself reaches it, in a host that
+// listens to nothing but audioMasterAutomate; the host's own program and
+// chunk included, and once more while the host echoes every value back.
+TEST_F(HostValues, EveryChangeReachesAHostThatOnlyListensToAutomation) {
+    TempDir dir;
+    const std::string legacy = dir / "Old One";
+    ASSERT_TRUE(TempDir::Write(legacy, PlausibleFile(6000)));
+    std::vector<uint8_t> programChunk, bankChunk;
+    {
+        Plugin other;
+        other->setProgram(250);
+        programChunk = Save(*other.fx, true);
+        other->setProgram(40);
+        bankChunk = Save(*other.fx, false);
+    }
+
+    struct Step {
+        const char* what;
+        std::function<void(AVykTestAccess&)> change;
+    };
+    // Flange 1 (129): slider A is a sine's rate in Hz, below 30 Hz.
+    const Step steps[] = {
+        {"the host's program", [](AVykTestAccess& fx) { fx.setProgram(3); }},
+        {"a program picked in the editor",
+         [](AVykTestAccess& fx) {
+             EditorNews::WriterScope own(fx.editorNews());
+             fx.setProgram(129);
+         }},
+        {"SYNC on", [](AVykTestAccess& fx) { fx.ToggleTempoSync(); }},
+        {"a typed maximum", [](AVykTestAccess& fx) { fx.SetSliderMax(0, 2 * fx.getSliderState(0).max); }},
+        {"SYNC off", [](AVykTestAccess& fx) { fx.ToggleTempoSync(); }},
+        {"a master's unit to BPM",
+         [](AVykTestAccess& fx) {
+             const FieldRef a = Master(fx, 0);
+             fx.setParameterX(a.module, kFieldHzRpts, kFreqUnitBPM);
+         }},
+        {"a master's unit to the tempo",
+         [](AVykTestAccess& fx) {
+             const FieldRef a = Master(fx, 0);
+             fx.setParameterX(a.module, kFieldHzRpts, kFreqUnitTempo);
+         }},
+        {"a marker click that removes a master",
+         [](AVykTestAccess& fx) {
+             const FieldRef a = Master(fx, 0);
+             EXPECT_TRUE(fx.UnlinkField(a.module, a.field));
+         }},
+        {"a marker click that makes a master",
+         [](AVykTestAccess& fx) {
+             for (int32_t field : kNumberFields)
+                 for (int32_t m = 0; m < kNumModules; ++m)
+                     if (fx.LinkNewMaster(m, field) == LinkResult::kLinked) return;
+             ADD_FAILURE() << "no field to link";
+         }},
+        {"a master's edit that the slaves follow",
+         [](AVykTestAccess& fx) {
+             fx.setParameterX(7, kFieldOutAmpL, 50);
+             EXPECT_EQ(fx.LinkSlave(7, kFieldOutAmpL), LinkResult::kLinked);
+             const int32_t last = fx.getLastSlider();
+             const FieldRef a = Master(fx, last);
+             fx.setParameterX(a.module, a.field, 3 * fx.getParameterX(a.module, a.field));
+             EXPECT_TRUE(fx.StoreLinkedFieldEdit(a.module, a.field));
+             EXPECT_GT(fx.SlavesFollowMaster(a.module, a.field).count, 0);
+         }},
+        {"every link removed", [](AVykTestAccess& fx) { fx.KillAllMarkerFields(); }},
+        {"an import", [&legacy](AVykTestAccess& fx) { EXPECT_EQ(fx.LoadOldPresetFile(legacy.c_str()), kImportOk); }},
+        {"a program chunk", [&](AVykTestAccess& fx) { EXPECT_EQ(fx.setChunk(programChunk.data(), 2544, true), 1); }},
+        {"a bank chunk",
+         [&](AVykTestAccess& fx) { EXPECT_EQ(fx.setChunk(bankChunk.data(), int32_t(bankChunk.size()), false), 1); }},
+        {"Randomize", [](AVykTestAccess& fx) { fx.RandomizeSliders(); }},
+        {"its undo", [](AVykTestAccess& fx) { fx.UndoParameterChanges(); }},
+    };
+    for (bool echo : {false, true}) {
+        HostedPlugin hp;
+        hp.host.echo = echo;
+        for (const Step& step : steps) {
+            const std::string what = std::string(step.what) + (echo ? " (echoed)" : "");
+            const int heard = hp.host.heard;
+            float before[kNumSliders];
+            for (int s = 0; s < kNumSliders; ++s) before[s] = hp->getParameter(s);
+            step.change(*hp.p.fx);
+            hp.host.expectBelievesWhatIsHeld(what);
+            // A step that moves a value is heard; one that moves none is not.
+            bool moved = false;
+            for (int s = 0; s < kNumSliders; ++s) moved = moved || hp->getParameter(s) != before[s];
+            EXPECT_EQ(hp.host.heard > heard, moved) << what;
+        }
+        EXPECT_EQ(hp.host.heardOnAudio, 0);
+        EXPECT_EQ(hp.host.heardUnderLock, 0);
+    }
+}
+
+// What MIDI changes the host hears from inside the event call that made it,
+// once the list is handled: a host that makes no other call (no idle, no
+// dispatcher call) believes what the plug-in holds. A program change and a
+// learned controller's move, before the first block and after it.
+TEST_F(HostValues, MidiIsHeardFromInsideTheEventCall) {
+    for (bool blockFirst : {false, true}) {
+        const std::string when = blockFirst ? " after a block" : " before any block";
+        HostedPlugin hp;
+        hp->ParamMidiSelect(0);  // slider A learns the next controller
+        AudioCalls audio;
+        OnAudioThread([&] {
+            if (blockFirst) audio.block(*hp.p.fx);
+            audio.midi(*hp.p.fx, 0xC0, 31);
+            EXPECT_EQ(hp->getProgram(), 31);
+            hp.expectBelievesWhatIsHeld("program change 31" + when);
+            const int heard = hp.host.heard;
+            audio.midi(*hp.p.fx, 0xB3, 20, 120);  // learned, and moves slider A
+            EXPECT_EQ(hp->chunkHeader->midiCC[0], 20);
+            hp.expectBelievesWhatIsHeld("controller 20" + when);
+            EXPECT_EQ(hp.host.heard, heard + 1) << "slider A alone";
+            audio.midi(*hp.p.fx, 0xB0, 20, 7);
+            hp.expectBelievesWhatIsHeld("controller 20 again" + when);
+            audio.block(*hp.p.fx);
+        });
+        EXPECT_EQ(hp.host.heard, hp.host.heardOnAudio) << "all of it from inside the audio thread's calls";
+        EXPECT_GT(hp.host.heard, 0);
+    }
+}
+
+// The audio thread never waits to tell: with stateLock taken by another
+// thread while it tells (here: the host's own, once it heard the first
+// value), the event call returns, and the values it could not read go with
+// the next block.
+TEST_F(HostValues, TheAudioThreadNeverWaitsToTell) {
+    HostedPlugin hp;
+    std::atomic<int> phase{0};  // 1: take the lock, 2: it is taken, 3: let it go
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        while (phase.load() == 0) std::this_thread::yield();
+        if (phase.load() != 1) return;  // the host heard nothing
+        hp->stateLock().lock();
+        phase.store(2);
+        // A call that waits for the lock gets it after five seconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (phase.load() != 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        released.store(true);
+        hp->stateLock().unlock();
+    });
+    hp.host.inside = [&](int32_t, float) {
+        if (phase.load() != 0) return;
+        phase.store(1);
+        while (phase.load() != 2) std::this_thread::yield();
+    };
+    AudioCalls audio;
+    bool returnedWhileHeld = false;
+    OnAudioThread([&] {
+        audio.midi(*hp.p.fx, 0xC0, 102);
+        returnedWhileHeld = phase.load() == 2 && !released.load();
+    });
+    phase.store(3);
+    other.join();
+    EXPECT_TRUE(returnedWhileHeld) << "the event call waited for the lock";
+    EXPECT_TRUE(hp.host.anyStale()) << "a value was read under another thread's lock";
+    hp.host.inside = nullptr;
+    OnAudioThread([&] { audio.block(*hp.p.fx); });
+    hp.expectBelievesWhatIsHeld("the next block");
+}
+
+// The host's own value is what it believes, also on a slider the program
+// does not use: nothing is told back from inside setParameter, and the next
+// change that leaves another value tells it.
+TEST_F(HostValues, TheHostsOwnValueIsWhatItBelieves) {
+    HostedPlugin hp;
+    hp->setProgram(0);
+    ASSERT_FALSE(hp->IsSliderActive(6));
+    const int heard = hp.host.heard;
+    hp.host.sets(6, 0.95f);
+    for (int s = 0; s < 6; ++s) hp.host.sets(s, 0.3f);
+    hp->FlushHostWork();
+    EXPECT_EQ(hp.host.heard, heard);
+    hp->setProgram(102);
+    hp.expectBelievesWhatIsHeld("program 102");
+    hp->setProgram(0);
+    hp.host.sets(6, 0.95f);
+    hp->setProgram(0);  // the same program again: only the engine resets
+    hp.expectBelievesWhatIsHeld("program 0 again");
+}
+
+// A host that calls back from inside a notification: it sets the value back,
+// another value, a program chunk or another program. The plug-in's next
+// values are read after what the host did, what the host changed is told
+// after the notification, never from inside it again, and a host that
+// answers every notification with another program holds the call only for
+// a bounded number of notifications.
+TEST_F(HostValues, AHostThatCallsBackFromInsideTheNotification) {
+    std::vector<uint8_t> chunk;
+    {
+        Plugin other;
+        other->setProgram(250);
+        chunk = Save(*other.fx, true);
+    }
+    struct Reaction {
+        const char* what;
+        bool everyTime;  // else only inside the first notification
+        std::function<void(HostedPlugin&, int32_t index, float value)> act;
+    };
+    const Reaction reactions[] = {
+        {"the same value", true, [](HostedPlugin& hp, int32_t s, float v) { hp.host.sets(s, v); }},
+        {"another parameter", false, [](HostedPlugin& hp, int32_t, float) { hp.host.sets(3, 0.1f); }},
+        {"a program chunk", false,
+         [&chunk](HostedPlugin& hp, int32_t, float) {
+             std::vector<uint8_t> copy = chunk;
+             EXPECT_EQ(hp.dispatch(vst::effSetChunk, 1, intptr_t(copy.size()), copy.data()), 1);
+         }},
+        {"another program", false, [](HostedPlugin& hp, int32_t, float) { hp.dispatch(vst::effSetProgram, 0, 77); }},
+        {"another program every time", true,
+         [](HostedPlugin& hp, int32_t, float) {
+             hp.dispatch(vst::effSetProgram, 0, hp->getProgram() == 77 ? 78 : 77);
+         }},
+    };
+    for (bool midi : {false, true}) {
+        for (const Reaction& r : reactions) {
+            const std::string what = std::string(r.what) + (midi ? " (MIDI's program)" : " (the host's program)");
+            HostedPlugin hp;
+            hp->setProgram(0);
+            bool first = true;
+            hp.host.inside = [&](int32_t s, float v) {
+                if (r.everyTime || first) r.act(hp, s, v);
+                first = false;
+            };
+            const int heard = hp.host.heard;
+            AudioCalls audio;
+            if (midi) OnAudioThread([&] { audio.midi(*hp.p.fx, 0xC0, 33); });
+            else hp.dispatch(vst::effSetProgram, 0, 33);
+            EXPECT_LT(hp.host.heard - heard, 50) << what;
+            hp.host.inside = nullptr;
+            if (r.everyTime && hp.host.anyStale()) hp.dispatch(vst::effGetProgram);  // the host's next call
+            hp.expectBelievesWhatIsHeld(what);
+        }
+    }
+}
+
+// A host that processes and selects programs on one thread (an offline
+// renderer) hears the values of the program it selects.
+TEST_F(HostValues, OneThreadProcessesAndSelectsPrograms) {
+    HostedPlugin hp;
+    AudioCalls audio;
+    audio.block(*hp.p.fx);
+    hp.dispatch(vst::effSetProgram, 0, 102);
+    hp.expectBelievesWhatIsHeld("program 102 after a block on the same thread");
+    hp.dispatch(vst::effEditIdle);
+    hp.dispatch(vst::effGetProgram);
+    audio.block(*hp.p.fx);
+    hp.expectBelievesWhatIsHeld("idle and a block");
+    EXPECT_EQ(hp.host.heardOnAudio, 0);
+}
+
+// Two instances in one host on one thread, the host passing each value A
+// tells on to B (a parameter link): B's editor shows it (it is not taken for
+// B's editor's own), and B tells the host its own changes also while A is in
+// the middle of one (here the host selects B's program when A asks its name
+// in a program change).
+TEST_F(HostValues, TwoInstancesOnOneThreadKeepTheirOwn) {
+    HostedPlugin a, b;
+    a->setProgram(129);
+    b->setProgram(129);
+    b.host.set();
+    ASSERT_TRUE(b->IsSliderActive(2));
+    a.host.inside = [&](int32_t s, float v) { b.host.sets(s, v); };
+    EditorSpy bEditor(*b.p.fx);
+    {
+        EditorNews::WriterScope own(a->editorNews());  // A's editor moves slider C
+        a->setParameterAutomated(2, 0.7f);
+    }
+    a.expectBelievesWhatIsHeld("A's editor");
+    b.expectBelievesWhatIsHeld("A's value passed on");
+    ASSERT_FALSE(bEditor.poll().params.empty());
+    EXPECT_EQ(bEditor.params.back(), std::make_pair(int32_t(2), b->getParameter(2))) << "B's editor follows";
+
+    a.host.inside = nullptr;
+    bool asked = false;
+    a.host.whenAskedItsName = [&] {
+        if (!asked) b.dispatch(vst::effSetProgram, 0, 40);
+        asked = true;
+    };
+    a.dispatch(vst::effSetProgram, 0, 41);
+    EXPECT_EQ(b->getProgram(), 40);
+    a.expectBelievesWhatIsHeld("A's program");
+    b.expectBelievesWhatIsHeld("B's program, chosen while A selected");
+}
+
+// A host that sets back the value it was just told leaves the stored slider
+// value as it is and writes no link again: the told value of a cubic curve
+// read back is not always the same slider value to the last bit.
+TEST_F(HostValues, AnEchoMovesNothing) {
+    HostedPlugin hp;
+    hp.host.echo = true;
+    ourSettingsRecord& r = hp.p.blank();
+    r.oscOn[1] = 1;
+    r.process[1] = kProcLowPass;
+    SetSlider(r, 0, {{{LinkFromField(1, kFieldTC), 1.0f}}, 20, 2000, 20, "Lowpass Freq Hz"});
+    ASSERT_EQ(hp->getSliderCurve(0), kCurveCubic);
+    AudioCalls audio;
+    for (int i = 0; i <= 16; ++i) {
+        const float value = 20.0f + 1980.0f * float(i) / 16.0f;
+        audio.block(*hp.p.fx);  // the links written, nothing pending
+        r.panel.sliderCurrent[0] = value;
+        const int heard = hp.host.heard;
+        hp->setProgram(hp->getProgram());  // the same program: its values told
+        ASSERT_GT(hp.host.heard, heard) << i;
+        EXPECT_EQ(r.panel.sliderCurrent[0], value) << i;
+        EXPECT_FALSE(hp->sliderChanged[0]) << i;
+        hp.expectBelievesWhatIsHeld("value " + std::to_string(i));
+    }
+}
+
+// A slider's curve follows its master as it is now, whatever changed it, and
+// the host hears the value the change gave it.
+TEST_F(HostValues, TheCurveFollowsTheMasterAfterEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<void(AVykTestAccess&)> change;
+        int32_t slider;
+        int32_t curve;
+    };
+    // Slider 0: module 0's sine of 10 Hz on a range to 20 Hz (square);
+    // slider 1: module 1's low-pass cutoff (cubic).
+    auto setUp = [](HostedPlugin& hp) {
+        ourSettingsRecord& r = hp.p.blank();
+        for (int m : {0, 1}) r.oscOn[m] = 1;
+        r.wave[0] = kWaveSine;
+        r.freq[0] = 10;
+        r.process[1] = kProcLowPass;
+        r.filterFreq[1] = 500;
+        SetSlider(r, 0, {{{LinkFromField(0, kFieldFreq), 1.0f}}, 0, 20, 10, "Freq Hz"});
+        SetSlider(r, 1, {{{LinkFromField(1, kFieldTC), 1.0f}}, 20, 2000, 500, "Lowpass Freq Hz"});
+        hp.host.set();
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"as loaded", [](AVykTestAccess&) {}, 0, kCurveSquare},
+        {"a maximum of 30 Hz", [](AVykTestAccess& fx) { fx.SetSliderMax(0, 30); }, 0, kCurveCubic},
+        {"BPM", [](AVykTestAccess& fx) { fx.setParameterX(0, kFieldHzRpts, kFreqUnitBPM); }, 0, kCurveSquare},
+        {"tempo units", [](AVykTestAccess& fx) { fx.setParameterX(0, kFieldHzRpts, kFreqUnitTempo); }, 0, kCurveLinear},
+        {"SYNC on", [](AVykTestAccess& fx) { fx.ToggleTempoSync(); }, 0, kCurveLinear},
+        {"SYNC on and off", [](AVykTestAccess& fx) { fx.ToggleTempoSync(); fx.ToggleTempoSync(); }, 0, kCurveSquare},
+        {"a high-pass", [](AVykTestAccess& fx) { fx.setParameterX(1, kFieldProcess, kProcHighPass); }, 1, kCurveCubic},
+        {"slider 0 unlinked: the cutoff moves up",
+         [](AVykTestAccess& fx) { fx.UnlinkField(0, kFieldFreq); }, 0, kCurveCubic},
+        {"slider 0 unlinked: nothing behind", [](AVykTestAccess& fx) { fx.UnlinkField(0, kFieldFreq); }, 1,
+         kCurveLinear},
+        {"the sine's rate a new master", [](AVykTestAccess& fx) { fx.KillAllMarkerFields(); fx.LinkNewMaster(0, kFieldFreq); },
+         0, kCurveSquare},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        HostedPlugin hp;
+        setUp(hp);
+        c.change(*hp.p.fx);
+        EXPECT_EQ(hp->getSliderCurve(c.slider), c.curve) << c.what;
+        hp.host.expectBelievesWhatIsHeld(c.what);
+    }
+}
+
+// A value a host recorded means the same after a save and a reload: SYNC on
+// (then a unit change, then a new maximum), the program chunk loaded into a
+// fresh instance gives every parameter the same value.
+TEST_F(HostValues, AParameterMeansTheSameAfterASaveAndReload) {
+    struct Case {
+        int32_t program;
+        std::function<void(AVykTestAccess&)> more;
+    };
+    const std::function<void(AVykTestAccess&)> nothing = [](AVykTestAccess&) {};
+    const std::function<void(AVykTestAccess&)> unit = [](AVykTestAccess& fx) {
+        const FieldRef a = Master(fx, 0);
+        fx.setParameterX(a.module, kFieldHzRpts, kFreqUnitHz);
+    };
+    const std::function<void(AVykTestAccess&)> maximum = [](AVykTestAccess& fx) {
+        fx.SetSliderMax(0, fx.getSliderState(0).max * 8);
+    };
+    for (const Case& c : {Case{81, nothing}, Case{129, nothing}, Case{129, unit}, Case{81, maximum}}) {
+        Plugin a;
+        a->setProgram(c.program);
+        a->ToggleTempoSync();
+        c.more(*a.fx);
+        float before[kNumSliders];
+        for (int s = 0; s < kNumSliders; ++s) before[s] = a->getParameter(s);
+        const std::vector<uint8_t> chunk = Save(*a.fx, true);
+
+        Plugin b;
+        ASSERT_EQ(b->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
+        for (int s = 0; s < kNumSliders; ++s)
+            EXPECT_FLOAT_EQ(b->getParameter(s), before[s]) << "program " << c.program << " parameter " << s;
+    }
+}
+
+// Slider G and a slave whose ratio is not 1: a marker click fills the last
+// slider, the slave follows its master by its ratio, and the letters and
+// the host see slider G.
+TEST_F(HostValues, SliderGAndAScaledSlave) {
+    HostedPlugin hp;
+    ourSettingsRecord& r = hp.p.blank();
+    for (int m = 0; m < 3; ++m) {
+        r.oscOn[m] = 1;
+        r.chanOutAmp[m][0] = 0.2f * float(m + 1);  // 20 %, 40 %, 60 %
+    }
+    for (int s = 0; s < kNumSliders - 1; ++s) SetSlider(r, s, {{{LinkFromField(3, kFieldOutAmpL), 1}}, 0, 1, 0, "x"});
+    hp.host.set();
+    ASSERT_EQ(hp->LinkNewMaster(0, kFieldOutAmpL), LinkResult::kLinked);
+    ASSERT_EQ(hp->LinkSlave(2, kFieldOutAmpL), LinkResult::kLinked);
+    EXPECT_EQ(r.panel.marked[6][0], LinkFromField(0, kFieldOutAmpL));
+    EXPECT_FLOAT_EQ(r.panel.linkScaling[6][1], 3.0f);
+    const FieldList g = hp->getLinkedFields(6);
+    ASSERT_EQ(g.count, 2);
+    EXPECT_TRUE(g.item[0].master);
+    EXPECT_EQ(g.item[1].module, 2);
+    EXPECT_FALSE(g.item[1].master);
+    hp.host.expectBelievesWhatIsHeld("slider G made");
+    EXPECT_EQ(hp->LinkNewMaster(1, kFieldOutAmpL), LinkResult::kNoFreeSlider);
+
+    hp->setParameter(6, 0.25f);  // 0 to 40 %: 10 %
+    hp.host.belief[6] = 0.25f;
+    std::thread([&] { hp.p.block(); }).join();  // the host's audio thread
+    EXPECT_FLOAT_EQ(r.chanOutAmp[0][0], 0.1f);
+    EXPECT_FLOAT_EQ(r.chanOutAmp[2][0], 0.3f);
+
+    EXPECT_TRUE(hp->UnlinkField(0, kFieldOutAmpL));
+    EXPECT_EQ(r.panel.marked[6][0], 0);
+    EXPECT_EQ(hp->getParameter(6), 0.0f);
+    hp.host.expectBelievesWhatIsHeld("slider G removed");
+}
