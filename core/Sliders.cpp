@@ -104,15 +104,26 @@ int32_t SliderCurve(const ourSettingsRecord& p, int32_t s) {
 
 // ---- Host parameters ----------------------------------------------------------
 
+// Host values this close are one value: below what a host stores to six
+// digits, and far below any step a control or an automation lane makes.
+constexpr float kSameHostValue = 1e-6f;
+
 void AVyk::setParameter(int32_t index, float value) {
     if (!IsValidSlider(index)) return;
     std::lock_guard<StateLock> g(stateLock());
+    // The value it was told set back (or any that reads the same) is no
+    // move: the stored value and its links stay as they are. Hosts keep
+    // what they were told to fewer digits than a float has (six, some) and
+    // send it again on reload: that close, it is the same value, and the
+    // host believes it.
+    const float held = PeekParameter(index);
+    if (std::fabs(value - held) <= kSameHostValue) {
+        hostKnows_[index] = held;
+        return;
+    }
     // What the host set is what it believes, whatever the slider makes of
     // it: a later change that leaves another value is told.
     hostKnows_[index] = value;
-    // The value it was told set back (or any that reads the same) is no
-    // move: the stored value and its links stay as they are.
-    if (value == PeekParameter(index)) return;
     setparameter(index, value);
 }
 

@@ -905,6 +905,29 @@ TEST(TempoSync, AnEditWhileSyncedIsKeptOnEveryWayBack) {
     }
 }
 
+// Hosts send the values they stored again after the chunk on reload, as they
+// were told them or to six digits: that is no edit made while synced, and
+// SYNC off still gives the program its own rates.
+TEST(TempoSync, AHostSendingItsValuesAgainIsNoEdit) {
+    for (const int32_t n : {30, 129, 137}) {
+        const ourSettingsRecord factory = FactoryProgram(n, 120);
+        const std::vector<uint8_t> chunk = SyncedProgramChunk(n);
+        for (const bool sixDigits : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (sixDigits ? " to six digits" : " as told"));
+            Plugin q;
+            ASSERT_EQ(q->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
+            for (int s = 0; s < kNumSliders; ++s) {
+                const float told = q->getParameter(s);
+                q->setParameter(s, sixDigits ? std::stof(std::to_string(told).substr(0, 8)) : told);
+            }
+            q.block();
+            q->ToggleTempoSync();
+            const int at = FirstDifference(q.program(), factory);
+            EXPECT_EQ(at, -1) << "first difference at byte " << at;
+        }
+    }
+}
+
 // A delay synced at 44.1 kHz, saved, reopened at 48 kHz and switched off:
 // the time the program had, at the new rate.
 TEST(TempoSync, TheWayBackFollowsTheSampleRate) {
