@@ -183,6 +183,7 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
 
     {
         ProgramSwitch lock(*this);
+        LeaveCurrentProgram();
         LoadOldSettings(file.bytes.get(), file.size);
         leftSynced_[presetIndex].held = false;  // another program: no way back of the old one
         FudgeSettingsValues();

@@ -426,6 +426,16 @@ bool AVyk::SetSliderMax(int32_t slider, float value) {
 // Runs in the audio callback with stateLock already held: no allocation, no
 // output, no other lock. A new host tempo writes the sliders whose master is
 // in tempo units again, so the fields follow the song's tempo.
+bool AVyk::FollowsTempo(int32_t s) const {
+    const ourSettingsRecord& p = *currentSettings;
+    const int32_t master = p.panel.marked[s][0];
+    if (!IsUsableLink(master)) return false;
+    const int32_t mm = LinkModule(master);
+    const int32_t mf = LinkX(master);
+    return p.oscOn[mm] == 1 && ((mf == kFieldFreq && p.panel.kHzRptsS[mm] == kFreqUnitTempo) ||
+                                (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo));
+}
+
 void AVyk::UpdateParameters() {
     TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
@@ -439,10 +449,7 @@ void AVyk::UpdateParameters() {
         const bool usable = IsUsableLink(master);
         const int32_t mm = LinkModule(master);
         const int32_t mf = LinkX(master);
-        if (tempoChanged && usable && p.oscOn[mm] == 1 &&
-            ((mf == kFieldFreq && p.panel.kHzRptsS[mm] == kFreqUnitTempo) ||
-             (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo)))
-            sliderChanged[s] = true;
+        if (tempoChanged && FollowsTempo(s)) sliderChanged[s] = true;
         if (sliderChanged[s]) WriteSliderLinks(s);
         if (wasChanged && usable) UpdateTempoSyncUndoValues(s, mf, mm);
         sliderChanged[s] = false;
