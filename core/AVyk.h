@@ -110,6 +110,7 @@ struct SyncSaves {
     float current[kNumSliders];
     char desc[kNumSliders][kDescLen];
     int16_t hzRpts[kNumModules];  // kHzRptsS before syncing; kUndoNone16 for none
+    float tempo;                  // the tempo its fields in tempo units were written at
 };
 
 // A chunk of an instance with tempo sync on, or of a bank holding programs
@@ -120,8 +121,8 @@ struct SyncSaves {
 constexpr int32_t kSyncBlockMagic = vst::FourCC('V', 'Y', 'K', 's');
 constexpr int32_t kSyncBlockVersion = 1;
 constexpr uint32_t kSyncBlockHeaderBytes = 20;
-constexpr uint32_t kSyncEntryBytes = 4 + 3 * 4 * kNumSliders + kNumSliders * kDescLen + 2 * kNumModules;
-static_assert(kSyncEntryBytes == 328);
+constexpr uint32_t kSyncEntryBytes = 4 + 3 * 4 * kNumSliders + kNumSliders * kDescLen + 2 * kNumModules + 4;
+static_assert(kSyncEntryBytes == 332);
 constexpr uint32_t kSyncBlockMaxBytes = kSyncBlockHeaderBytes + kNumPrograms * kSyncEntryBytes;
 
 // What the core asks of the engine between blocks; handed over at the next
@@ -512,10 +513,15 @@ private:
     void ClearSyncSaves();
     void StoreSyncSaves(SyncSaves& to) const;
     void LoadSyncSaves(const SyncSaves& from);
-    // The program being left keeps its way back when sync is on; the one
-    // becoming current takes its own, if it has one (true).
-    void KeepSyncSavesOf(int32_t program);
+    // The current program stops being current, or is overwritten: the slider
+    // moves still pending were made on it and reach its fields now, and it
+    // keeps its way back when sync is on. The program becoming current
+    // takes its own way back, if it has one (true).
+    void LeaveCurrentProgram();
     bool TakeSyncSavesOf(int32_t program);
+    // The slider's master is shown in tempo units, so its fields follow the
+    // tempo (caller holds stateLock).
+    bool FollowsTempo(int32_t slider) const;
     // Chunk save and restore of the sync block (see kSyncBlockMagic).
     uint32_t WriteSyncBlock(uint8_t* at, bool isPreset);
     void ReadSyncBlock(const uint8_t* block, uint32_t count, bool isPreset, int64_t first, int32_t records);

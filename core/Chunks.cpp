@@ -107,13 +107,14 @@ float FloatFromBits(uint32_t bits) {
 }
 
 // One SyncSaves in its chunk order: min, max, current, descriptions, entry
-// units. `at` runs on; the same walk reads and writes.
+// units, tempo. The same walk reads and writes.
 template <typename Visit>
 void WalkSyncSaves(SyncSaves& saves, Visit&& visit) {
     for (float* values : {saves.min, saves.max, saves.current})
         for (int s = 0; s < kNumSliders; ++s) visit(values[s]);
     visit(saves.desc);
     for (int m = 0; m < kNumModules; ++m) visit(saves.hzRpts[m]);
+    visit(saves.tempo);
 }
 
 void EncodeSyncSaves(uint8_t* at, const SyncSaves& from) {
@@ -290,8 +291,7 @@ void AVyk::ReadSyncBlock(const uint8_t* entries, uint32_t count, bool isPreset, 
     // The records just taken come with no way back unless the block gives
     // one; a current program the chunk left in place keeps its own.
     const bool currentTaken = isPreset ? records > 0 : presetIndex < records;
-    if (!currentTaken) KeepSyncSavesOf(presetIndex);
-    else if (isPreset) leftSynced_[presetIndex].held = false;
+    if (currentTaken && isPreset) leftSynced_[presetIndex].held = false;
     for (int32_t k = 0; !isPreset && k < records; ++k) leftSynced_[k].held = false;
     for (uint32_t e = 0; e < count; ++e) {
         const uint8_t* entry = entries + e * kSyncEntryBytes;
@@ -353,6 +353,7 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
     AskHostTempo();  // the restored program converts with the song's tempo
     {
         ProgramSwitch lock(*this);
+        LeaveCurrentProgram();
         if (isPreset) {
             if (count > 0) take(currentSettings, first);
         } else {

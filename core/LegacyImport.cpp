@@ -188,6 +188,7 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
     const bool named = platform::MacRomanBaseName(path, name, sizeof name);
     {
         ProgramSwitch lock(*this);
+        LeaveCurrentProgram();
         LoadOldSettings(file.bytes.get(), file.size);
         leftSynced_[presetIndex].held = false;  // another program: no way back of the old one
         MakeProgramUsable(*currentSettings);

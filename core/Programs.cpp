@@ -111,7 +111,7 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
     {
         ProgramSwitch lock(*this);
         const int32_t previous = presetIndex;
-        if (program != previous) KeepSyncSavesOf(previous);
+        if (program != previous) LeaveCurrentProgram();
         presetIndex = program;
         currentSettings = &programs[program];
         if (program == previous) DspReset();

@@ -97,15 +97,26 @@ int32_t SliderCurve(const ourSettingsRecord& p, int32_t s) {
 
 // ---- Host parameters ----------------------------------------------------------
 
+// Host values this close are one value: below what a host stores to six
+// digits, and far below any step a control or an automation lane makes.
+constexpr float kSameHostValue = 1e-6f;
+
 void AVyk::setParameter(int32_t index, float value) {
     if (!IsValidSlider(index)) return;
     std::lock_guard<StateLock> g(stateLock());
+    // The value it was told set back (or any that reads the same) is no
+    // move: the stored value and its links stay as they are. Hosts keep
+    // what they were told to fewer digits than a float has (six, some) and
+    // send it again on reload: that close, it is the same value, and the
+    // host believes it.
+    const float held = PeekParameter(index);
+    if (std::fabs(value - held) <= kSameHostValue) {
+        hostKnows_[index] = held;
+        return;
+    }
     // What the host set is what it believes, whatever the slider makes of
     // it: a later change that leaves another value is told.
     hostKnows_[index] = value;
-    // The value it was told set back (or any that reads the same) is no
-    // move: the stored value and its links stay as they are.
-    if (value == PeekParameter(index)) return;
     setparameter(index, value);
 }
 
@@ -408,6 +419,16 @@ bool AVyk::SetSliderMax(int32_t slider, float value) {
 // Runs in the audio callback with stateLock already held: no allocation, no
 // output, no other lock. A new host tempo writes the sliders whose master is
 // in tempo units again, so the fields follow the song's tempo.
+bool AVyk::FollowsTempo(int32_t s) const {
+    const ourSettingsRecord& p = *currentSettings;
+    const int32_t master = p.panel.marked[s][0];
+    if (!IsUsableLink(master)) return false;
+    const int32_t mm = LinkModule(master);
+    const int32_t mf = LinkX(master);
+    return p.oscOn[mm] == 1 && ((mf == kFieldFreq && p.panel.kHzRptsS[mm] == kFreqUnitTempo) ||
+                                (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo));
+}
+
 void AVyk::UpdateParameters() {
     TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;
@@ -421,10 +442,7 @@ void AVyk::UpdateParameters() {
         const bool usable = IsUsableLink(master);
         const int32_t mm = LinkModule(master);
         const int32_t mf = LinkX(master);
-        if (tempoChanged && usable && p.oscOn[mm] == 1 &&
-            ((mf == kFieldFreq && p.panel.kHzRptsS[mm] == kFreqUnitTempo) ||
-             (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo)))
-            sliderChanged[s] = true;
+        if (tempoChanged && FollowsTempo(s)) sliderChanged[s] = true;
         if (sliderChanged[s]) WriteSliderLinks(s);
         if (wasChanged && usable) UpdateTempoSyncUndoValues(s, mf, mm);
         sliderChanged[s] = false;

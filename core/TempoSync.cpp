@@ -102,6 +102,7 @@ void AVyk::StoreSyncSaves(SyncSaves& to) const {
     std::memcpy(to.current, syncSavedCurrent, sizeof to.current);
     std::memcpy(to.desc, syncSavedDesc, sizeof to.desc);
     std::memcpy(to.hzRpts, syncSavedHzRpts, sizeof to.hzRpts);
+    to.tempo = lastTempoSeen;
 }
 
 void AVyk::LoadSyncSaves(const SyncSaves& from) {
@@ -110,10 +111,14 @@ void AVyk::LoadSyncSaves(const SyncSaves& from) {
     std::memcpy(syncSavedCurrent, from.current, sizeof syncSavedCurrent);
     std::memcpy(syncSavedDesc, from.desc, sizeof syncSavedDesc);
     std::memcpy(syncSavedHzRpts, from.hzRpts, sizeof syncSavedHzRpts);
+    // Its sliders in tempo units count in the tempo they were written at:
+    // the next block writes them again if the tempo is another by now.
+    lastTempoSeen = EffectiveTempo(from.tempo);
 }
 
-void AVyk::KeepSyncSavesOf(int32_t program) {
-    LeftSynced& left = leftSynced_[program];
+void AVyk::LeaveCurrentProgram() {
+    UpdateParameters();
+    LeftSynced& left = leftSynced_[presetIndex];
     left.held = tempoSyncOn;
     if (left.held) StoreSyncSaves(left.saves);
 }

@@ -905,6 +905,77 @@ TEST(TempoSync, AnEditWhileSyncedIsKeptOnEveryWayBack) {
     }
 }
 
+// Hosts send the values they stored again on reload: after the chunk, as
+// they were told them or to six digits, or first of all, before they select
+// the program and restore the chunk (the moves then belong to the program
+// current then). None is an edit made while synced: SYNC off still gives the
+// program its own rates.
+TEST(TempoSync, AHostSendingItsValuesAgainIsNoEdit) {
+    enum class Resend { AsTold, ToSixDigits, BeforeTheChunk };
+    for (const int32_t n : {30, 129, 137}) {
+        const ourSettingsRecord factory = FactoryProgram(n, 120);
+        std::vector<uint8_t> chunk;
+        float stored[kNumSliders];
+        {
+            Plugin p;
+            ASSERT_TRUE(p->loadpreset(n));
+            p->ToggleTempoSync();
+            for (int s = 0; s < kNumSliders; ++s) stored[s] = p->getParameter(s);
+            chunk = SaveChunk(p, false);
+        }
+        for (const Resend resend : {Resend::AsTold, Resend::ToSixDigits, Resend::BeforeTheChunk}) {
+            SCOPED_TRACE(std::to_string(n) + " resent " + std::to_string(int(resend)));
+            Plugin q;
+            auto sendAll = [&] {
+                for (int s = 0; s < kNumSliders; ++s)
+                    q->setParameter(s, resend == Resend::ToSixDigits ? std::stof(std::to_string(stored[s]).substr(0, 8))
+                                                                     : stored[s]);
+            };
+            if (resend == Resend::BeforeTheChunk) {
+                sendAll();
+                q->setProgram(n);
+            }
+            ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), false), 1);
+            if (resend != Resend::BeforeTheChunk) sendAll();
+            q.block();
+            q->ToggleTempoSync();
+            const int at = FirstDifference(q.program(), factory);
+            EXPECT_EQ(at, -1) << "first difference at byte " << at;
+        }
+    }
+}
+
+// A program left synced at one tempo comes back, or is reopened, at
+// another: its sliders in tempo units count in the new tempo from the next
+// block on, as the current program's do when the tempo changes.
+TEST(TempoSync, AProgramBackFromElsewhereCountsInTheTempoOfNow) {
+    for (const bool viaChunk : {false, true}) {
+        SCOPED_TRACE(viaChunk ? "reopened from a chunk" : "selected again");
+        Plugin p;
+        ASSERT_TRUE(p->loadpreset(129));  // Flange 1: slider A on module 0's rate
+        p->ToggleTempoSync();
+        p.block();
+        const float multiple = p.program().panel.sliderCurrent[0];
+        ASSERT_FLOAT_EQ(p.program().freq[0], multiple * 2.0f);  // x 120 / 60
+        std::vector<uint8_t> chunk = SaveChunk(p, true);
+        Plugin q;
+        Plugin& at = viaChunk ? q : p;
+        if (viaChunk) {
+            SetTempo(q, 90);
+            ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+        } else {
+            ASSERT_TRUE(p->loadpreset(130));
+            SetTempo(p, 90);
+            p.block();
+            ASSERT_TRUE(p->loadpreset(129));
+        }
+        EXPECT_FLOAT_EQ(at.program().freq[0], multiple * 2.0f);  // as it was left
+        at.block();
+        EXPECT_EQ(at.program().panel.sliderCurrent[0], multiple);
+        EXPECT_FLOAT_EQ(at.program().freq[0], multiple * 1.5f);  // x 90 / 60
+    }
+}
+
 // A delay synced at 44.1 kHz, saved, reopened at 48 kHz and switched off:
 // the time the program had, at the new rate.
 TEST(TempoSync, TheWayBackFollowsTheSampleRate) {
