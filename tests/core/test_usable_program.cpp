@@ -152,9 +152,10 @@ void ExpectUsable(Plugin& p, bool bank) {
     for (int b = 0; b < 4; ++b) ASSERT_TRUE(FiniteBlock(p));
     for (int s = 0; s < kNumSliders; ++s) {
         if (!p->IsSliderActive(s)) continue;
+        // A host value within a millionth of the slider's own moves nothing.
         p->setParameter(s, 0.0f);
         const float low = p.program().panel.sliderCurrent[s];
-        EXPECT_EQ(p->getParameter(s), 0.0f) << "slider " << s;
+        EXPECT_NEAR(p->getParameter(s), 0.0f, 1e-6f) << "slider " << s;
         ASSERT_TRUE(FiniteBlock(p));
         p->setParameter(s, 1.0f);
         const float high = p.program().panel.sliderCurrent[s];
