@@ -8,6 +8,7 @@
 
 #include "core/AVyk.h"
 #include "core/ByteOrder.h"
+#include "core/UsableProgram.h"
 
 namespace vyk {
 
@@ -344,6 +345,9 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
         uint8_t* bytes = reinterpret_cast<uint8_t*>(dst);
         std::memcpy(bytes, chunk + recordAt(k), size_t(perRecord));
         SwapRecordFields(bytes, size_t(perRecord), withUnitBlock);
+        // Every record, not only the one that becomes current: a bank saves
+        // what it holds, and the host shows what it saves.
+        MakeProgramUsable(*dst);
     };
 
     AskHostTempo();  // the restored program converts with the song's tempo

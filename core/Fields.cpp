@@ -54,9 +54,10 @@ float AVyk::getPhase(int32_t m) {
     if (!IsValidModule(m)) return 0.0f;
     std::lock_guard<StateLock> g(stateLock());
     const ourSettingsRecord& p = *currentSettings;
-    if (p.process[m] == kProcPitchTrack) return p.pitchTrackInt[m] / (ProgramRate(p) * 0.001f);
-    if (p.wave[m] == kWaveSineLFO) return p.initPhase[m] * 100.0f;
-    return p.initPhase[m] / 0.017453292f;
+    // Shown values stop at the largest float, as stored ones do.
+    if (p.process[m] == kProcPitchTrack) return ClampToFloatRange(p.pitchTrackInt[m] / (ProgramRate(p) * 0.001f));
+    if (p.wave[m] == kWaveSineLFO) return ClampToFloatRange(p.initPhase[m] * 100.0f);
+    return ClampToFloatRange(p.initPhase[m] / 0.017453292f);
 }
 
 float AVyk::getTC(int32_t m) {
@@ -66,8 +67,8 @@ float AVyk::getTC(int32_t m) {
     switch (p.process[m]) {
     case kProcPitchTrack: return LagToHz(p, p.pitchTrackLow[m]);
     case kProcQuantizeFrq: return p.quant[m];
-    case kProcDCOffset: return p.DCoffset[m] * 100.0f;
-    case kProcPhaseShape: return p.phaseDist[m] * 100.0f;
+    case kProcDCOffset: return ClampToFloatRange(p.DCoffset[m] * 100.0f);
+    case kProcPhaseShape: return ClampToFloatRange(p.phaseDist[m] * 100.0f);
     case kProcRaiseToPwr: return p.power[m];
     case kProcLowPass:
     case kProcHighPass:
@@ -85,7 +86,7 @@ float AVyk::getQ(int32_t m) {
     std::lock_guard<StateLock> g(stateLock());
     const ourSettingsRecord& p = *currentSettings;
     if (p.process[m] == kProcPitchTrack) return LagToHz(p, p.pitchTrackHigh[m]);
-    if (p.process[m] == kProcEnvFollow) return p.envFolThresh[m] * 100.0f;
+    if (p.process[m] == kProcEnvFollow) return ClampToFloatRange(p.envFolThresh[m] * 100.0f);
     return p.filterQ[m];
 }
 
@@ -125,12 +126,12 @@ float AVyk::getParameterX(int32_t module, int32_t field) {
     case kFieldModB: return p.mod[m][1];
     case kFieldDestA: return p.dest[m][0];
     case kFieldDestB: return p.dest[m][1];
-    case kFieldModAmpA: return p.modAmp[m][0] * 100.0f;
-    case kFieldModAmpB: return p.modAmp[m][1] * 100.0f;
+    case kFieldModAmpA: return ClampToFloatRange(p.modAmp[m][0] * 100.0f);
+    case kFieldModAmpB: return ClampToFloatRange(p.modAmp[m][1] * 100.0f);
     case kFieldOutBtnL: return p.chanOutBtn[m][0];
     case kFieldOutBtnR: return p.chanOutBtn[m][1];
-    case kFieldOutAmpL: return p.chanOutAmp[m][0] * 100.0f;
-    case kFieldOutAmpR: return p.chanOutAmp[m][1] * 100.0f;
+    case kFieldOutAmpL: return ClampToFloatRange(p.chanOutAmp[m][0] * 100.0f);
+    case kFieldOutAmpR: return ClampToFloatRange(p.chanOutAmp[m][1] * 100.0f);
     case kFieldTcBtn: return p.tcBtn[m];
     default: return 0.0f;
     }

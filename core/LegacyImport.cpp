@@ -6,6 +6,7 @@
 #include "core/AVyk.h"
 #include "core/ByteOrder.h"
 #include "core/LegacyImport.h"
+#include "core/UsableProgram.h"
 #include "platform/Files.h"
 
 namespace vyk {
@@ -181,21 +182,20 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
     }
     if (!IsLegacyProgramFile(file.bytes.get(), file.size)) return kImportNotLegacy;
 
+    // The program takes the file's name before it is normalised, so what
+    // normalisation reports names it, not the program it replaces.
+    char name[kNameLen];
+    const bool named = platform::MacRomanBaseName(path, name, sizeof name);
     {
         ProgramSwitch lock(*this);
         LeaveCurrentProgram();
         LoadOldSettings(file.bytes.get(), file.size);
         leftSynced_[presetIndex].held = false;  // another program: no way back of the old one
+        MakeProgramUsable(*currentSettings);
+        if (named) StoreFieldText(currentSettings->nameSav, kNameLen, name, kNameLen - 1);
         FudgeSettingsValues();
     }
     file.bytes.reset();
-
-    char name[kNameLen];
-    if (platform::MacRomanBaseName(path, name, sizeof name)) {
-        std::lock_guard<StateLock> g(stateLock());
-        std::memset(currentSettings->nameSav, 0, sizeof currentSettings->nameSav);
-        std::memcpy(currentSettings->nameSav, name, std::strlen(name));
-    }
     PostUpdate_PresetFile();
     return kImportOk;
 }

@@ -33,7 +33,10 @@ inline int16_t ClampToInt16(int64_t v) {
 }
 
 // Envelope-follower decay per sample for a time of `tc` samples: the
-// envelope halves over that time; 0.95 for a time of 0.
-inline float EnvFolFract(float tc) { return tc == 0.0f ? 0.95f : float(std::exp(std::log(0.5) / double(tc))); }
+// envelope halves over that time; 0.95 for a time of 0. A time just below 0
+// would make it grow beyond any float: it stops at the largest.
+inline float EnvFolFract(float tc) {
+    return tc == 0.0f ? 0.95f : ClampToFloatRange(std::exp(std::log(0.5) / double(tc)));
+}
 
 }  // namespace vyk

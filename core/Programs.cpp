@@ -10,6 +10,7 @@
 #include "core/AVyk.h"
 #include "core/FieldUnits.h"
 #include "core/Numeric.h"
+#include "core/UsableProgram.h"
 #include "dsp/AVykDsp.h"
 #include "dsp/DspValues.h"
 #include "presets/Banks.h"
@@ -59,9 +60,11 @@ void AVyk::CreatePresets() {
     for (int32_t c = 0; c < kNumCategories; ++c)
         presetcount = CreatePresetCategory(kLibrary[c].name, c, presetcount, kLibrary[c].bank);
     for (int32_t p = presetcount; p < kNumPrograms; ++p) CreateEmptySettings(&programs[p], kNumChannels);
-    for (int32_t p = 0; p < kNumPrograms; ++p)
+    for (int32_t p = 0; p < kNumPrograms; ++p) {
         for (int s = 0; s < kNumSliders; ++s)
             if (programs[p].panel.marked[s][0] == 0) programs[p].panel.kDescS[s][0] = 0;
+        MakeProgramUsable(programs[p]);  // the library passes as it stands
+    }
 }
 
 int32_t AVyk::CreatePresetCategory(const char* name, int32_t category, int32_t presetcount, BankFunction bank) {
@@ -320,12 +323,13 @@ void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {
     p.rate = newRate;
     for (int m = 0; m < kNumModules; ++m) {
         const int16_t proc = p.process[m];
+        // The longest times stop at the largest float.
         if (proc == kProcEnvFollow || proc == kProcDelay || proc == kProcSampHold) {
-            p.TC[m] = p.TC[m] * ratio;
+            p.TC[m] = ClampToFloatRange(p.TC[m] * ratio);
             // A time saved by tempo sync is in the same samples.
-            if (p.tcUndo[m] != kUndoNone) p.tcUndo[m] = p.tcUndo[m] * ratio;
+            if (p.tcUndo[m] != kUndoNone) p.tcUndo[m] = ClampToFloatRange(p.tcUndo[m] * ratio);
         }
-        p.pitchTrackInt[m] = p.pitchTrackInt[m] * ratio;
+        p.pitchTrackInt[m] = ClampToFloatRange(p.pitchTrackInt[m] * ratio);
         p.pitchTrackLow[m] = TruncToInt32(float(p.pitchTrackLow[m]) * ratio);
         p.pitchTrackHigh[m] = TruncToInt32(float(p.pitchTrackHigh[m]) * ratio);
         p.envFolFract[m] = EnvFolFract(p.TC[m]);

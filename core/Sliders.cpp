@@ -10,6 +10,7 @@
 #include "core/AVyk.h"
 #include "core/FieldUnits.h"
 #include "core/Numeric.h"
+#include "core/UsableProgram.h"
 
 namespace vyk {
 
@@ -27,14 +28,6 @@ int32_t LastBlank(const char* desc, size_t len) {
     for (size_t i = len; i > 0; --i)
         if (desc[i - 1] == ' ') return int32_t(i - 1);
     return -1;
-}
-
-// The range of a slider made usable: an end that is not a number gives way,
-// and an empty or reversed range opens upward from its minimum (no further
-// than the largest float).
-void RepairRange(float& lo, float& hi) {
-    if (!std::isfinite(lo)) lo = 0.0f;
-    if (!std::isfinite(hi) || lo >= hi) hi = lo == 0.0f ? 1.0f : lo > 0.0f ? ClampToFloatRange(2.0f * lo) : -lo;
 }
 
 // A value in a repaired range: one below it or not a number is the minimum,
@@ -302,7 +295,7 @@ float AVyk::PeekParameter(int32_t slider) {
     const SettingsPanel& panel = currentSettings->panel;
     if (!IsValidSlider(slider) || panel.marked[slider][0] == 0) return 0.0f;
     float lo = panel.sliderMin[slider], hi = panel.sliderMax[slider];
-    RepairRange(lo, hi);
+    MakeSliderRangeUsable(lo, hi);
     const float v = ClampToRange(lo, hi, panel.sliderCurrent[slider]);
     return HostRange(ContractThroughCurve(SliderCurve(*currentSettings, slider), lo, hi, v));
 }
@@ -341,7 +334,7 @@ float AVyk::AdjustSliderMinMaxCurrent(int32_t slider, float value, bool widen) {
     SettingsPanel& panel = currentSettings->panel;
     float& lo = panel.sliderMin[slider];
     float& hi = panel.sliderMax[slider];
-    RepairRange(lo, hi);
+    MakeSliderRangeUsable(lo, hi);
     if (widen) {
         if (lo > value) lo = value;
         if (value > hi) hi = value;
@@ -615,11 +608,11 @@ void AVyk::markSlider(int32_t slider, int32_t link, float value) {
     if (value == 0.0f) {
         panel.sliderMin[slider] = -100.0f;
         panel.sliderMax[slider] = 100.0f;
-    } else if (value > 0.0f) {
+    } else if (value > 0.0f) {  // twice a value near the largest float is the largest
         panel.sliderMin[slider] = 0.0f;
-        panel.sliderMax[slider] = 2.0f * value;
+        panel.sliderMax[slider] = ClampToFloatRange(2.0f * value);
     } else {
-        panel.sliderMin[slider] = 2.0f * value;
+        panel.sliderMin[slider] = ClampToFloatRange(2.0f * value);
         panel.sliderMax[slider] = 0.0f;
     }
     panel.sliderCurrent[slider] = value;

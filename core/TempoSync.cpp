@@ -193,7 +193,12 @@ void AVyk::TempoSync() {
             float synced;
             quantize(&synced, nullptr, repeats > 0.0f ? repeats : 0.0f);
             p.TC[m] = synced == 0.0f ? rate : ClampToFloatRange(rate / synced);
-            if (p.process[m] == kProcDelay) RequestDelayChanged(m);
+            if (p.process[m] == kProcDelay) {
+                // A synced delay fits the delay memory as a typed one does,
+                // and its slider shows the time it got.
+                CheckMaxDelayLimit();
+                RequestDelayChanged(m);
+            }
             UpdateSliderValues(p.tcBtnUndo[m], kTimeUnitTempo, m, kFieldTC);
         }
     }

@@ -55,7 +55,7 @@ const char* const kUsage =
     "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
     "                          [--audio] [--control FILE] [--host-keys]\n"
-    "       vykhost picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
+    "       vykhost picture PLUGIN OUT.png [--program N|NAME] [--program-chunk FILE] [--page main|modules]\n"
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
 const char* const kHelp =
@@ -135,11 +135,11 @@ const char* const kHelp =
     "    With --audio or --control the report at the end also counts the display\n"
     "    updates the plug-in asked for and those asked for on the audio thread.\n"
     "\n"
-    "picture PLUGIN OUT.png [--program N|NAME] [--page main|modules]\n"
+    "picture PLUGIN OUT.png [--program N|NAME] [--program-chunk FILE] [--page main|modules]\n"
     "    Vykarion only: draws its editor without any display, as the window\n"
     "    would show it on opening, into OUT as a PNG: the main page (default) or\n"
     "    the module page, of the program chosen (default: the one the plug-in\n"
-    "    starts with).\n"
+    "    starts with), after FILE was given to it as a program chunk if asked.\n"
     "\n"
     "gen OUT.wav [--seconds S] [--rate HZ]\n"
     "    Writes a mono test signal of plucked tones and noise bursts, S seconds\n"
@@ -1104,12 +1104,13 @@ int cmdGui(const std::vector<std::string>& words) {
 int cmdPicture(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--page"}, {}, &args, &error)) return usageError(error);
+    if (!splitArgs(words, {"--program", "--program-chunk", "--page"}, {}, &args, &error)) return usageError(error);
     if (args.positional.size() != 2) return usageError("picture takes PLUGIN OUT.png");
-    std::optional<std::string> program;
+    std::optional<std::string> program, programChunkFile;
     bool modulePage = false;
     for (const auto& [name, value] : args.options) {
         if (name == "--program") program = value;
+        if (name == "--program-chunk") programChunkFile = value;
         if (name == "--page") {
             if (value != "main" && value != "modules") return usageError("bad page '" + value + "' (main or modules)");
             modulePage = value == "modules";
@@ -1117,6 +1118,8 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     const std::string& pluginPath = args.positional[0];
     const std::string& outPath = args.positional[1];
+    std::vector<uint8_t> programChunk;
+    if (programChunkFile && !readChunkFile(*programChunkFile, &programChunk, &error)) return fail(error);
     auto plugin = loadVykarion(pluginPath, "draws its editor without a display", &error);
     if (!plugin) return fail(error);
     if (program) {
@@ -1124,6 +1127,8 @@ int cmdPicture(const std::vector<std::string>& words) {
         if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
         plugin->setProgram(number);
     }
+    if (programChunkFile && plugin->setChunk(programChunk, true) == 0)
+        return fail(pluginPath + ": the plug-in refused the program chunk in " + *programChunkFile);
     TempOutput out;
     if (!out.create(outPath, &error)) return fail(error);
     std::string drawnTo = out.path();

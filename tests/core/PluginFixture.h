@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -217,6 +218,20 @@ struct Plugin {
         fx->processReplacing(ins, outs, frames);
     }
 };
+
+// One block of a tone through the instance; true when every output sample is
+// finite.
+inline bool FiniteBlock(Plugin& p) {
+    constexpr int32_t kFrames = 256;
+    std::vector<float> in(kFrames), outL(kFrames), outR(kFrames);
+    for (int32_t i = 0; i < kFrames; ++i) in[size_t(i)] = float(0.5 * std::sin(0.05 * i));
+    float* ins[2] = {in.data(), in.data()};
+    float* outs[2] = {outL.data(), outR.data()};
+    p->processReplacing(ins, outs, kFrames);
+    for (int32_t i = 0; i < kFrames; ++i)
+        if (!std::isfinite(outL[size_t(i)]) || !std::isfinite(outR[size_t(i)])) return false;
+    return true;
+}
 
 // A slider of the current program: its links (master first) with their
 // factors, range, value and description.

@@ -3,8 +3,10 @@
 // offset, element width (1 for text and gaps) and element count.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace vyk::test {
@@ -29,6 +31,67 @@ inline const std::vector<LayoutField>& RecordLayout() {
     };
     return layout;
 }
+
+// The float fields of the record: name, offset and element count.
+struct FloatField {
+    const char* name;
+    uint32_t offset;
+    uint32_t count;
+};
+
+inline const std::vector<FloatField>& FloatFields() {
+    static const std::vector<FloatField> fields = {
+        {"accPhase", 16, 16},
+        {"chanOutAmp", 80, 16},
+        {"DCoffset", 176, 8},
+        {"envFolFract", 240, 8},
+        {"envFolThresh", 272, 8},
+        {"filterFreq", 320, 8},
+        {"filterQ", 352, 8},
+        {"freq", 384, 8},
+        {"initPhase", 416, 8},
+        {"modAmp", 484, 16},
+        {"numRpts", 660, 8},
+        {"phaseDist", 724, 8},
+        {"pitch", 756, 16},
+        {"pitchTrackInt", 852, 8},
+        {"power", 916, 8},
+        {"quant", 964, 8},
+        {"TC", 996, 8},
+        {"sliderMin", 1364, 7},
+        {"sliderMax", 1392, 7},
+        {"sliderCurrent", 1420, 7},
+        {"linkScaling", 1832, 112},
+        {"tcUndo", 2308, 8},
+        {"freqUndo", 2340, 8},
+    };
+    return fields;
+}
+
+inline float FloatAt(const void* record, uint32_t offset) {
+    float v;
+    std::memcpy(&v, static_cast<const uint8_t*>(record) + offset, 4);
+    return v;
+}
+
+inline void SetFloatAt(void* record, uint32_t offset, float v) {
+    std::memcpy(static_cast<uint8_t*>(record) + offset, &v, 4);
+}
+
+// The floats of a host-order record that are not finite, named for a
+// failure message; empty when there are none.
+inline std::string NonFiniteFloats(const void* record) {
+    std::string bad;
+    for (const FloatField& f : FloatFields())
+        for (uint32_t i = 0; i < f.count; ++i)
+            if (!std::isfinite(FloatAt(record, f.offset + 4 * i)))
+                bad += std::string(f.name) + "[" + std::to_string(i) + "] ";
+    return bad;
+}
+
+// The values the engine writes while it renders (phases, tracked pitches,
+// pending counts): offset and length in bytes.
+inline constexpr uint32_t kRunningValues[][2] = {{16, 64}, {564, 96}, {756, 64}};
 
 // The time units and tempo-sync saves: converted only in newer chunks.
 inline bool InUnitBlock(uint32_t offset) { return offset >= 2292 && offset < 2404; }

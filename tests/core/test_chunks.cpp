@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/ChunkFiles.h"
 #include "tests/core/PluginFixture.h"
 #include "tests/core/RecordCodec.h"
 
@@ -17,65 +18,10 @@ namespace {
 
 constexpr size_t kRecord = sizeof(ourSettingsRecord);
 
-std::vector<uint8_t> Save(AVyk* fx, bool program) {
-    void* data = nullptr;
-    const int32_t size = fx->getChunk(&data, program);
-    EXPECT_GT(size, 0);
-    if (size <= 0 || !data) return {};
-    const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    return std::vector<uint8_t>(bytes, bytes + size);
-}
-
 void FillRandom(void* at, size_t n, uint32_t seed) {
     std::mt19937 rng(seed);
     uint8_t* p = static_cast<uint8_t*>(at);
     for (size_t i = 0; i < n; ++i) p[i] = uint8_t(rng());
-}
-
-// A chunk header written from its layout: seven big-endian words, then the
-// controller map, the random byte and the spare byte.
-struct Header {
-    uint32_t magic = 0x56594B70;  // 'VYKp'
-    uint32_t version = 0x00010101;
-    uint32_t headerSize = 44;
-    int32_t numRecords = 1;
-    uint32_t recordSize = 2500;
-    int32_t currentProgram = 0;
-    int32_t numMidiMaps = 7;
-    uint8_t map[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0};
-};
-
-// Header, then `records` (host order) encoded at headerSize + k x recordSize;
-// the chunk is `total` bytes (0: just long enough).
-std::vector<uint8_t> MakeChunk(const Header& h, const std::vector<const ourSettingsRecord*>& records,
-                               size_t total = 0) {
-    const uint32_t per = h.recordSize < kRecord ? h.recordSize : uint32_t(kRecord);
-    size_t need = 44;
-    for (size_t k = 0; k < records.size(); ++k) need = std::max(need, h.headerSize + k * h.recordSize + per);
-    std::vector<uint8_t> c(total ? total : need, 0xEE);
-    const uint32_t words[7] = {h.magic,
-                               h.version,
-                               h.headerSize,
-                               uint32_t(h.numRecords),
-                               h.recordSize,
-                               uint32_t(h.currentProgram),
-                               uint32_t(h.numMidiMaps)};
-    for (int i = 0; i < 7; ++i) PutBig32(&c[4 * i], words[i]);
-    for (int i = 0; i < 16 && 28 + i < int(c.size()); ++i) c[28 + i] = h.map[i];
-    for (size_t k = 0; k < records.size(); ++k) {
-        const std::vector<uint8_t> big = EncodeBig(records[k], per, h.version > 0x00010100);
-        const size_t at = h.headerSize + k * h.recordSize;
-        for (size_t i = 0; i < big.size() && at + i < c.size(); ++i) c[at + i] = big[i];
-    }
-    return c;
-}
-
-bool Restore(Plugin& p, const std::vector<uint8_t>& chunk, bool program) {
-    std::vector<uint8_t> copy = chunk;
-    vst::AEffect* e = p->getAeffect();
-    const intptr_t r = e->dispatcher(e, vst::effSetChunk, program ? 1 : 0, intptr_t(copy.size()), copy.data(), 0);
-    EXPECT_EQ(copy, chunk) << "the host's block was written";
-    return r == 1;
 }
 
 // A program the normalisation leaves as it is, with texts and numbers that
@@ -176,10 +122,17 @@ TEST(ChunkRoundTrip, BankIntoAnotherInstance) {
     ASSERT_TRUE(Restore(b, chunk, false));
     EXPECT_EQ(b->presetIndex, 5);
     EXPECT_EQ(b->getProgram(), 5);
-    for (int k = 0; k < kNumPrograms; ++k) ASSERT_TRUE(SameRecord(a->programs[k], b->programs[k])) << "record " << k;
+    EXPECT_TRUE(SameRecord(a->programs[5], b->programs[5])) << "a sane program comes over as it is";
+    for (int k = 0; k < kNumPrograms; ++k) ASSERT_EQ(NonFiniteFloats(&b->programs[k]), "") << "record " << k;
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiCC, b->chunkHeader->midiCC, 7), 0);
     EXPECT_EQ(std::memcmp(a->chunkHeader->midiChannel, b->chunkHeader->midiChannel, 7), 0);
     EXPECT_GT(spy.poll().newProgram, before);
+
+    // What b took, it hands on unchanged: a third instance gets the same table.
+    Plugin c;
+    ASSERT_TRUE(c->loadpreset(5));  // as b, so the restore normalises the same program
+    ASSERT_TRUE(Restore(c, Save(b.fx.get(), false), false));
+    for (int k = 0; k < kNumPrograms; ++k) ASSERT_TRUE(SameRecord(b->programs[k], c->programs[k])) << "record " << k;
 }
 
 TEST(ChunkRoundTrip, ProgramIntoAnotherInstanceKeepsItsNumber) {
@@ -413,15 +366,13 @@ TEST(ChunkRestore, ControllerMapEntries) {
 
 TEST(ChunkRestore, ValuesAreStoredAsTheyCome) {
     // Codes no editor would write still travel back unchanged: link codes
-    // outside every module, NaN floats, destinations far out of range.
+    // outside every module, destinations far out of range.
     Plugin a;
     ASSERT_TRUE(a->loadpreset(0));
     ourSettingsRecord& r = a->programs[200];
     r.panel.marked[6][3] = 32000;
     r.panel.marked[5][1] = -7;
     r.dest[1][0] = 17286;
-    const uint32_t nanBits = 0x7FA00001;  // a signalling NaN keeps its payload
-    std::memcpy(&r.panel.linkScaling[0][5], &nanBits, 4);
     const std::vector<uint8_t> chunk = Save(a.fx.get(), false);
 
     Plugin b;
@@ -431,45 +382,11 @@ TEST(ChunkRestore, ValuesAreStoredAsTheyCome) {
 
 namespace {
 
-// The floats of a record that are not finite, named for the failure message.
-std::string NonFiniteFloats(const ourSettingsRecord& r) {
-    std::string bad;
-    auto check = [&](const char* name, const void* first, size_t bytes) {
-        const float* v = static_cast<const float*>(first);
-        for (size_t i = 0; i < bytes / sizeof(float); ++i)
-            if (!std::isfinite(v[i])) bad += std::string(name) + "[" + std::to_string(i) + "] ";
-    };
-    check("accPhase", r.accPhase, sizeof r.accPhase);
-    check("chanOutAmp", r.chanOutAmp, sizeof r.chanOutAmp);
-    check("DCoffset", r.DCoffset, sizeof r.DCoffset);
-    check("envFolFract", r.envFolFract, sizeof r.envFolFract);
-    check("envFolThresh", r.envFolThresh, sizeof r.envFolThresh);
-    check("filterFreq", r.filterFreq, sizeof r.filterFreq);
-    check("filterQ", r.filterQ, sizeof r.filterQ);
-    check("freq", r.freq, sizeof r.freq);
-    check("initPhase", r.initPhase, sizeof r.initPhase);
-    check("modAmp", r.modAmp, sizeof r.modAmp);
-    check("numRpts", r.numRpts, sizeof r.numRpts);
-    check("phaseDist", r.phaseDist, sizeof r.phaseDist);
-    check("pitch", r.pitch, sizeof r.pitch);
-    check("pitchTrackInt", r.pitchTrackInt, sizeof r.pitchTrackInt);
-    check("power", r.power, sizeof r.power);
-    check("quant", r.quant, sizeof r.quant);
-    check("TC", r.TC, sizeof r.TC);
-    check("sliderMin", r.panel.sliderMin, sizeof r.panel.sliderMin);
-    check("sliderMax", r.panel.sliderMax, sizeof r.panel.sliderMax);
-    check("sliderCurrent", r.panel.sliderCurrent, sizeof r.panel.sliderCurrent);
-    check("linkScaling", r.panel.linkScaling, sizeof r.panel.linkScaling);
-    check("tcUndo", r.tcUndo, sizeof r.tcUndo);
-    check("freqUndo", r.freqUndo, sizeof r.freqUndo);
-    return bad;
-}
-
 // Every float of the current program and of the instance's sync saves is
 // finite, and no host text of a value reads "inf" or "nan".
 void ExpectAllFinite(Plugin& p, const char* when) {
     SCOPED_TRACE(when);
-    EXPECT_EQ(NonFiniteFloats(p.program()), "");
+    EXPECT_EQ(NonFiniteFloats(&p.program()), "");
     for (int s = 0; s < kNumSliders; ++s) {
         EXPECT_TRUE(std::isfinite(p->syncSavedMin[s]) && std::isfinite(p->syncSavedMax[s]) &&
                     std::isfinite(p->syncSavedCurrent[s]))
@@ -483,20 +400,6 @@ void ExpectAllFinite(Plugin& p, const char* when) {
         const float x = p->getParameter(s);
         EXPECT_TRUE(x >= 0.0f && x <= 1.0f) << "slider " << s;
     }
-}
-
-// One block of a tone through the instance; true when every output sample is
-// finite.
-bool FiniteBlock(Plugin& p) {
-    constexpr int32_t kFrames = 256;
-    std::vector<float> in(kFrames), outL(kFrames), outR(kFrames);
-    for (int32_t i = 0; i < kFrames; ++i) in[size_t(i)] = float(0.5 * std::sin(0.05 * i));
-    float* ins[2] = {in.data(), in.data()};
-    float* outs[2] = {outL.data(), outR.data()};
-    p->processReplacing(ins, outs, kFrames);
-    for (int32_t i = 0; i < kFrames; ++i)
-        if (!std::isfinite(outL[size_t(i)]) || !std::isfinite(outR[size_t(i)])) return false;
-    return true;
 }
 
 struct HostileCase {

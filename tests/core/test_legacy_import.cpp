@@ -18,64 +18,6 @@ using namespace vyk::test;
 
 namespace {
 
-// Where a legacy file keeps each number and where the record keeps it:
-// file offset, record offset, element width, element count.
-struct Mapping {
-    const char* field;
-    uint32_t file, record, width, count;
-};
-const Mapping kMappings[] = {
-    {"flags", 14, 8, 2, 1},
-    {"rate", 16, 12, 4, 1},
-    {"accPhase", 156, 16, 4, 16},
-    {"chanOutAmp", 284, 80, 4, 16},
-    {"chanOutBtn", 348, 144, 2, 16},
-    {"DCoffset", 384, 176, 4, 8},
-    {"dest", 512, 208, 2, 16},
-    {"envFolFract", 608, 240, 4, 8},
-    {"envFolThresh", 640, 272, 4, 8},
-    {"fBtn", 672, 304, 2, 8},
-    {"filterFreq", 688, 320, 4, 8},
-    {"filterQ", 848, 352, 4, 8},
-    {"freq", 944, 384, 4, 8},
-    {"initPhase", 1040, 416, 4, 8},
-    {"maxDelaySamples", 1072, 448, 4, 1},
-    {"mod", 1076, 452, 2, 16},
-    {"modAmp", 1108, 484, 4, 16},
-    {"note", 1300, 548, 2, 8},
-    {"numAmpIns", 1316, 564, 2, 16},
-    {"numFilterPitchIns", 1412, 596, 2, 16},
-    {"numPitchIns", 1580, 628, 2, 16},
-    {"numRpts", 1644, 660, 4, 8},
-    {"oct", 1676, 692, 2, 8},
-    {"oscOn", 1692, 708, 2, 8},
-    {"phaseDist", 1772, 724, 4, 8},
-    {"pitch", 1868, 756, 4, 16},
-    {"pitchTrackHigh", 1996, 820, 4, 8},
-    {"pitchTrackInt", 2028, 852, 4, 8},
-    {"pitchTrackLow", 2060, 884, 4, 8},
-    {"power", 2092, 916, 4, 8},
-    {"process", 2188, 948, 2, 8},
-    {"quant", 2204, 964, 4, 8},
-    {"TC", 2364, 996, 4, 8},
-    {"wave", 2396, 1028, 2, 8},
-    {"kOnnS", 2412, 1044, 2, 8},
-    {"kNoteBtnS", 2428, 1060, 2, 8},
-    {"kFreqBtnS", 2444, 1076, 2, 8},
-    {"kLRBtnS", 2460, 1092, 2, 16},
-    {"kHzRptsS", 2556, 1124, 2, 8},
-    {"marked", 3884, 1140, 2, 96},
-    {"sliderMin", 4076, 1364, 4, 6},
-    {"sliderMax", 4100, 1392, 4, 6},
-    {"sliderCurrent", 4124, 1420, 4, 6},
-    {"linkScaling", 4396, 1832, 4, 96},
-};
-const Mapping kTrailer[] = {
-    {"lastBuffer", 4780, 2280, 2, 1},
-    {"disposedFlag", 4784, 2284, 4, 1},
-    {"token", 4788, 2288, 4, 1},
-};
-
 uint32_t FileWord(const std::vector<uint8_t>& f, uint32_t at, uint32_t width) {
     uint32_t v = 0;
     for (uint32_t i = 0; i < width; ++i) v = (v << 8) | f[at + i];
@@ -123,8 +65,8 @@ TEST(LegacyImport, EveryFieldMapsBigEndianFromItsOffset) {
     const ourSettingsRecord before = r;
 
     p->LoadOldSettings(f.data(), f.size());
-    for (const Mapping& m : kMappings) EXPECT_TRUE(MapsAsFile(r, f, m)) << m.field;
-    for (const Mapping& m : kTrailer) EXPECT_TRUE(MapsAsFile(r, f, m)) << m.field;
+    for (const Mapping& m : kLegacyMappings) EXPECT_TRUE(MapsAsFile(r, f, m)) << m.field;
+    for (const Mapping& m : kLegacyTrailer) EXPECT_TRUE(MapsAsFile(r, f, m)) << m.field;
     EXPECT_EQ(r.version, 10);
     EXPECT_EQ(r.VYKID, 314159265);
     // Not in the file: the gaps, the tempo-sync saves and the category keep

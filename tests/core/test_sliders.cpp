@@ -3,6 +3,7 @@
 // the "Limiter Setup" rule, and link codes that point nowhere.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -479,7 +480,8 @@ TEST(Sliders, MarkSliderAndDefaultDescriptions) {
     struct Mark {
         float value, min, max;
     };
-    for (const Mark& m : {Mark{-3, -6, 0}, Mark{0, -100, 100}, Mark{5, 0, 10}}) {
+    for (const Mark& m :
+         {Mark{-3, -6, 0}, Mark{0, -100, 100}, Mark{5, 0, 10}, Mark{3e38f, 0, FLT_MAX}, Mark{-3e38f, -FLT_MAX, 0}}) {
         r.panel.marked[1][1] = 77;
         p->markSlider(1, LinkFromField(2, kFieldTC), m.value);
         EXPECT_EQ(r.panel.marked[1][0], LinkFromField(2, kFieldTC));

@@ -1047,4 +1047,27 @@ TEST(TempoSync, AChunkWithoutAUsableSyncBlockLoadsAsAlways) {
     }
 }
 
+// A delay as long as the delay memory allows syncs to a time that fits it
+// too, so what sync made is what a restore of its chunk keeps.
+TEST(TempoSync, ASyncedDelayFitsTheDelayMemory) {
+    Plugin p;
+    ourSettingsRecord& r = p.blank();
+    for (int m : {0, 1}) {
+        r.oscOn[m] = 1;
+        r.process[m] = kProcDelay;
+    }
+    p->CheckMaxDelayLimit();
+    const float limit = float(r.maxDelaySamples - p->getmaxframesize());
+    for (int m : {0, 1}) r.TC[m] = limit;  // synced, the nearest power of two of the beat is longer
+    p->ToggleTempoSync();
+    for (int m : {0, 1}) {
+        EXPECT_EQ(r.tcBtn[m], kTimeUnitTempo);
+        EXPECT_LE(r.TC[m], limit);
+    }
+    const std::vector<uint8_t> chunk = SaveChunk(p, true);
+    Plugin q;
+    ASSERT_EQ(q->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
+    EXPECT_EQ(FirstDifference(q.program(), p.program()), -1);
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -261,6 +263,60 @@ TEST(EditorPicture, BothPagesWithoutADisplay) {
     // categories.
     EXPECT_NE(Pixel(pages[0], 100, 90), Pixel(pages[1], 100, 90));
     for (cairo_surface_t* page : pages) cairo_surface_destroy(page);
+}
+
+// A program chunk with values that are no number draws as the same chunk
+// with the values the plug-in puts in their place, not as "nan" or "inf".
+TEST(EditorPicture, AChunkOfValuesThatAreNoNumberShowsTheirRepairs) {
+    std::string error;
+    auto plugin = HostedPlugin::load(VYKARION_PATH, &error);
+    ASSERT_TRUE(plugin) << error;
+    plugin->open();
+    plugin->setProgram(33);
+    std::vector<uint8_t> chunk;
+    ASSERT_TRUE(plugin->getChunk(true, &chunk, &error)) << error;
+    plugin.reset();
+    ASSERT_EQ(chunk.size(), 2544u);
+    auto put = [](std::vector<uint8_t>& c, size_t recordOffset, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        for (int b = 0; b < 4; ++b) c[44 + recordOffset + size_t(b)] = uint8_t(bits >> (24 - 8 * b));
+    };
+    std::vector<uint8_t> hostile = chunk, repaired = chunk;
+    put(hostile, 416 + 4 * 6, std::numeric_limits<float>::quiet_NaN());  // module 7's phase
+    put(repaired, 416 + 4 * 6, 0.0f);
+    put(hostile, 484 + 4 * 2, -std::numeric_limits<float>::infinity());  // module 2's Mod A amount
+    put(repaired, 484 + 4 * 2, 1.0f);
+
+    const std::string dir = testing::TempDir();
+    cairo_surface_t* pictures[2] = {};
+    const std::vector<uint8_t>* chunks[2] = {&hostile, &repaired};
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = dir + "vyk_chunk_" + std::to_string(i) + ".fxp";
+        const std::string png = dir + "vyk_chunk_" + std::to_string(i) + ".png";
+        const std::string log = dir + "vyk_chunk.txt";
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(std::fwrite(chunks[i]->data(), 1, chunks[i]->size(), f), chunks[i]->size());
+        std::fclose(f);
+        const pid_t pid =
+            Spawn({VYKHOST_PATH, "picture", VYKARION_PATH, png, "--program-chunk", file, "--page", "modules"}, "", log);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(Wait(pid), 0) << ReadFile(log);
+        pictures[i] = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(pictures[i]), CAIRO_STATUS_SUCCESS);
+        unlink(file.c_str());
+        unlink(png.c_str());
+        unlink(log.c_str());
+    }
+    const int stride = cairo_image_surface_get_stride(pictures[0]);
+    const int height = cairo_image_surface_get_height(pictures[0]);
+    ASSERT_EQ(stride, cairo_image_surface_get_stride(pictures[1]));
+    ASSERT_EQ(height, cairo_image_surface_get_height(pictures[1]));
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(pictures[0]), cairo_image_surface_get_data(pictures[1]),
+                          size_t(stride) * size_t(height)),
+              0);
+    for (cairo_surface_t* picture : pictures) cairo_surface_destroy(picture);
 }
 
 // A hundred instances in one process, each opening its editor in a host's

@@ -229,6 +229,7 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"gui", ok, "--control", path("missing.txt")}, "missing.txt: No such file"},
         {{"gui", ok, "--control", dir_}, "neither a file nor a FIFO"},
         {{"picture", ok, path("p.png")}, "not Vykarion"},
+        {{"picture", ok, path("p.png"), "--program-chunk", path("missing.bin")}, "missing.bin: No such file"},
     };
     for (const Case& c : cases) expectRefused(c.args, c.why);
 }
