@@ -8,6 +8,7 @@
 
 #include "core/AVyk.h"
 #include "core/ByteOrder.h"
+#include "core/FieldUnits.h"
 #include "core/UsableProgram.h"
 
 namespace vyk {
@@ -300,7 +301,13 @@ void AVyk::ReadSyncBlock(const uint8_t* entries, uint32_t count, bool isPreset, 
         if (isPreset && currentTaken && record == first) left = &leftSynced_[presetIndex];
         else if (!isPreset && record < records) left = &leftSynced_[record];
         if (!left) continue;
-        DecodeSyncSaves(entry + 4, left->saves);
+        SyncSaves& saves = left->saves;
+        DecodeSyncSaves(entry + 4, saves);
+        // A range that comes back at sync off is one the host can move, as
+        // every range a program brings is.
+        for (int s = 0; s < kNumSliders; ++s)
+            if (HoldsSyncSave(saves.min[s]) && HoldsSyncSave(saves.max[s]))
+                MakeSliderRangeUsable(saves.min[s], saves.max[s]);
         left->held = true;
     }
 }

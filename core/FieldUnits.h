@@ -14,6 +14,10 @@
 namespace vyk {
 
 constexpr float kDefaultRate = 44100.0f;
+
+// A slider save of tempo sync holds a value unless it is the marker for
+// none (compared as an integer, as it has always been).
+inline bool HoldsSyncSave(float saved) { return TruncToInt32(saved) != int32_t(kSyncSavedNone); }
 constexpr float kDefaultTempo = 120.0f;
 // The tempos a host may give. An answer outside them (0, negative, not a
 // number, absurd) is no tempo; the instance counts at 120 until the host has

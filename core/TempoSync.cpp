@@ -23,10 +23,6 @@ constexpr int32_t kTimeInfoFlags = 0x0E00;  // position in quarters, tempo, bar 
 
 bool IsTempoSource(int16_t wave) { return (wave >= kWaveSine && wave <= kWaveSaw) || wave == kWaveSineLFO; }
 
-// A slider save holds a value unless it is the marker for none (compared as
-// an integer, as it has always been).
-bool HoldsValue(float saved) { return TruncToInt32(saved) != int32_t(kSyncSavedNone); }
-
 bool HoldsDescription(const char* saved) {
     return std::memcmp(saved, kSyncSavedDescNone, sizeof kSyncSavedDescNone) != 0;
 }
@@ -223,9 +219,9 @@ void AVyk::TempoSyncUndo() {
     }
     SettingsPanel& panel = p.panel;
     for (int s = 0; s < kNumSliders; ++s) {
-        if (HoldsValue(syncSavedMin[s])) panel.sliderMin[s] = syncSavedMin[s];
-        if (HoldsValue(syncSavedMax[s])) panel.sliderMax[s] = syncSavedMax[s];
-        if (HoldsValue(syncSavedCurrent[s])) panel.sliderCurrent[s] = syncSavedCurrent[s];
+        if (HoldsSyncSave(syncSavedMin[s])) panel.sliderMin[s] = syncSavedMin[s];
+        if (HoldsSyncSave(syncSavedMax[s])) panel.sliderMax[s] = syncSavedMax[s];
+        if (HoldsSyncSave(syncSavedCurrent[s])) panel.sliderCurrent[s] = syncSavedCurrent[s];
         if (HoldsDescription(syncSavedDesc[s])) std::memcpy(panel.kDescS[s], syncSavedDesc[s], kDescLen);
         // Every slider writes its links again, so the fields follow the
         // sliders from the next block on.
@@ -246,7 +242,7 @@ void AVyk::ToggleTempoSync() {
 void AVyk::UpdateTempoSyncUndoValues(int32_t s, int32_t field, int32_t m) {
     if (!IsValidSlider(s) || !IsValidModule(m)) return;
     TempoOperation op(*this);
-    if (!tempoSyncOn || !HoldsValue(syncSavedCurrent[s])) return;
+    if (!tempoSyncOn || !HoldsSyncSave(syncSavedCurrent[s])) return;
     ourSettingsRecord& p = *currentSettings;
     // Changes made while synced survive switching sync off, in the unit the
     // field had before.

@@ -988,15 +988,29 @@ TEST(TempoSync, TheWayBackFollowsTheSampleRate) {
 }
 
 // A time unit to give back that no time has is given back as ms.
-TEST(TempoSync, AWayBackFromAChunkGivesOnlyUnitsThatExist) {
+// A way back from a chunk gives only what a program may hold: a time unit no
+// time has comes back as ms, and a slider range whose span is beyond the
+// floats as one the host can move.
+TEST(TempoSync, AWayBackFromAChunkGivesOnlyWhatAProgramMayHold) {
     std::vector<uint8_t> chunk = SyncedProgramChunk(30);
     const size_t unit = sizeof(ChunkHeader) + offsetof(ourSettingsRecord, tcBtnUndo) + 2 * 1;
     ASSERT_EQ(chunk[unit + 1], 1);  // module 1's delay was in ms
     chunk[unit + 1] = 9;
+    // Slider A's saved range: -3.4e38 to 3.4e38.
+    const size_t entry = kPresetChunkSize + kSyncBlockHeaderBytes + 4;
+    const uint8_t lo[4] = {0xFF, 0x7F, 0xC9, 0x9E}, hi[4] = {0x7F, 0x7F, 0xC9, 0x9E};
+    std::memcpy(&chunk[entry], lo, 4);
+    std::memcpy(&chunk[entry + 4 * kNumSliders], hi, 4);
     Plugin q;
     ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
     q->ToggleTempoSync();
     EXPECT_EQ(q.program().tcBtn[1], kTimeUnitMs);
+    const SettingsPanel& panel = q.program().panel;
+    EXPECT_TRUE(std::isfinite(panel.sliderMax[0] - panel.sliderMin[0]));
+    q->setParameter(0, 0.0f);
+    const float bottom = panel.sliderCurrent[0];
+    q->setParameter(0, 1.0f);
+    EXPECT_LT(bottom, panel.sliderCurrent[0]);
 }
 
 // A chunk saved with SYNC off is as it always was; one whose sync block is
