@@ -40,6 +40,14 @@ inline uint16_t ReadBig16(const uint8_t* p) { return uint16_t((uint16_t(p[0]) <<
 inline uint32_t ReadBig32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
+inline void WriteBig16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v >> 8);
+    p[1] = uint8_t(v);
+}
+inline void WriteBig32(uint8_t* p, uint32_t v) {
+    WriteBig16(p, uint16_t(v >> 16));
+    WriteBig16(p + 2, uint16_t(v));
+}
 
 // Converts the numbers of one record that lie wholly within its first
 // `bytes` bytes (at most 2500). The block of time units and tempo-sync saves

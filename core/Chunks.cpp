@@ -1,6 +1,7 @@
 // Host chunks: the instance's state as a big-endian byte block, a program
 // (header + the current record) or a bank (header + the whole table).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -85,45 +86,22 @@ int32_t ReadHostInt32(const uint8_t* p) {
 
 void WriteHostInt32(uint8_t* p, int32_t v) { std::memcpy(p, &v, 4); }
 
-void WriteBig32(uint8_t* p, uint32_t v) {
-    v = SwapBig32(v);
-    std::memcpy(p, &v, 4);
-}
-
-void WriteBig16(uint8_t* p, uint16_t v) {
-    v = SwapBig16(v);
-    std::memcpy(p, &v, 2);
-}
-
-uint32_t FloatBitsOf(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, 4);
-    return bits;
-}
-
-float FloatFromBits(uint32_t bits) {
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-}
-
 // One SyncSaves in its chunk order: min, max, current, descriptions, entry
 // units, tempo. The same walk reads and writes.
-template <typename Visit>
-void WalkSyncSaves(SyncSaves& saves, Visit&& visit) {
-    for (float* values : {saves.min, saves.max, saves.current})
+template <typename Saves, typename Visit>
+void WalkSyncSaves(Saves& saves, Visit&& visit) {
+    for (auto* values : {saves.min, saves.max, saves.current})
         for (int s = 0; s < kNumSliders; ++s) visit(values[s]);
     visit(saves.desc);
     for (int m = 0; m < kNumModules; ++m) visit(saves.hzRpts[m]);
     visit(saves.tempo);
 }
 
-void EncodeSyncSaves(uint8_t* at, const SyncSaves& from) {
-    SyncSaves saves = from;
-    WalkSyncSaves(saves, [&](auto& v) {
-        using T = std::remove_reference_t<decltype(v)>;
+void EncodeSyncSaves(uint8_t* at, const SyncSaves& saves) {
+    WalkSyncSaves(saves, [&](const auto& v) {
+        using T = std::remove_cvref_t<decltype(v)>;
         if constexpr (std::is_same_v<T, float>) {
-            WriteBig32(at, FloatBitsOf(v));
+            WriteBig32(at, FloatBits(v));
             at += 4;
         } else if constexpr (std::is_same_v<T, int16_t>) {
             WriteBig16(at, uint16_t(v));
@@ -141,7 +119,7 @@ bool DecodeSyncSaves(const uint8_t* at, SyncSaves& to) {
     WalkSyncSaves(to, [&](auto& v) {
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_same_v<T, float>) {
-            v = FloatFromBits(ReadBig32(at));
+            v = std::bit_cast<float>(ReadBig32(at));
             finite = finite && std::isfinite(v);
             at += 4;
         } else if constexpr (std::is_same_v<T, int16_t>) {

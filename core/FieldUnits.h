@@ -14,10 +14,6 @@
 namespace vyk {
 
 constexpr float kDefaultRate = 44100.0f;
-
-// A slider save of tempo sync holds a value unless it is the marker for
-// none (compared as an integer, as it has always been).
-inline bool HoldsSyncSave(float saved) { return TruncToInt32(saved) != int32_t(kSyncSavedNone); }
 constexpr float kDefaultTempo = 120.0f;
 // The tempos a host may give. An answer outside them (0, negative, not a
 // number, absurd) is no tempo; the instance counts at 120 until the host has
@@ -33,6 +29,10 @@ inline bool IsSaneTempo(double tempo) { return tempo >= kMinTempo && tempo <= kM
 
 // Every tempo unit uses this; a tempo outside the sane range is 120.
 inline float EffectiveTempo(double tempo) { return IsSaneTempo(tempo) ? float(tempo) : kDefaultTempo; }
+
+// A slider save of tempo sync holds a value unless it is the marker for
+// none (compared as an integer, as it has always been).
+inline bool HoldsSyncSave(float saved) { return TruncToInt32(saved) != int32_t(kSyncSavedNone); }
 
 // A time in samples shown in milliseconds; the longest times end at the
 // largest float.

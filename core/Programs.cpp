@@ -266,8 +266,8 @@ void AVyk::FudgeSettingsValues() {
     UpdateSampleRateChange(currentSettings);
     CheckMaxDelayLimit();
 
+    auto isTimeUnit = [](int16_t unit) { return unit == kTimeUnitMs || unit == kTimeUnitTempo; };
     for (int m = 0; m < kNumModules; ++m) {
-        auto isTimeUnit = [](int16_t unit) { return unit == kTimeUnitMs || unit == kTimeUnitTempo; };
         if (!isTimeUnit(p.tcBtn[m])) p.tcBtn[m] = kTimeUnitMs;
         if (!wayBack) {
             p.freqUndo[m] = kUndoNone;

@@ -416,9 +416,6 @@ bool AVyk::SetSliderMax(int32_t slider, float value) {
 
 // ---- Block start --------------------------------------------------------------
 
-// Runs in the audio callback with stateLock already held: no allocation, no
-// output, no other lock. A new host tempo writes the sliders whose master is
-// in tempo units again, so the fields follow the song's tempo.
 bool AVyk::FollowsTempo(int32_t s) const {
     const ourSettingsRecord& p = *currentSettings;
     const int32_t master = p.panel.marked[s][0];
@@ -429,6 +426,9 @@ bool AVyk::FollowsTempo(int32_t s) const {
                                 (mf == kFieldTC && p.tcBtn[mm] == kTimeUnitTempo));
 }
 
+// Runs in the audio callback with stateLock already held: no allocation, no
+// output, no other lock. A new host tempo writes the sliders whose master is
+// in tempo units again, so the fields follow the song's tempo.
 void AVyk::UpdateParameters() {
     TempoOperation op(*this);
     const ourSettingsRecord& p = *currentSettings;

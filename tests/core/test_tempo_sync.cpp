@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/ChunkFiles.h"
 #include "tests/core/PluginFixture.h"
 
 using namespace vyk;
@@ -752,18 +753,12 @@ struct Belief {
     }
 };
 
-std::vector<uint8_t> SaveChunk(Plugin& p, bool program) {
-    void* data = nullptr;
-    const int32_t size = p->getChunk(&data, program);
-    return std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
-
 // A program chunk of the factory program, saved with SYNC on.
 std::vector<uint8_t> SyncedProgramChunk(int32_t program) {
     Plugin p;
     EXPECT_TRUE(p->loadpreset(program));
     p->ToggleTempoSync();
-    return SaveChunk(p, true);
+    return Save(p.fx.get(), true);
 }
 
 ourSettingsRecord FactoryProgram(int32_t program, float tempo, float rate = 44100.0f) {
@@ -828,11 +823,11 @@ TEST(TempoSync, EveryRoundTripGivesAProgramItsOwnRatesBack) {
                     case Trip::ProgramChunk:
                     case Trip::BankChunk:
                         ASSERT_TRUE(p->loadpreset(n));
-                        chunk = SaveChunk(p, trip == Trip::ProgramChunk);
+                        chunk = Save(p.fx.get(), trip == Trip::ProgramChunk);
                         break;
                     case Trip::BankLeftSynced:
                         p->ToggleTempoSync();
-                        chunk = SaveChunk(p, false);
+                        chunk = Save(p.fx.get(), false);
                         break;
                     }
                     belief.expectHeld(p, " in the first instance");
@@ -883,7 +878,7 @@ TEST(TempoSync, AnEditWhileSyncedIsKeptOnEveryWayBack) {
         ASSERT_TRUE(p->loadpreset(130));
         if (viaChunk) {
             ASSERT_TRUE(p->loadpreset(129));
-            chunk = SaveChunk(p, true);
+            chunk = Save(p.fx.get(), true);
         } else {
             p->ToggleTempoSync();
             ASSERT_TRUE(p->loadpreset(129));
@@ -921,7 +916,7 @@ TEST(TempoSync, AHostSendingItsValuesAgainIsNoEdit) {
             ASSERT_TRUE(p->loadpreset(n));
             p->ToggleTempoSync();
             for (int s = 0; s < kNumSliders; ++s) stored[s] = p->getParameter(s);
-            chunk = SaveChunk(p, false);
+            chunk = Save(p.fx.get(), false);
         }
         for (const Resend resend : {Resend::AsTold, Resend::ToSixDigits, Resend::BeforeTheChunk}) {
             SCOPED_TRACE(std::to_string(n) + " resent " + std::to_string(int(resend)));
@@ -957,7 +952,7 @@ TEST(TempoSync, AProgramBackFromElsewhereCountsInTheTempoOfNow) {
         p.block();
         const float multiple = p.program().panel.sliderCurrent[0];
         ASSERT_FLOAT_EQ(p.program().freq[0], multiple * 2.0f);  // x 120 / 60
-        std::vector<uint8_t> chunk = SaveChunk(p, true);
+        std::vector<uint8_t> chunk = Save(p.fx.get(), true);
         Plugin q;
         Plugin& at = viaChunk ? q : p;
         if (viaChunk) {
@@ -1020,11 +1015,11 @@ TEST(TempoSync, AWayBackFromAChunkGivesOnlyWhatAProgramMayHold) {
 TEST(TempoSync, AChunkWithoutAUsableSyncBlockLoadsAsAlways) {
     Plugin p;
     ASSERT_TRUE(p->loadpreset(129));
-    EXPECT_EQ(SaveChunk(p, true).size(), size_t(kPresetChunkSize));
-    EXPECT_EQ(SaveChunk(p, false).size(), size_t(kBankChunkSize));
+    EXPECT_EQ(Save(p.fx.get(), true).size(), size_t(kPresetChunkSize));
+    EXPECT_EQ(Save(p.fx.get(), false).size(), size_t(kBankChunkSize));
     p->ToggleTempoSync();
     const ourSettingsRecord synced = p.program();
-    const std::vector<uint8_t> good = SaveChunk(p, true);
+    const std::vector<uint8_t> good = Save(p.fx.get(), true);
     ASSERT_EQ(good.size(), size_t(kPresetChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
 
     const size_t block = kPresetChunkSize, entry = block + kSyncBlockHeaderBytes;
@@ -1078,7 +1073,7 @@ TEST(TempoSync, ASyncedDelayFitsTheDelayMemory) {
         EXPECT_EQ(r.tcBtn[m], kTimeUnitTempo);
         EXPECT_LE(r.TC[m], limit);
     }
-    const std::vector<uint8_t> chunk = SaveChunk(p, true);
+    const std::vector<uint8_t> chunk = Save(p.fx.get(), true);
     Plugin q;
     ASSERT_EQ(q->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
     EXPECT_EQ(FirstDifference(q.program(), p.program()), -1);

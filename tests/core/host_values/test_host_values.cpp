@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/core/CallbackAllocations.h"
+#include "tests/core/ChunkFiles.h"
 #include "tests/core/LegacyFiles.h"
 #include "tests/core/PluginFixture.h"
 #include "tests/core/TempDir.h"
@@ -153,13 +154,6 @@ FieldRef Master(AVyk& fx, int32_t slider) {
     return fields.count > 0 && fields.item[0].master ? fields.item[0] : FieldRef{-1, 0, false};
 }
 
-std::vector<uint8_t> Save(AVyk& fx, bool program) {
-    void* data = nullptr;
-    const int32_t size = fx.getChunk(&data, program);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    return size > 0 && bytes ? std::vector<uint8_t>(bytes, bytes + size) : std::vector<uint8_t>();
-}
-
 // Each test starts counting afresh.
 class HostValues : public testing::Test {
 protected:
@@ -182,9 +176,9 @@ TEST_F(HostValues, EveryChangeReachesAHostThatOnlyListensToAutomation) {
     {
         Plugin other;
         other->setProgram(250);
-        programChunk = Save(*other.fx, true);
+        programChunk = Save(other.fx.get(), true);
         other->setProgram(40);
-        bankChunk = Save(*other.fx, false);
+        bankChunk = Save(other.fx.get(), false);
     }
 
     struct Step {
@@ -361,7 +355,7 @@ TEST_F(HostValues, AHostThatCallsBackFromInsideTheNotification) {
     {
         Plugin other;
         other->setProgram(250);
-        chunk = Save(*other.fx, true);
+        chunk = Save(other.fx.get(), true);
     }
     struct Reaction {
         const char* what;
@@ -549,7 +543,7 @@ TEST_F(HostValues, AParameterMeansTheSameAfterASaveAndReload) {
         c.more(*a.fx);
         float before[kNumSliders];
         for (int s = 0; s < kNumSliders; ++s) before[s] = a->getParameter(s);
-        const std::vector<uint8_t> chunk = Save(*a.fx, true);
+        const std::vector<uint8_t> chunk = Save(a.fx.get(), true);
 
         Plugin b;
         ASSERT_EQ(b->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
