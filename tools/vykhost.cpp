@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sndfile.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -30,6 +32,7 @@
 #include "tools/EditorWindow.h"
 #include "tools/GuiHost.h"
 #include "tools/HostLoader.h"
+#include "tools/OutputFile.h"
 
 namespace {
 
@@ -43,14 +46,21 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr double kMinTempo = 1.0;  // beats per minute
 constexpr double kMaxTempo = 1000.0;
+// The longest tail render adds of its own: the plug-in's, or the host's
+// for a plug-in that leaves it to the host; --tail may ask for more.
 constexpr double kMaxTailSeconds = 60.0;
+constexpr double kMaxAskedTailSeconds = 600.0;
+// The host's tail ends once the output has stayed at or below kSilence
+// (-120 dBFS, far below anything heard) for kSilentSeconds.
+constexpr float kSilence = 1e-6f;
+constexpr double kSilentSeconds = 2.0;
 // A WAV file counts its data in 32 bits.
 constexpr uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 4096;
 
 const char* const kUsage =
     "usage: vykhost info PLUGIN\n"
     "       vykhost render PLUGIN IN.wav OUT.wav [--program N|NAME] [--program-chunk FILE] [--param I=V]...\n"
-    "                      [--block N] [--rate HZ] [--tempo BPM]\n"
+    "                      [--block N] [--rate HZ] [--tempo BPM] [--tail S]\n"
     "       vykhost chunk save|load PLUGIN FILE [--program]\n"
     "       vykhost export PLUGIN [--program N|NAME]\n"
     "       vykhost gui PLUGIN [--program N|NAME] [--screenshot OUT.png [--after MS]] [--save-program FILE]\n"
@@ -59,7 +69,9 @@ const char* const kUsage =
     "       vykhost gen OUT.wav [--seconds S] [--rate HZ]\n";
 
 const char* const kHelp =
-    "Loads a VST 2.4 effect (.so) and drives it as a host does.\n"
+    "Loads a VST 2.4 effect (.so) and drives it as a host does. An output file\n"
+    "appears only when complete, keeping the mode of the file it replaces (a link\n"
+    "is followed); a device or FIFO is written to, never replaced.\n"
     "\n"
     "info PLUGIN\n"
     "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
@@ -68,9 +80,10 @@ const char* const kHelp =
     "render PLUGIN IN.wav OUT.wav [options]\n"
     "    Renders IN (any format libsndfile reads, mono or stereo; mono feeds both\n"
     "    inputs) through the plug-in in blocks and writes OUT as a 32-bit float WAV\n"
-    "    of IN's length plus the plug-in's tail. The tail is the plug-in's answer\n"
-    "    after the input has been rendered, capped at 60 seconds; an answer of 0\n"
-    "    adds no tail.\n"
+    "    of IN's length plus a tail. The tail is the plug-in's answer after the\n"
+    "    input has been rendered, capped at 60 seconds; an answer of 0 leaves it to\n"
+    "    the host, which goes on until the output has stayed at or below -120 dBFS\n"
+    "    for 2 seconds, also capped at 60 seconds.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
     "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
@@ -81,6 +94,8 @@ const char* const kHelp =
     "                      1000 to 768000 (default: IN's rate; nothing is resampled)\n"
     "    --tempo BPM       answer the plug-in's time requests with this tempo, 1 to\n"
     "                      1000 (default: no answer, as a host without a transport)\n"
+    "    --tail S          a tail of S seconds, 0 (none) to 600, whatever the\n"
+    "                      plug-in answers\n"
     "\n"
     "chunk save PLUGIN FILE [--program]\n"
     "    Writes the plug-in's bank chunk (or with --program the current program's\n"
@@ -92,8 +107,8 @@ const char* const kHelp =
     "export PLUGIN [--program N|NAME]\n"
     "    Development aid for Vykarion only: selects the program (default: the one\n"
     "    the plug-in starts with) and has the plug-in write it as factory-bank\n"
-    "    source to a file in the home folder; the plug-in names the file on\n"
-    "    standard error.\n"
+    "    source to a file in the home folder, and names the file; it fails when\n"
+    "    the plug-in wrote no whole file.\n"
     "\n"
     "gui PLUGIN [options]\n"
     "    Opens the plug-in's editor in a window of its own on the X display and\n"
@@ -165,15 +180,13 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-// ---- output files that appear only when complete ----
+// ---- output files ----
 
-// The one temporary file of this process, removed if a signal ends it.
-char gTempPath[4096];
-volatile sig_atomic_t gTempActive = 0;
 struct sigaction gOldActions[NSIG];
 
+// A temporary output file must not outlive the process.
 void onFatalSignal(int sig, siginfo_t* info, void* context) {
-    if (gTempActive) unlink(gTempPath);
+    vykhost::RemoveTemporaryOutputs();
     const struct sigaction& old = gOldActions[sig];
     if ((old.sa_flags & SA_SIGINFO) && old.sa_sigaction) {
         old.sa_sigaction(sig, info, context);
@@ -185,7 +198,7 @@ void onFatalSignal(int sig, siginfo_t* info, void* context) {
 }
 
 void installSignalCleanup() {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         struct sigaction sa {};
         sa.sa_sigaction = onFatalSignal;
         sa.sa_flags = SA_SIGINFO | SA_RESETHAND;
@@ -196,78 +209,7 @@ void installSignalCleanup() {
     }
 }
 
-class TempOutput {
-public:
-    TempOutput() = default;
-    TempOutput(const TempOutput&) = delete;
-    TempOutput& operator=(const TempOutput&) = delete;
-    ~TempOutput() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!temp_.empty()) discard();
-    }
-
-    bool create(const std::string& target, std::string* error) {
-        target_ = target;
-        const size_t slash = target.rfind('/');
-        const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-        if (base.empty()) {
-            *error = target + ": not a file name";
-            return false;
-        }
-        std::string pattern = dir + "." + base + ".XXXXXX";
-        if (pattern.size() >= sizeof gTempPath) {
-            *error = target + ": name too long";
-            return false;
-        }
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        fd_ = mkstemp(name.data());
-        if (fd_ < 0) {
-            *error = target + ": cannot write (" + strerror(errno) + ")";
-            return false;
-        }
-        temp_ = name.data();
-        memcpy(gTempPath, temp_.c_str(), temp_.size() + 1);
-        gTempActive = 1;
-        return true;
-    }
-
-    int fd() const { return fd_; }
-    // The temporary file's name, for a writer that opens it by name.
-    const std::string& path() const { return temp_; }
-
-    bool commit(std::string* error) {
-        // mkstemp's 0600 would make the result private; give it what a new
-        // file gets.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd_, 0666 & ~mask);
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -1;
-        if (!closed || rename(temp_.c_str(), target_.c_str()) != 0) {
-            *error = target_ + ": cannot write (" + strerror(errno) + ")";
-            discard();
-            return false;
-        }
-        temp_.clear();
-        gTempActive = 0;
-        return true;
-    }
-
-private:
-    void discard() {
-        gTempActive = 0;
-        unlink(temp_.c_str());
-        temp_.clear();
-    }
-
-    std::string target_;
-    std::string temp_;
-    int fd_ = -1;
-};
-
-// A 32-bit float WAV written through a TempOutput.
+// A 32-bit float WAV written through an OutputFile.
 class WavWriter {
 public:
     WavWriter() = default;
@@ -277,22 +219,26 @@ public:
         if (file_) sf_close(file_);
     }
 
-    bool open(const std::string& path, int rate, int channels, std::string* error) {
-        if (!temp_.create(path, error)) return false;
+    // Finds where the output goes; the format follows in start().
+    bool open(const std::string& path, std::string* error) {
+        path_ = path;
+        return out_.open(path, error);
+    }
+
+    bool start(int rate, int channels, std::string* error) {
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
         info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        file_ = sf_open_fd(temp_.fd(), SFM_WRITE, &info, SF_FALSE);
+        file_ = sf_open_fd(out_.fd(), SFM_WRITE, &info, SF_FALSE);
         if (!file_) {
-            *error = path + ": cannot write audio (" + sf_strerror(nullptr) + ")";
+            *error = path_ + ": cannot write audio (" + sf_strerror(nullptr) + ")";
             return false;
         }
         // The PEAK chunk carries the time of writing; without it the same
         // render gives the same file.
         sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
         channels_ = channels;
-        path_ = path;
         return true;
     }
 
@@ -316,32 +262,16 @@ public:
             *error = path_ + ": cannot write audio (" + sf_error_number(r) + ")";
             return false;
         }
-        return temp_.commit(error);
+        return out_.commit(error);
     }
 
 private:
-    TempOutput temp_;
+    vykhost::OutputFile out_;
     SNDFILE* file_ = nullptr;
     int channels_ = 0;
     uint64_t written_ = 0;
     std::string path_;
 };
-
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data, std::string* error) {
-    TempOutput out;
-    if (!out.create(path, error)) return false;
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(out.fd(), data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            *error = path + ": cannot write (" + strerror(errno) + ")";
-            return false;
-        }
-        done += size_t(n);
-    }
-    return out.commit(error);
-}
 
 // A regular file that exists, or why not.
 bool checkInputFile(const std::string& path, std::string* error) {
@@ -405,27 +335,64 @@ bool parseNumber(const std::string& text, double min, double max, double* out) {
     return true;
 }
 
-// Positional words and --options of one subcommand. Options take their
-// value as the next word or after '='.
+// The options of each command: those that take a value, then those that
+// do not.
+struct CommandOptions {
+    const char* command;
+    std::vector<std::string> valued;
+    std::vector<std::string> flags;
+};
+
+const CommandOptions kCommandOptions[] = {
+    {"info", {}, {}},
+    {"render", {"--program", "--program-chunk", "--param", "--block", "--rate", "--tempo", "--tail"}, {}},
+    {"chunk", {}, {"--program"}},
+    {"export", {"--program"}, {}},
+    {"gui", {"--program", "--screenshot", "--after", "--save-program", "--control"}, {"--audio", "--host-keys"}},
+    {"picture", {"--program", "--program-chunk", "--page"}, {}},
+    {"gen", {"--seconds", "--rate"}, {}},
+};
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Positional words and options of one command. Options take their value as
+// the next word or after '='.
 struct Args {
+    std::string command;
     std::vector<std::string> positional;
+    std::vector<std::string> afterFlag;  // per positional word: the flag just before it, or ""
     std::vector<std::pair<std::string, std::string>> options;
 };
 
-// `valued` lists the options that take a value, `flags` those that do not.
-bool splitArgs(const std::vector<std::string>& words, const std::vector<std::string>& valued,
-               const std::vector<std::string>& flags, Args* args, std::string* error) {
+// Any word that starts with '-' (but "-" alone) is an option, and only the
+// command's own are taken.
+bool splitArgs(const char* command, const std::vector<std::string>& words, Args* args, std::string* error) {
+    const CommandOptions* own = nullptr;
+    for (const CommandOptions& c : kCommandOptions)
+        if (strcmp(c.command, command) == 0) own = &c;
+    args->command = command;
+    std::string lastFlag;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (w.size() < 2 || w.compare(0, 2, "--") != 0) {
+        if (w.size() < 2 || w[0] != '-') {
             args->positional.push_back(w);
+            args->afterFlag.push_back(lastFlag);
+            lastFlag.clear();
             continue;
         }
+        lastFlag.clear();
         const size_t eq = w.find('=');
         const std::string name = w.substr(0, eq);
-        if (std::find(flags.begin(), flags.end(), name) != flags.end() && eq == std::string::npos) {
+        if (listed(own->flags, name)) {
+            if (eq != std::string::npos) {
+                *error = name + " takes no value ('" + w + "')";
+                return false;
+            }
             args->options.emplace_back(name, "");
-        } else if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
+            lastFlag = name;
+        } else if (listed(own->valued, name)) {
             if (eq != std::string::npos) {
                 args->options.emplace_back(name, w.substr(eq + 1));
             } else if (i + 1 < words.size()) {
@@ -435,11 +402,27 @@ bool splitArgs(const std::vector<std::string>& words, const std::vector<std::str
                 return false;
             }
         } else {
+            for (const CommandOptions& c : kCommandOptions)
+                if (listed(c.valued, name) || listed(c.flags, name)) {
+                    *error = name + " is not an option of " + command;
+                    return false;
+                }
             *error = "unknown option '" + w + "'";
             return false;
         }
     }
     return true;
+}
+
+// The usage error of a command that takes `count` positional words: the
+// first word too many, named, when there are more; else `usage`.
+std::string wrongWords(const Args& args, size_t count, const std::string& usage) {
+    if (args.positional.size() <= count) return usage;
+    for (size_t i = 0; i < args.positional.size(); ++i)
+        if (!args.afterFlag[i].empty())
+            return "'" + args.positional[i] + "' is one word too many: " + args.command + "'s " + args.afterFlag[i] +
+                   " takes no value";
+    return "'" + args.positional[count] + "' is one word too many (" + usage + ")";
 }
 
 std::unique_ptr<HostedPlugin> loadPlugin(const std::string& path, std::string* error) {
@@ -520,8 +503,8 @@ void printParameters(const HostedPlugin& plugin) {
 int cmdInfo(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {}, {}, &args, &error)) return usageError(error);
-    if (args.positional.size() != 1) return usageError("info takes one plug-in file");
+    if (!splitArgs("info", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError(wrongWords(args, 1, "info takes one plug-in file"));
     auto plugin = loadPlugin(args.positional[0], &error);
     if (!plugin) return fail(error);
     plugin->setSampleRate(44100.0f);
@@ -653,10 +636,36 @@ float FinitePeak(const float* src, int32_t n, uint32_t* over) {
 struct RenderOptions {
     std::optional<std::string> program;
     std::optional<std::string> programChunk;
-    std::vector<std::pair<int32_t, float>> params;
+    std::vector<std::pair<std::string, float>> params;  // the number as given, checked once the plug-in is loaded
     int32_t block = kDefaultBlock;
-    int rate = 0;                 // 0: the input file's
-    std::optional<double> tempo;  // none: the time request gets no answer
+    int rate = 0;                       // 0: the input file's
+    std::optional<double> tempo;        // none: the time request gets no answer
+    std::optional<double> tailSeconds;  // none: the plug-in's tail, or the host's
+};
+
+// How many frames at the end of the output have been silent on every
+// channel, for the tail of a plug-in that leaves it to the host.
+class SilenceWatch {
+public:
+    explicit SilenceWatch(int64_t wanted) : wanted_(wanted) {}
+    bool reached() const { return run_ >= wanted_; }
+    // Takes the first `n` frames of the block's outputs; answers how many
+    // of them made the silence long enough, or -1 when they did not.
+    int32_t take(AudioBlock& block, int32_t n) {
+        int32_t enough = -1;
+        for (int32_t i = 0; i < n; ++i) {
+            bool silent = true;
+            for (int32_t c = 0; c < block.numOutputs() && silent; ++c)
+                silent = std::fabs(block.output(c)[i]) <= kSilence;  // not so for NaN
+            run_ = silent ? run_ + 1 : 0;
+            if (run_ == wanted_ && enough < 0) enough = i + 1;
+        }
+        return enough;
+    }
+
+private:
+    int64_t wanted_;
+    int64_t run_ = 0;
 };
 
 // A program number, or the first program whose name is exactly `wanted`.
@@ -685,10 +694,8 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
 int cmdRender(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--program-chunk", "--param", "--block", "--rate", "--tempo"}, {}, &args,
-                   &error))
-        return usageError(error);
-    if (args.positional.size() != 3) return usageError("render takes PLUGIN IN.wav OUT.wav");
+    if (!splitArgs("render", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 3) return usageError(wrongWords(args, 3, "render takes PLUGIN IN.wav OUT.wav"));
     const std::string& pluginPath = args.positional[0];
     const std::string& inPath = args.positional[1];
     const std::string& outPath = args.positional[2];
@@ -706,6 +713,12 @@ int cmdRender(const std::vector<std::string>& words) {
                 return usageError("bad tempo '" + value + "' (" + std::to_string(int(kMinTempo)) + " to " +
                                   std::to_string(int(kMaxTempo)) + " beats per minute)");
             opt.tempo = bpm;
+        } else if (name == "--tail") {
+            double seconds;
+            if (!parseNumber(value, 0.0, kMaxAskedTailSeconds, &seconds))
+                return usageError("bad tail '" + value + "' (0 to " + std::to_string(int(kMaxAskedTailSeconds)) +
+                                  " seconds)");
+            opt.tailSeconds = seconds;
         } else if (name == "--block") {
             if (!parseInteger(value, 1, kMaxBlock, &n))
                 return usageError("bad block size '" + value + "' (1 to " + std::to_string(kMaxBlock) + ")");
@@ -717,11 +730,17 @@ int cmdRender(const std::vector<std::string>& words) {
             opt.rate = int(n);
         } else if (name == "--param") {
             const size_t eq = value.find('=');
+            if (eq == std::string::npos) return usageError("bad parameter '" + value + "' (I=V with V from 0 to 1)");
+            const std::string index = value.substr(0, eq), number = value.substr(eq + 1);
+            // Any whole number is an index; whether the plug-in has it is
+            // known once it is loaded.
+            if (index.empty() || index.find_first_not_of("0123456789", index[0] == '-' ? 1 : 0) != std::string::npos ||
+                index == "-")
+                return usageError("bad parameter '" + value + "' ('" + index + "' is no parameter number)");
             double v;
-            if (eq == std::string::npos || !parseInteger(value.substr(0, eq), 0, vykhost::kMaxCount, &n) ||
-                !parseNumber(value.substr(eq + 1), 0.0, 1.0, &v))
-                return usageError("bad parameter '" + value + "' (I=V with V from 0 to 1)");
-            opt.params.emplace_back(int32_t(n), float(v));
+            if (!parseNumber(number, 0.0, 1.0, &v))
+                return usageError("bad parameter value '" + number + "' in '" + value + "' (0 to 1)");
+            opt.params.emplace_back(index, float(v));
         }
     }
 
@@ -744,10 +763,14 @@ int cmdRender(const std::vector<std::string>& words) {
     if (!plugin->canProcess()) return fail(pluginPath + ": the plug-in has no process routine");
     const int32_t numOutputs = plugin->effect()->numOutputs;
     if (numOutputs < 1) return fail(pluginPath + ": the plug-in has no outputs");
-    for (const auto& [index, value] : opt.params)
-        if (index >= plugin->numParams())
-            return fail("bad parameter " + std::to_string(index) + " (the plug-in has parameters 0 to " +
+    std::vector<std::pair<int32_t, float>> params;
+    for (const auto& [index, value] : opt.params) {
+        long long n;
+        if (!parseInteger(index, 0, plugin->numParams() - 1LL, &n))
+            return fail("bad parameter " + index + " (the plug-in has parameters 0 to " +
                         std::to_string(plugin->numParams() - 1) + ")");
+        params.emplace_back(int32_t(n), value);
+    }
     int32_t program = -1;
     if (opt.program && !findProgram(*plugin, *opt.program, &program, &error)) return fail(error);
 
@@ -760,12 +783,12 @@ int cmdRender(const std::vector<std::string>& words) {
     if (program >= 0) plugin->setProgram(program);
     if (opt.programChunk && plugin->setChunk(programChunk, true) == 0)
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *opt.programChunk);
-    for (const auto& [index, value] : opt.params) plugin->setParameter(index, value);
-    plugin->resume();
-    plugin->startProcess();
+    for (const auto& [index, value] : params) plugin->setParameter(index, value);
 
     WavWriter out;
-    if (!out.open(outPath, rate, numOutputs, &error)) return fail(error);
+    if (!out.open(outPath, &error) || !out.start(rate, numOutputs, &error)) return fail(error);
+    plugin->resume();
+    plugin->startProcess();
 
     AudioBlock block(plugin->effect()->numInputs, numOutputs, opt.block);
     const int inChannels = inInfo.channels;
@@ -776,6 +799,8 @@ int cmdRender(const std::vector<std::string>& words) {
     std::vector<float> outFrames(size_t(chunk) * size_t(numOutputs));
     int64_t inputLength = 0, tailLength = 0, nonFinite = 0;
     float peak = 0.0f;
+    SilenceWatch watch(std::llround(kSilentSeconds * rate));
+    bool silentEnough = false;
 
     // One block: `n` frames of interleaved input at frame `at` of inFrames,
     // its output to the same frames of outFrames.
@@ -794,43 +819,69 @@ int cmdRender(const std::vector<std::string>& words) {
         } else {
             for (int32_t c = 0; c < numOutputs; ++c) Scatter(block.output(c), dst + c, numOutputs, n);
         }
-        for (int32_t c = 0; c < numOutputs; ++c) {
-            uint32_t over = 0;
-            peak = std::max(peak, FinitePeak(block.output(c), n, &over));
-            nonFinite += over;
-        }
     };
-    // `frames` frames of input in inFrames, in blocks, then written.
-    auto runChunk = [&](int32_t frames) -> bool {
-        for (int32_t at = 0; at < frames; at += opt.block) runBlock(at, std::min(opt.block, frames - at));
-        return out.write(outFrames.data(), frames, &error);
+    // `frames` frames of input in inFrames, in blocks, then written; with
+    // `untilSilent` only up to the frame that made the silence long enough.
+    // The frames written, or -1 when writing failed.
+    auto runChunk = [&](int32_t frames, bool untilSilent) -> int32_t {
+        int32_t kept = 0;
+        for (int32_t at = 0; at < frames && !silentEnough; at += opt.block) {
+            const int32_t n = std::min(opt.block, frames - at);
+            runBlock(at, n);
+            const int32_t enough = watch.take(block, n);
+            silentEnough = untilSilent && enough >= 0;
+            const int32_t used = silentEnough ? enough : n;
+            for (int32_t c = 0; c < numOutputs; ++c) {
+                uint32_t over = 0;
+                peak = std::max(peak, FinitePeak(block.output(c), used, &over));
+                nonFinite += over;
+            }
+            kept = at + used;
+        }
+        return out.write(outFrames.data(), kept, &error) ? kept : -1;
     };
 
     for (;;) {
         const sf_count_t n = sf_readf_float(in, inFrames.data(), chunk);
         if (n <= 0) break;
-        if (!runChunk(int32_t(n))) return fail(error);
+        if (runChunk(int32_t(n), false) < 0) return fail(error);
         inputLength += n;
     }
     if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
 
-    // The tail as the plug-in sees it now that the input has gone through.
+    // The tail: as asked, else the plug-in's as it sees it now that the
+    // input has gone through; a plug-in that answers 0 leaves it to the
+    // host, which goes on until the output has been silent for a while.
     const int64_t maxTail = int64_t(kMaxTailSeconds * rate);
-    tailLength = std::clamp<int64_t>(plugin->tailSize(), 0, maxTail);
+    int64_t tailLimit = 0;
+    bool untilSilent = false;
+    if (opt.tailSeconds) {
+        tailLimit = std::llround(*opt.tailSeconds * rate);
+    } else if (const intptr_t answer = plugin->tailSize(); answer == 0) {
+        untilSilent = true;
+        tailLimit = maxTail;
+        silentEnough = watch.reached();
+    } else {
+        tailLimit = std::clamp<int64_t>(answer, 0, maxTail);
+    }
     std::fill(inFrames.begin(), inFrames.end(), 0.0f);
-    for (int64_t done = 0; done < tailLength;) {
-        const int32_t n = int32_t(std::min<int64_t>(chunk, tailLength - done));
-        if (!runChunk(n)) return fail(error);
-        done += n;
+    while (tailLength < tailLimit && !silentEnough) {
+        const int32_t kept = runChunk(int32_t(std::min<int64_t>(chunk, tailLimit - tailLength)), untilSilent);
+        if (kept < 0) return fail(error);
+        tailLength += kept;
     }
     plugin->stopProcess();
     plugin->suspend();
     plugin.reset();
 
     if (!out.finish(&error)) return fail(error);
-    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail), peak %.6g\n", printable(outPath).c_str(),
+    const std::string tailKind =
+        !untilSilent   ? ""
+        : silentEnough ? " until silent"
+                       : "; still sounding at the host's cap of " + std::to_string(int(kMaxTailSeconds)) + " s";
+    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail%s), peak %.6g\n", printable(outPath).c_str(),
            int(numOutputs), rate, static_cast<long long>(inputLength) + static_cast<long long>(tailLength),
-           static_cast<long long>(inputLength), static_cast<long long>(tailLength), double(peak));
+           static_cast<long long>(inputLength), static_cast<long long>(tailLength), tailKind.c_str(), double(peak));
     if (nonFinite > 0)
         fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",
                 static_cast<long long>(nonFinite));
@@ -842,9 +893,9 @@ int cmdRender(const std::vector<std::string>& words) {
 int cmdChunk(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {}, {"--program"}, &args, &error)) return usageError(error);
+    if (!splitArgs("chunk", words, &args, &error)) return usageError(error);
     if (args.positional.size() != 3 || (args.positional[0] != "save" && args.positional[0] != "load"))
-        return usageError("chunk takes save|load PLUGIN FILE");
+        return usageError(wrongWords(args, 3, "chunk takes save|load PLUGIN FILE"));
     const bool save = args.positional[0] == "save";
     const std::string& pluginPath = args.positional[1];
     const std::string& file = args.positional[2];
@@ -863,7 +914,7 @@ int cmdChunk(const std::vector<std::string>& words) {
 
     if (save) {
         if (!plugin->getChunk(program, &data, &error)) return fail(pluginPath + ": " + error);
-        if (!writeFileAtomically(file, data, &error)) return fail(error);
+        if (!vykhost::WriteOutputFile(file, data, &error)) return fail(error);
         printf("%s: %s chunk of %zu bytes\n", printable(file).c_str(), what, data.size());
         return 0;
     }
@@ -876,11 +927,53 @@ int cmdChunk(const std::vector<std::string>& words) {
 
 // ---- export ----
 
+// What runs in `action` writes to standard error, kept apart; "" when it
+// cannot be kept apart.
+std::string standardErrorOf(const std::function<void()>& action) {
+    fflush(stderr);
+    const int capture = memfd_create("vykhost-stderr", MFD_CLOEXEC);
+    const int saved = capture >= 0 ? dup(STDERR_FILENO) : -1;
+    if (saved < 0 || dup2(capture, STDERR_FILENO) < 0) {
+        if (capture >= 0) close(capture);
+        if (saved >= 0) close(saved);
+        action();
+        return "";
+    }
+    action();
+    fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    lseek(capture, 0, SEEK_SET);
+    while ((n = read(capture, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) text.append(buffer, size_t(n));
+    close(capture);
+    return text;
+}
+
+// Whether the export file at `path` is whole: a regular file that ends as
+// every export does (the plug-in does not check its writes).
+bool exportIsWhole(const std::string& path) {
+    static const char kEnd[] = "presetcount++;\n\n";
+    constexpr size_t kEndSize = sizeof kEnd - 1;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st;
+    char end[kEndSize];
+    const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= off_t(kEndSize) &&
+                       pread(fd, end, kEndSize, st.st_size - off_t(kEndSize)) == ssize_t(kEndSize) &&
+                       memcmp(end, kEnd, kEndSize) == 0;
+    close(fd);
+    return whole;
+}
+
 int cmdExport(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program"}, {}, &args, &error)) return usageError(error);
-    if (args.positional.size() != 1) return usageError("export takes one plug-in file");
+    if (!splitArgs("export", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError(wrongWords(args, 1, "export takes one plug-in file"));
     const std::string& pluginPath = args.positional[0];
     auto plugin = loadVykarion(pluginPath, "exports programs", &error);
     if (!plugin) return fail(error);
@@ -890,9 +983,44 @@ int cmdExport(const std::vector<std::string>& words) {
         if (!findProgram(*plugin, option.second, &program, &error)) return fail(error);
         plugin->setProgram(program);
     }
-    if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram) != 1)
-        return fail(pluginPath + ": the plug-in did not take the export request");
-    printf("exported program %d \"%s\"\n", int(plugin->getProgram()), shown(plugin->programName()).c_str());
+    // The plug-in names the file it wrote, or the one it could not open, on
+    // standard error; that is how the host knows what became of the export.
+    intptr_t taken = 0;
+    const std::string said = standardErrorOf(
+        [&] { taken = plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram); });
+    static const char kWriting[] = "Writing preset to ";
+    static const char kUnable[] = "Unable to open ";
+    static const char kUnableEnd[] = " for writing";
+    std::string written, unwritable;
+    for (size_t at = 0; at < said.size();) {
+        const size_t end = std::min(said.find('\n', at), said.size());
+        const std::string line = said.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(kWriting, 0) == 0) {
+            written = line.substr(sizeof kWriting - 1);
+        } else if (line.rfind(kUnable, 0) == 0 && line.size() > sizeof kUnable - 1 + sizeof kUnableEnd - 1 &&
+                   line.compare(line.size() - (sizeof kUnableEnd - 1), std::string::npos, kUnableEnd) == 0) {
+            unwritable = line.substr(sizeof kUnable - 1, line.size() - (sizeof kUnable - 1) - (sizeof kUnableEnd - 1));
+        } else {
+            fprintf(stderr, "%s\n", line.c_str());  // not ours to hide
+        }
+    }
+    if (taken != 1) return fail(pluginPath + ": the plug-in did not take the export request");
+    if (!unwritable.empty()) {
+        const size_t slash = unwritable.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : unwritable.substr(0, std::max<size_t>(slash, 1));
+        struct stat st;
+        const std::string why = stat(folder.c_str(), &st) != 0             ? folder + ": " + strerror(errno) + "; "
+                                : !S_ISDIR(st.st_mode)                     ? folder + ": not a folder; "
+                                : access(folder.c_str(), W_OK | X_OK) != 0 ? folder + ": " + strerror(errno) + "; "
+                                                                           : "";
+        return fail("the program was not exported (" + why + "the plug-in could not open " + unwritable +
+                    " for writing)");
+    }
+    if (written.empty()) return fail(pluginPath + ": the plug-in did not say where it exported the program");
+    if (!exportIsWhole(written)) return fail(written + ": the plug-in wrote an incomplete export");
+    printf("exported program %d \"%s\" to %s\n", int(plugin->getProgram()), shown(plugin->programName()).c_str(),
+           printable(written).c_str());
     return 0;
 }
 
@@ -992,9 +1120,7 @@ cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-bool writePng(const std::string& path, cairo_surface_t* image, std::string* error) {
-    TempOutput out;
-    if (!out.create(path, error)) return false;
+bool writePng(vykhost::OutputFile& out, const std::string& path, cairo_surface_t* image, std::string* error) {
     int fd = out.fd();
     if (cairo_surface_write_to_png_stream(image, writeToFd, &fd) != CAIRO_STATUS_SUCCESS) {
         *error = path + ": cannot write (" + strerror(errno) + ")";
@@ -1006,10 +1132,8 @@ bool writePng(const std::string& path, cairo_surface_t* image, std::string* erro
 int cmdGui(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--screenshot", "--after", "--save-program", "--control"},
-                   {"--audio", "--host-keys"}, &args, &error))
-        return usageError(error);
-    if (args.positional.size() != 1) return usageError("gui takes one plug-in file");
+    if (!splitArgs("gui", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError(wrongWords(args, 1, "gui takes one plug-in file"));
     std::optional<std::string> program, screenshot, saveProgram, control;
     long long afterMs = -1;
     bool playing = false, hostKeys = false;
@@ -1038,6 +1162,11 @@ int cmdGui(const std::vector<std::string>& words) {
         if (!findProgram(*plugin, *program, &number, &error)) return fail(error);
         plugin->setProgram(number);
     }
+    // Where the session's results go is settled before it starts, so that
+    // no edits are lost to an output that cannot be written.
+    vykhost::OutputFile screenshotOut, programOut;
+    if (screenshot && !screenshotOut.open(*screenshot, &error)) return fail(error);
+    if (saveProgram && !programOut.open(*saveProgram, &error)) return fail(error);
     // The audio plays before the editor opens and until it has closed, as
     // in a host whose transport runs.
     std::unique_ptr<vykhost::AudioThread> audio;
@@ -1071,7 +1200,7 @@ int cmdGui(const std::vector<std::string>& words) {
     if (!ran) return fail(error);
     if (shot) {
         const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
-        const bool written = writePng(*screenshot, shot, &error);
+        const bool written = writePng(screenshotOut, *screenshot, shot, &error);
         cairo_surface_destroy(shot);
         if (!written) return fail(error);
         printf("%s: %dx%d screenshot\n", printable(*screenshot).c_str(), w, h);
@@ -1084,7 +1213,7 @@ int cmdGui(const std::vector<std::string>& words) {
     if (saveProgram) {
         std::vector<uint8_t> data;
         if (!plugin->getChunk(true, &data, &error)) return fail(pluginPath + ": " + error);
-        if (!writeFileAtomically(*saveProgram, data, &error)) return fail(error);
+        if (!programOut.write(data.data(), data.size(), &error) || !programOut.commit(&error)) return fail(error);
         printf("%s: program chunk of %zu bytes\n", printable(*saveProgram).c_str(), data.size());
     }
     // What reached the editor, for Vykarion (the request is its own).
@@ -1104,8 +1233,8 @@ int cmdGui(const std::vector<std::string>& words) {
 int cmdPicture(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--program", "--program-chunk", "--page"}, {}, &args, &error)) return usageError(error);
-    if (args.positional.size() != 2) return usageError("picture takes PLUGIN OUT.png");
+    if (!splitArgs("picture", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 2) return usageError(wrongWords(args, 2, "picture takes PLUGIN OUT.png"));
     std::optional<std::string> program, programChunkFile;
     bool modulePage = false;
     for (const auto& [name, value] : args.options) {
@@ -1129,9 +1258,9 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     if (programChunkFile && plugin->setChunk(programChunk, true) == 0)
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *programChunkFile);
-    TempOutput out;
-    if (!out.create(outPath, &error)) return fail(error);
-    std::string drawnTo = out.path();
+    vykhost::OutputFile out;
+    if (!out.open(outPath, &error)) return fail(error);
+    std::string drawnTo = out.contentPath();
     if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex,
                          modulePage ? vyk::kHookRenderModulePage : vyk::kHookRenderEditor, drawnTo.data()) != 1)
         return fail(pluginPath + ": the plug-in could not draw its editor");
@@ -1191,8 +1320,8 @@ std::vector<float> makeTestSignal(int rate, double seconds) {
 int cmdGen(const std::vector<std::string>& words) {
     Args args;
     std::string error;
-    if (!splitArgs(words, {"--seconds", "--rate"}, {}, &args, &error)) return usageError(error);
-    if (args.positional.size() != 1) return usageError("gen takes one output file");
+    if (!splitArgs("gen", words, &args, &error)) return usageError(error);
+    if (args.positional.size() != 1) return usageError(wrongWords(args, 1, "gen takes one output file"));
     double seconds = 4.0;
     long long rate = 44100;
     for (const auto& [name, value] : args.options) {
@@ -1201,10 +1330,11 @@ int cmdGen(const std::vector<std::string>& words) {
         if (name == "--rate" && !parseInteger(value, 8000, 192000, &rate))
             return usageError("bad sample rate '" + value + "' (8000 to 192000)");
     }
-    const std::vector<float> signal = makeTestSignal(int(rate), seconds);
     WavWriter out;
-    if (!out.open(args.positional[0], int(rate), 1, &error) ||
-        !out.write(signal.data(), int64_t(signal.size()), &error) || !out.finish(&error))
+    if (!out.open(args.positional[0], &error)) return fail(error);
+    const std::vector<float> signal = makeTestSignal(int(rate), seconds);
+    if (!out.start(int(rate), 1, &error) || !out.write(signal.data(), int64_t(signal.size()), &error) ||
+        !out.finish(&error))
         return fail(error);
     printf("%s: 1 channel, %lld Hz, %zu frames\n", printable(args.positional[0]).c_str(), rate, signal.size());
     return 0;
