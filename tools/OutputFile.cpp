@@ -103,6 +103,7 @@ bool OutputFile::open(const std::string& path, std::string* error) {
     struct stat st {};
     bool exists = false;
     if (const int e = followLinks(path, &target_, &st, &exists)) return cannot(e, error);
+    if (exists && S_ISDIR(st.st_mode)) return cannot(EISDIR, error);
     const size_t slash = target_.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
@@ -110,7 +111,6 @@ bool OutputFile::open(const std::string& path, std::string* error) {
 
     existed_ = exists;
     std::string pattern;
-    if (exists && S_ISDIR(st.st_mode)) return cannot(EISDIR, error);
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or FIFO gets the bytes, never a new file in its place. The
         // content is gathered first, since a WAV header is written last.

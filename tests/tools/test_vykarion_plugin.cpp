@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "platform/text/MacRoman.h"
 #include "record/SettingsRecord.h"
 #include "tests/core/RecordCodec.h"
+#include "tests/tools/FifoReader.h"
 #include "tools/HostLoader.h"
 
 extern char** environ;
@@ -490,10 +492,13 @@ TEST_F(VykarionAsHosted, HostSetProgramNamesRoundTripThroughAChunk) {
     EXPECT_EQ(plugin->programName(), "a?b?");
 }
 
-int runVykhost(const std::vector<std::string>& args, const std::string& outFile) {
+// Standard output to `outFile`, standard error to `errFile` if given.
+int runVykhost(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile = "") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!errFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> words{VYKHOST_PATH};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -506,6 +511,40 @@ int runVykhost(const std::vector<std::string>& args, const std::string& outFile)
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// HOME set to `home` for one run of the test host.
+int runVykhostAtHome(const std::string& home, const std::vector<std::string>& args, const std::string& outFile,
+                     const std::string& errFile = "") {
+    const char* oldHome = getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    const int rc = runVykhost(args, outFile, errFile);
+    if (oldHome) setenv("HOME", saved.c_str(), 1);
+    else unsetenv("HOME");
+    return rc;
+}
+
+std::string FileText(const std::string& path) {
+    std::string text;
+    if (FILE* f = fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        fclose(f);
+    }
+    return text;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The main job's path: a generated signal rendered with the test host gives
@@ -625,39 +664,167 @@ TEST(VykarionWithVykhost, RendersAtTheHostTempo) {
     for (const std::string& p : {in, out, log, program}) unlink(p.c_str());
 }
 
-// The developer export: the program lands as bank source in the home folder.
+// The developer export: the program lands as bank source in the home folder,
+// and the host says where.
 TEST(VykarionWithVykhost, ExportsAProgramIntoTheHomeFolder) {
     char folder[] = "/tmp/vyk-export-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
-    const char* oldHome = getenv("HOME");
-    const std::string saved = oldHome ? oldHome : "";
-    setenv("HOME", folder, 1);
     const std::string log = std::string(folder) + "/log.txt";
-    const int rc = runVykhost({"export", VYKARION_PATH, "--program", "3"}, log);
-    const int unknown = runVykhost({"export", VYKARION_PATH, "--program", "No Such Program"}, log);
-    if (oldHome) setenv("HOME", saved.c_str(), 1);
-    else unsetenv("HOME");
+    const int rc = runVykhostAtHome(folder, {"export", VYKARION_PATH, "--program", "3"}, log);
+    const std::string said = FileText(log);
+    const int unknown = runVykhostAtHome(folder, {"export", VYKARION_PATH, "--program", "No Such Program"}, log);
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(unknown, 1);
 
     std::vector<std::string> exported;
-    if (DIR* d = opendir(folder)) {
-        while (dirent* e = readdir(d))
-            if (strncmp(e->d_name, "preset_", 7) == 0) exported.push_back(std::string(folder) + "/" + e->d_name);
-        closedir(d);
-    }
+    for (const std::string& name : FolderNames(folder))
+        if (name.rfind("preset_", 0) == 0) exported.push_back(std::string(folder) + "/" + name);
     ASSERT_EQ(exported.size(), 1u);
-    FILE* f = fopen(exported[0].c_str(), "r");
-    ASSERT_TRUE(f);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    fclose(f);
+    EXPECT_EQ(said.rfind("exported program 3 \"", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.find("\" to ") + 5), exported[0] + "\n") << said;
+    const std::string text = FileText(exported[0]);
     EXPECT_EQ(text.rfind("#pragma mark --------------------- INSERT NAME ---------------------\n", 0), 0u);
     EXPECT_NE(text.find("preset->VYKID = 314159265;\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 16), "presetcount++;\n\n");
     for (const std::string& p : {exported[0], log}) unlink(p.c_str());
+    rmdir(folder);
+}
+
+// A home folder the plug-in cannot write into: no file anywhere, a failing
+// exit and one line that says where the export could not go and why.
+TEST(VykarionWithVykhost, ExportFailsWhenTheHomeFolderCannotBeWritten) {
+    char folder[] = "/tmp/vyk-export-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string base = folder;
+    FILE* f = fopen((base + "/file").c_str(), "w");
+    ASSERT_TRUE(f);
+    fclose(f);
+    ASSERT_EQ(mkdir((base + "/read-only").c_str(), 0500), 0);
+    struct Case {
+        std::string home;
+        const char* why;
+    };
+    std::vector<Case> cases{{base + "/missing", "No such file or directory"}, {base + "/file", "not a folder"}};
+    if (geteuid() != 0) cases.push_back({base + "/read-only", "Permission denied"});  // root writes anywhere
+    const std::string log = base + "/log.txt", err = base + "/err.txt";
+    for (const Case& c : cases) {
+        EXPECT_EQ(runVykhostAtHome(c.home, {"export", VYKARION_PATH, "--program", "12"}, log, err), 1) << c.home;
+        const std::string said = FileText(err);
+        EXPECT_EQ(said.rfind("vykhost: the program was not exported (" + c.home + ": " + c.why + "; ", 0), 0u) << said;
+        EXPECT_NE(said.find("could not open " + c.home + "/preset_"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(FileText(log), "");
+    }
+    EXPECT_EQ(FolderNames(base), (std::vector<std::string>{"err.txt", "file", "log.txt", "read-only"}));
+    EXPECT_EQ(FolderNames(base + "/read-only"), std::vector<std::string>{});
+    for (const char* name : {"/err.txt", "/file", "/log.txt"}) unlink((base + name).c_str());
+    rmdir((base + "/read-only").c_str());
+    rmdir(folder);
+}
+
+std::vector<float> ReadFrames(const std::string& path, SF_INFO* info) {
+    *info = SF_INFO{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, info);
+    if (!f) return {};
+    std::vector<float> frames(size_t(info->frames) * size_t(info->channels));
+    sf_readf_float(f, frames.data(), info->frames);
+    sf_close(f);
+    return frames;
+}
+
+// A program that leaves its tail to the host (it feeds back, or hears a
+// generator) gets the host's: on until the output has stayed at or below
+// -120 dBFS for 2 s, at most 60 s. --tail sets it outright.
+TEST(VykarionWithVykhost, RendersTheHostsTailWhereTheProgramLeavesItToTheHost) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "vyk_tail_in.wav", out = dir + "vyk_tail_out.wav", log = dir + "vyk_tail.txt";
+    constexpr float kSilence = 1e-6f;
+    struct Case {
+        std::vector<std::string> options;
+        int rate;
+        int64_t tail;  // -1: until silent
+        const char* report;
+    };
+    const Case cases[] = {
+        {{"--program", "175"}, 44100, -1, " tail until silent), "},  // EchoVerb feeds back
+        {{"--program", "Tone Generator"}, 8000, 60 * 8000, " tail; still sounding at the host's cap of 60 s), "},
+        {{"--program", "175", "--tail", "0"}, 44100, 0, " + 0 tail), "},
+        {{"--program", "175", "--tail=0.25"}, 44100, 11025, " + 11025 tail), "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        // 0.1 s of noise, then 0.9 s of silence.
+        std::vector<float> signal(size_t(c.rate), 0.0f);
+        uint32_t seed = 12345;
+        for (size_t i = 0; i < size_t(c.rate / 10); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            signal[i] = 0.5f * float(int32_t(seed)) / 2147483648.0f;
+        }
+        SF_INFO info{};
+        info.samplerate = c.rate;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* w = sf_open(in.c_str(), SFM_WRITE, &info);
+        ASSERT_TRUE(w);
+        sf_writef_float(w, signal.data(), sf_count_t(signal.size()));
+        sf_close(w);
+
+        std::vector<std::string> args{"render", VYKARION_PATH, in, out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(runVykhost(args, log), 0);
+        EXPECT_NE(FileText(log).find(c.report), std::string::npos) << FileText(log);
+        SF_INFO got{};
+        const std::vector<float> frames = ReadFrames(out, &got);
+        ASSERT_EQ(got.channels, 2);
+        const int64_t input = c.rate;
+        if (c.tail >= 0) {
+            EXPECT_EQ(got.frames, input + c.tail);
+            continue;
+        }
+        // The echo still sounds when the input ends, and the file ends with
+        // exactly 2 s of silence.
+        const int64_t silent = 2 * int64_t(c.rate);
+        ASSERT_GT(got.frames, input + silent);
+        ASSERT_LT(got.frames, input + 60 * int64_t(c.rate));
+        auto loudest = [&](int64_t from, int64_t to) {
+            float peak = 0.0f;
+            for (int64_t i = 2 * from; i < 2 * to; ++i) peak = std::max(peak, std::fabs(frames[size_t(i)]));
+            return peak;
+        };
+        EXPECT_GT(loudest(input - c.rate / 10, input), 0.01f);
+        EXPECT_LE(loudest(got.frames - silent, got.frames), kSilence);
+        EXPECT_GT(loudest(got.frames - silent - 1, got.frames - silent), kSilence);
+    }
+    for (const std::string& p : {in, out, log}) unlink(p.c_str());
+}
+
+// The editor's picture goes where the output points: through a link to the
+// file it names, into a FIFO to its reader, never in their place.
+TEST(VykarionWithVykhost, DrawsThePictureWhereTheOutputPoints) {
+    char folder[] = "/tmp/vyk-picture-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string base = std::string(folder) + "/", log = base + "log.txt";
+    auto picture = [&](const std::string& name) {
+        return runVykhost({"picture", VYKARION_PATH, base + name, "--program", "129"}, log);
+    };
+    ASSERT_EQ(picture("plain.png"), 0);
+    const std::string expected = FileText(base + "plain.png");
+    ASSERT_GT(expected.size(), 1000u);
+
+    ASSERT_EQ(symlink("target.png", (base + "link.png").c_str()), 0);
+    EXPECT_EQ(picture("link.png"), 0);
+    EXPECT_EQ(FileText(base + "target.png"), expected);
+    struct stat st {};
+    EXPECT_TRUE(lstat((base + "link.png").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+
+    ASSERT_EQ(mkfifo((base + "fifo.png").c_str(), 0600), 0);
+    vykhost::test::FifoReader reader(base + "fifo.png");
+    EXPECT_EQ(picture("fifo.png"), 0);
+    EXPECT_EQ(reader.finish(), expected);
+    EXPECT_TRUE(lstat((base + "fifo.png").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_EQ(FolderNames(folder),
+              (std::vector<std::string>{"fifo.png", "link.png", "log.txt", "plain.png", "target.png"}));
+    for (const std::string& name : FolderNames(folder)) unlink((base + name).c_str());
     rmdir(folder);
 }
 

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +15,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/FifoReader.h"
 #include "tests/tools/fixtures/FakePlugin.h"
 
 extern char** environ;
@@ -172,8 +176,16 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"render", ok, in(), out(), "--param", "1=nan"}, "bad parameter"},
         {{"render", ok, in(), out(), "--param", "1="}, "bad parameter"},
         {{"render", ok, in(), out(), "--param", "x=0.5"}, "bad parameter"},
-        {{"render", ok, in(), out(), "--param", "-1=0.5"}, "bad parameter"},
+        {{"render", ok, in(), out(), "--param", "-1=0.5"}, "bad parameter -1 (the plug-in has parameters 0 to 1)"},
+        {{"render", ok, in(), out(), "--param", "1000000000=0.5"}, "bad parameter 1000000000 (the plug-in has"},
+        {{"render", ok, in(), out(), "--param", "99999999999999999999=0"}, "bad parameter 99999999999999999999 ("},
+        {{"render", ok, in(), out(), "--param", "1=2"}, "bad parameter value '2' in '1=2' (0 to 1)"},
         {{"render", ok, in(), out(), "--volume", "3"}, "unknown option '--volume'"},
+        {{"render", ok, in(), out(), "-x"}, "unknown option '-x'"},
+        {{"render", ok, in(), out(), "more.wav"}, "'more.wav' is one word too many"},
+        {{"render", ok, in(), out(), "--seconds", "3"}, "--seconds is not an option of render"},
+        {{"render", ok, in(), out(), "--tail", "-1"}, "bad tail '-1' (0 to 600 seconds)"},
+        {{"render", ok, in(), out(), "--tail", "600.5"}, "bad tail '600.5'"},
         {{"render", ok, in(), out(), "--tempo", "0"}, "bad tempo '0' (1 to 1000 beats per minute)"},
         {{"render", ok, in(), out(), "--tempo", "1000.5"}, "bad tempo '1000.5'"},
         {{"render", ok, in(), out(), "--tempo", "nan"}, "bad tempo 'nan'"},
@@ -181,13 +193,16 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"render", ok, in(), out(), "--tempo"}, "--tempo needs a value"},
         {{"render", ok, in(), out(), "--program-chunk"}, "--program-chunk needs a value"},
         {{"chunk", "copy", ok, path("c.bin")}, "save|load"},
+        {{"chunk", "save", ok, path("c.bin"), "--program", "12"}, "'12' is one word too many: chunk's --program takes"},
+        {{"chunk", "save", ok, path("c.bin"), "--program=12"}, "--program takes no value ('--program=12')"},
+        {{"gen", out(), "--program", "3"}, "--program is not an option of gen"},
         {{"gen", out(), "--seconds", "0"}, "bad length"},
         {{"gen", out(), "--rate", "44100.5"}, "bad sample rate"},
         {{"gui"}, "one plug-in file"},
         {{"gui", ok, "--after", "100"}, "--after needs --screenshot"},
         {{"gui", ok, "--screenshot", path("s.png"), "--after", "-1"}, "bad time '-1'"},
         {{"gui", ok, "--control"}, "--control needs a value"},
-        {{"gui", ok, "--audio=on"}, "unknown option '--audio=on'"},
+        {{"gui", ok, "--audio=on"}, "--audio takes no value ('--audio=on')"},
         {{"picture", ok}, "picture takes PLUGIN OUT.png"},
         {{"picture", ok, path("p.png"), "--page", "side"}, "bad page 'side'"},
     };
@@ -216,7 +231,7 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"render", ok, in(), out(), "--program", "3"}, "unknown program 3"},
         {{"render", ok, in(), out(), "--program", "-1"}, "unknown program -1"},
         {{"render", ok, in(), out(), "--program", "Nope"}, "unknown program 'Nope'"},
-        {{"render", ok, in(), out(), "--param", "2=0.5"}, "bad parameter 2"},
+        {{"render", ok, in(), out(), "--param", "2=0.5"}, "bad parameter 2 (the plug-in has parameters 0 to 1)"},
         {{"render", ok, in(), out(), "--program-chunk", path("missing.bin")}, "missing.bin: No such file"},
         {{"render", ok, in(), out(), "--program-chunk", path("text.so")}, "refused the program chunk in"},
         {{"render", ok, in(), path("no/such/dir/out.wav")}, "cannot write"},
@@ -225,6 +240,9 @@ TEST_F(VykhostCli, RefusesBadFilesAndPlugins) {
         {{"chunk", "load", ok, path("missing.bin")}, "No such file"},
         {{"chunk", "load", ok, path("text.so")}, "refused the bank chunk"},
         {{"gui", ok, "--screenshot", path("s.png")}, "the plug-in has no editor"},
+        // Outputs are settled before the window opens (this one has none).
+        {{"gui", ok, "--save-program", dir_}, "cannot write (Is a directory)"},
+        {{"gui", ok, "--screenshot", path("no/such/dir/s.png")}, "s.png: cannot write (No such file or directory)"},
         {{"gui", ok, "--program", "Nope"}, "unknown program 'Nope'"},
         {{"gui", ok, "--control", path("missing.txt")}, "missing.txt: No such file"},
         {{"gui", ok, "--control", dir_}, "neither a file nor a FIFO"},
@@ -238,6 +256,81 @@ TEST_F(VykhostCli, KeepsAnExistingOutputOnError) {
     writeFile(out(), "keep me");
     expectRefused({"render", FAKE_ok_PATH, in(), out(), "--program", "Nope"}, "unknown program");
     EXPECT_EQ(readFile(out()), "keep me");
+}
+
+// Every command that writes a file, pointed at every kind of path: a file
+// is replaced whole and keeps its mode, a link leads to the file that gets
+// the content, a FIFO or device gets the bytes and stays what it was.
+TEST_F(VykhostCli, WritesWhereTheOutputPoints) {
+    const std::string ok = FAKE_ok_PATH;
+    const struct {
+        const char* command;
+        std::function<std::vector<std::string>(const std::string&)> args;
+    } commands[] = {
+        {"render",
+         [&](const std::string& o) {
+             return std::vector<std::string>{"render", ok, in(), o};
+         }},
+        {"chunk save",
+         [&](const std::string& o) {
+             return std::vector<std::string>{"chunk", "save", ok, o};
+         }},
+        {"gen",
+         [&](const std::string& o) {
+             return std::vector<std::string>{"gen", o, "--seconds", "0.1"};
+         }},
+    };
+    // A device node in the scratch folder, never one under /dev: the null
+    // device's numbers take anything, the full device's refuse every write.
+    auto device = [&](const std::string& name, unsigned minor) {
+        if (geteuid() != 0 || mknod(path(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) return false;
+        const int fd = open(path(name).c_str(), O_WRONLY | O_CLOEXEC);  // not on a nodev mount
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    };
+    auto kind = [&](const std::string& name) {
+        struct stat st {};
+        return lstat(path(name).c_str(), &st) == 0 ? st.st_mode : 0u;
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(run(c.args(path("plain"))).exitCode, 0);
+        const std::string expected = readFile(path("plain"));
+        ASSERT_FALSE(expected.empty());
+
+        writeFile(path("private"), "old");
+        chmod(path("private").c_str(), 0600);
+        EXPECT_EQ(run(c.args(path("private"))).exitCode, 0);
+        EXPECT_EQ(readFile(path("private")), expected);
+        EXPECT_EQ(kind("private"), S_IFREG | 0600u);
+
+        writeFile(path("target"), "old");
+        ASSERT_EQ(symlink("target", path("link").c_str()), 0);
+        EXPECT_EQ(run(c.args(path("link"))).exitCode, 0);
+        EXPECT_TRUE(S_ISLNK(kind("link")));
+        EXPECT_EQ(readFile(path("target")), expected);
+
+        ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+        vykhost::test::FifoReader reader(path("fifo"));
+        EXPECT_EQ(run(c.args(path("fifo"))).exitCode, 0);
+        EXPECT_EQ(reader.finish(), expected);
+        EXPECT_TRUE(S_ISFIFO(kind("fifo")));
+
+        if (device("null", 3)) {
+            EXPECT_EQ(run(c.args(path("null"))).exitCode, 0);
+            EXPECT_TRUE(S_ISCHR(kind("null")));
+        }
+        if (device("full", 7)) {
+            const Result r = run(c.args(path("full")));
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, "vykhost: " + path("full") + ": cannot write (No space left on device)\n");
+            EXPECT_TRUE(S_ISCHR(kind("full")));
+        }
+        const std::set<std::string> made = listDir();
+        expectRefused(c.args(path("missing/out")), "missing/out: cannot write (No such file or directory)");
+        for (const std::string& name : made)
+            if (name != "in.wav" && name != "text.so") unlink(path(name).c_str());
+    }
 }
 
 // The plug-in dies in its second block: the partial output must not stay.
@@ -254,7 +347,9 @@ TEST_F(VykhostCli, HelpNamesTheTailCap) {
     EXPECT_NE(r.out.find("capped at 60 seconds"), std::string::npos);
 }
 
-// The fake gives out[n] = gain * in[n - 1] on both channels.
+// The fake gives out[n] = gain * in[n - 1] on both channels. A tail of 0
+// leaves it to the host: the output goes on until it has been silent for
+// 2 s, here from frame 1001 on.
 TEST_F(VykhostCli, RendersInputLengthPlusTail) {
     Audio input;
     ASSERT_TRUE(readWav(in(), &input));
@@ -264,16 +359,21 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         int rate;
         int64_t tail;
     };
+    const int64_t untilSilent = 1 + 2 * 8000;
     // clang-format off
     const Case cases[] = {
         {{}, 1.0f, 8000, 100},                                        // starting program "Unity"
         {{"--block", "1"}, 1.0f, 8000, 100},
-        {{"--block", "7", "--program", "1"}, 0.5f, 8000, 0},
-        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, 0},
+        {{"--block", "7", "--program", "1"}, 0.5f, 8000, untilSilent},
+        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, untilSilent},
+        {{"--program", "Half", "--block", "5", "--rate", "1000"}, 0.5f, 1000, 1 + 2 * 1000},
         {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000},  // tail capped at 60 s
         {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500},
-        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, 0},  // program "Half" at gain 0.375
+        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, untilSilent},  // program "Half" at gain 0.375
         {{"--tempo", "90"}, 1.0f, 8000, 100},
+        {{"--tail", "0"}, 1.0f, 8000, 0},                               // asked: none at all
+        {{"--program", "Half", "--tail", "0.5"}, 0.5f, 8000, 4000},
+        {{"--program", "Café", "--rate", "1000", "--tail=61"}, 0.25f, 1000, 61000},
     };
     // clang-format on
     std::string half("FAKP", 4);
