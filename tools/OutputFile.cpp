@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -27,6 +28,7 @@ int claimSlot(const std::string& path) {
     for (int i = 0; i < int(sizeof gSlots / sizeof gSlots[0]); ++i) {
         if (gSlots[i].used) continue;
         std::memcpy(gSlots[i].path, path.c_str(), path.size() + 1);
+        std::atomic_signal_fence(std::memory_order_release);  // the name before the mark
         gSlots[i].used = 1;
         return i;
     }
