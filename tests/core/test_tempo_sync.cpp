@@ -1165,7 +1165,8 @@ TEST(TempoSync, ABankComesBackAsSavedWhereverTheRestoringInstanceWas) {
             EXPECT_EQ(q->getTempoSync(), withBlock ? p->getTempoSync() : wasOn);
             std::vector<uint8_t> again = Settled(Save(q.fx.get(), false)), want = Settled(saved);
             if (q->getTempoSync() != p->getTempoSync()) {
-                // The selected program synced: every other record as saved.
+                // The switch stayed the instance's and the selected program
+                // took it: every other record as saved.
                 for (std::vector<uint8_t>* c : {&again, &want}) {
                     c->resize(size_t(kBankChunkSize));
                     const auto at = c->begin() + 44 + ptrdiff_t(selected) * ptrdiff_t(sizeof(ourSettingsRecord));
