@@ -125,6 +125,16 @@ constexpr uint32_t kSyncEntryBytes = 4 + 3 * 4 * kNumSliders + kNumSliders * kDe
 static_assert(kSyncEntryBytes == 332);
 constexpr uint32_t kSyncBlockMaxBytes = kSyncBlockHeaderBytes + kNumPrograms * kSyncEntryBytes;
 
+// A chunk's sync block as found: only one that fits the chunk whole and whose
+// every entry names one of its records and holds finite values counts;
+// anything else is none, and the chunk loads as one without.
+struct SyncBlock {
+    bool found = false;
+    const uint8_t* entries = nullptr;
+    uint32_t count = 0;
+    bool syncOn = false;
+};
+
 // What the core asks of the engine between blocks; handed over at the next
 // block start (or at once by a settingsMutex holder).
 struct EngineRequests {
@@ -519,12 +529,31 @@ private:
     // takes its own way back, if it has one (true).
     void LeaveCurrentProgram();
     bool TakeSyncSavesOf(int32_t program);
+    // What came in from outside: records written over programs[first] ..
+    // programs[first + count - 1] (the chunk's record `chunkFirst` over
+    // `first`), the sync block that came with them, and the program to
+    // make current (-1: the current one stays).
+    struct Incoming {
+        int32_t first = 0;
+        int32_t count = 0;
+        int64_t chunkFirst = 0;
+        SyncBlock sync;
+        int32_t select = -1;
+    };
+    // The one way in for every program from outside (a program or bank
+    // chunk, a legacy file), under a ProgramSwitch, after LeaveCurrentProgram
+    // and once the records are written: the programs overwritten lose their
+    // ways back, every record passes the gate (MakeProgramUsable), the block
+    // gives the ways back it holds (through the gate too) and the switch,
+    // and then the program to select becomes current and takes the switch.
+    // No other program changes.
+    void ProgramsCameIn(const Incoming& in);
+    void TakeWaysBack(const Incoming& in);
     // The slider's master is shown in tempo units, so its fields follow the
     // tempo (caller holds stateLock).
     bool FollowsTempo(int32_t slider) const;
-    // Chunk save and restore of the sync block (see kSyncBlockMagic).
+    // Chunk save of the sync block (see kSyncBlockMagic).
     uint32_t WriteSyncBlock(uint8_t* at, bool isPreset);
-    void ReadSyncBlock(const uint8_t* block, uint32_t count, bool isPreset, int64_t first, int32_t records);
     // The host's tempo of now, asked on this thread when it is neither the
     // audio thread nor holding stateLock: before a selection, a restore or
     // switching sync on takes any lock.

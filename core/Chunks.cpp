@@ -133,18 +133,7 @@ bool DecodeSyncSaves(const uint8_t* at, SyncSaves& to) {
     return finite;
 }
 
-// Where a chunk's sync block lies, and how many entries it holds: only a
-// block that fits the chunk whole and whose every entry names one of its
-// records and holds finite values counts; anything else is no block, and
-// the chunk loads as one without.
-struct SyncBlockView {
-    bool found = false;
-    const uint8_t* entries = nullptr;
-    uint32_t count = 0;
-    bool syncOn = false;
-};
-
-SyncBlockView FindSyncBlock(const uint8_t* chunk, uint32_t byteSize, const ChunkHeader& h) {
+SyncBlock FindSyncBlock(const uint8_t* chunk, uint32_t byteSize, const ChunkHeader& h) {
     // Only chunks whose records carry their saves in order have a way back.
     if (h.numRecords <= 0 || h.chunkVersion <= int32_t(kOlderChunkVersion)) return {};
     const uint64_t at = uint64_t(h.headerSize) + uint64_t(h.numRecords) * uint64_t(h.recordSize);
@@ -266,27 +255,15 @@ uint32_t AVyk::WriteSyncBlock(uint8_t* block, bool isPreset) {
     return size;
 }
 
-void AVyk::ReadSyncBlock(const uint8_t* entries, uint32_t count, bool isPreset, int64_t first, int32_t records) {
-    // The records just taken come with no way back unless the block gives
-    // one; a current program the chunk left in place keeps its own.
-    const bool currentTaken = isPreset ? records > 0 : presetIndex < records;
-    if (currentTaken && isPreset) leftSynced_[presetIndex].held = false;
-    for (int32_t k = 0; !isPreset && k < records; ++k) leftSynced_[k].held = false;
-    for (uint32_t e = 0; e < count; ++e) {
-        const uint8_t* entry = entries + e * kSyncEntryBytes;
-        const int32_t record = int32_t(ReadBig32(entry));
-        LeftSynced* left = nullptr;
-        if (isPreset && currentTaken && record == first) left = &leftSynced_[presetIndex];
-        else if (!isPreset && record < records) left = &leftSynced_[record];
-        if (!left) continue;
-        SyncSaves& saves = left->saves;
-        DecodeSyncSaves(entry + 4, saves);
-        // A range that comes back at sync off is one the host can move, as
-        // every range a program brings is.
-        for (int s = 0; s < kNumSliders; ++s)
-            if (HoldsSyncSave(saves.min[s]) && HoldsSyncSave(saves.max[s]))
-                MakeSliderRangeUsable(saves.min[s], saves.max[s]);
-        left->held = true;
+void AVyk::TakeWaysBack(const Incoming& in) {
+    for (uint32_t e = 0; e < in.sync.count; ++e) {
+        const uint8_t* entry = in.sync.entries + e * kSyncEntryBytes;
+        const int64_t k = int64_t(int32_t(ReadBig32(entry))) - in.chunkFirst;
+        if (k < 0 || k >= in.count) continue;  // a record the chunk holds but that was not taken
+        LeftSynced& left = leftSynced_[in.first + k];
+        DecodeSyncSaves(entry + 4, left.saves);
+        MakeSyncSavesUsable(left.saves);
+        left.held = true;
     }
 }
 
@@ -324,31 +301,31 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
     if (count > 0 && uint64_t(byteSize) < recordAt(last) + perRecord) return false;
 
     const bool withUnitBlock = h.chunkVersion > int32_t(kOlderChunkVersion);
-    const SyncBlockView sync = FindSyncBlock(chunk, byteSize, h);
-    HostValues tell(*this);
+    Incoming in;
+    in.count = count;
+    in.chunkFirst = first;
+    in.sync = FindSyncBlock(chunk, byteSize, h);
+    // A bank makes the program it was saved on current; a number it cannot
+    // hold leaves the current one.
+    if (!isPreset && h.currentProgram >= 0 && h.currentProgram < kNumPrograms) in.select = h.currentProgram;
     auto take = [&](ourSettingsRecord* dst, int64_t k) {
         uint8_t* bytes = reinterpret_cast<uint8_t*>(dst);
         std::memcpy(bytes, chunk + recordAt(k), size_t(perRecord));
         SwapRecordFields(bytes, size_t(perRecord), withUnitBlock);
-        // Every record, not only the one that becomes current: a bank saves
-        // what it holds, and the host shows what it saves.
-        MakeProgramUsable(*dst);
     };
 
+    HostValues tell(*this);
     AskHostTempo();  // the restored program converts with the song's tempo
     {
         ProgramSwitch lock(*this);
         LeaveCurrentProgram();
         if (isPreset) {
+            in.first = presetIndex;
             if (count > 0) take(currentSettings, first);
         } else {
             for (int32_t k = 0; k < count; ++k) take(&programs[k], k);
         }
-        ReadSyncBlock(sync.entries, sync.count, isPreset, first, isPreset ? std::min(count, 1) : count);
-        // The switch travels with the sync block; a chunk without one
-        // leaves it as it is.
-        if (sync.found) tempoSyncOn = sync.syncOn;
-        FudgeSettingsValues();
+        ProgramsCameIn(in);
     }
 
     {
@@ -364,7 +341,10 @@ bool AVyk::restoresettings(const void* data, uint32_t byteSize, bool isPreset) {
         }
     }
 
-    if (!isPreset && h.currentProgram >= 0 && h.currentProgram < kNumPrograms) loadpreset(h.currentProgram);
+    if (in.select >= 0) {
+        curProgram.store(in.select, std::memory_order_relaxed);
+        PostUpdate_Preset();
+    }
     UpdateTailSize();
     // The restored program may carry another name: the same news as a rename.
     editorNews_.post(EditorNews::kProgram | EditorNews::kProgramName);

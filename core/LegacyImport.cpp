@@ -6,7 +6,6 @@
 #include "core/AVyk.h"
 #include "core/ByteOrder.h"
 #include "core/LegacyImport.h"
-#include "core/UsableProgram.h"
 #include "platform/Files.h"
 
 namespace vyk {
@@ -190,10 +189,11 @@ int32_t AVyk::LoadOldPresetFile(const char* path) {
         ProgramSwitch lock(*this);
         LeaveCurrentProgram();
         LoadOldSettings(file.bytes.get(), file.size);
-        leftSynced_[presetIndex].held = false;  // another program: no way back of the old one
-        MakeProgramUsable(*currentSettings);
         if (named) StoreFieldText(currentSettings->nameSav, kNameLen, name, kNameLen - 1);
-        FudgeSettingsValues();
+        Incoming in;
+        in.first = presetIndex;
+        in.count = 1;
+        ProgramsCameIn(in);
     }
     file.bytes.reset();
     PostUpdate_PresetFile();

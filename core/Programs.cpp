@@ -124,6 +124,28 @@ bool AVyk::loadpreset(int32_t program, SelectedBy by) {
 
 void AVyk::setProgram(int32_t program) { loadpreset(program); }
 
+void AVyk::ProgramsCameIn(const Incoming& in) {
+    std::lock_guard<StateLock> g(stateLock());
+    for (int32_t k = in.first; k < in.first + in.count; ++k) {
+        // Another program in its place: the way back of the one it replaced
+        // would give it rates it never had.
+        leftSynced_[k].held = false;
+        // Every record, not only the one that becomes current: a bank saves
+        // what it holds, and the host shows what it saves.
+        MakeProgramUsable(programs[k]);
+    }
+    TakeWaysBack(in);
+    // The switch travels with the sync block; a chunk without one leaves it
+    // as it is. It reaches only the program that becomes current, so no
+    // other program changes with it.
+    if (in.sync.found) tempoSyncOn = in.sync.syncOn;
+    if (in.select >= 0) {
+        presetIndex = in.select;
+        currentSettings = &programs[in.select];
+    }
+    FudgeSettingsValues();
+}
+
 void AVyk::PostUpdate_Preset(SelectedBy by) {
     UpdateTailSize();
     // The host's own selection is not answered inside its call (a host that
@@ -251,6 +273,19 @@ void AVyk::FlushDeferredMessages() {
     deferredLineCount_ = 0;
 }
 
+namespace {
+
+void ForgetUndoFields(ourSettingsRecord& p) {
+    for (int m = 0; m < kNumModules; ++m) {
+        p.freqUndo[m] = kUndoNone;
+        p.tcUndo[m] = kUndoNone;
+        p.tcBtnUndo[m] = kUndoNone16;
+        p.fBtnUndo[m] = kUndoNone16;
+    }
+}
+
+}  // namespace
+
 void AVyk::FudgeSettingsValues() {
     std::lock_guard<StateLock> g(stateLock());
     ourSettingsRecord& p = *currentSettings;
@@ -267,16 +302,11 @@ void AVyk::FudgeSettingsValues() {
     CheckMaxDelayLimit();
 
     auto isTimeUnit = [](int16_t unit) { return unit == kTimeUnitMs || unit == kTimeUnitTempo; };
+    if (!wayBack) ForgetUndoFields(p);
     for (int m = 0; m < kNumModules; ++m) {
         if (!isTimeUnit(p.tcBtn[m])) p.tcBtn[m] = kTimeUnitMs;
-        if (!wayBack) {
-            p.freqUndo[m] = kUndoNone;
-            p.tcUndo[m] = kUndoNone;
-            p.tcBtnUndo[m] = kUndoNone16;
-            p.fBtnUndo[m] = kUndoNone16;
-        } else if (p.tcBtnUndo[m] != kUndoNone16 && !isTimeUnit(p.tcBtnUndo[m])) {
-            p.tcBtnUndo[m] = kTimeUnitMs;  // the unit it gives back is one too
-        }
+        // The unit a way back gives is one too.
+        if (p.tcBtnUndo[m] != kUndoNone16 && !isTimeUnit(p.tcBtnUndo[m])) p.tcBtnUndo[m] = kTimeUnitMs;
         if (!wasStereo && p.oscOn[m] != 0) {
             if (p.wave[m] == kWaveLeftIn) p.wave[m] = kWaveStereoIn;
             if (p.chanOutBtn[m][0] == 1) {
@@ -307,9 +337,18 @@ void AVyk::FudgeSettingsValues() {
     }
 
     // A program that comes back synced while sync is on stays as it was
-    // left, edits made while synced included.
-    if (!tempoSyncOn) TempoSyncUndo();
-    else if (!wayBack) TempoSync();
+    // left, edits made while synced included. One that comes back with sync
+    // off gets its own rates, and is then as every program loaded with sync
+    // off: it keeps no saves, so what it saves loads again unchanged.
+    if (tempoSyncOn) {
+        if (!wayBack) TempoSync();
+    } else {
+        TempoSyncUndo();
+        if (wayBack) {
+            ForgetUndoFields(p);
+            ClearSyncSaves();
+        }
+    }
 }
 
 void AVyk::UpdateSampleRateChange(ourSettingsRecord* record) {

@@ -1,7 +1,9 @@
 #include "core/UsableProgram.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/AVyk.h"
 #include "core/FieldUnits.h"
 #include "core/Numeric.h"
 
@@ -87,6 +89,24 @@ void MakeProgramUsable(ourSettingsRecord& p) {
         MakeSliderRangeUsable(lo, hi);
         if (!std::isfinite(current)) current = current > 0.0f ? hi : lo;
     }
+}
+
+void MakeSyncSavesUsable(SyncSaves& saves) {
+    for (int s = 0; s < kNumSliders; ++s) {
+        float& lo = saves.min[s];
+        float& hi = saves.max[s];
+        float& current = saves.current[s];
+        if (!HoldsSyncSave(lo) || !HoldsSyncSave(hi) || !HoldsSyncSave(current)) {
+            // A part alone would land beside what the slider has in tempo
+            // units: a value outside its range, or a range turned over.
+            lo = hi = current = kSyncSavedNone;
+            continue;
+        }
+        MakeSliderRangeUsable(lo, hi);
+        current = std::clamp(current, lo, hi);
+    }
+    for (int16_t& unit : saves.hzRpts)
+        if (unit != kUndoNone16 && (unit < 0 || unit > kFreqUnitTempo)) unit = kUndoNone16;
 }
 
 }  // namespace vyk

@@ -7,6 +7,8 @@
 
 namespace vyk {
 
+struct SyncSaves;
+
 // Repairs what a program could not have been saved with, in place: a float
 // that is not finite takes its field's neutral value (a slider value the
 // nearest end of its range, 0 on a slider not in use), a slider in use gets
@@ -22,5 +24,13 @@ void MakeProgramUsable(ourSettingsRecord& p);
 // span beyond the float range is halved at both ends. The result holds
 // finite ends, min < max, and a finite max - min.
 void MakeSliderRangeUsable(float& lo, float& hi);
+
+// The same for what a program's way back out of tempo sync gives it (its
+// slider saves and entry units from a chunk): a slider's range and value
+// count only together, as sync saves them, and then as a usable range with
+// the value in it (the clamp every load makes); an entry unit that is no
+// frequency unit counts as none, so the unit the module showed comes back.
+// What it leaves, it leaves the next time.
+void MakeSyncSavesUsable(SyncSaves& saves);
 
 }  // namespace vyk

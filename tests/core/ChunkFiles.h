@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "tests/core/PluginFixture.h"
@@ -60,6 +61,20 @@ inline std::vector<uint8_t> MakeChunk(const Header& h, const std::vector<const o
         for (size_t i = 0; i < big.size() && at + i < c.size(); ++i) c[at + i] = big[i];
     }
     return c;
+}
+
+// A saved chunk with what may differ between two saves of the same programs
+// cleared: the random byte and the values the engine writes into each record
+// while it runs. What follows the records (the sync block) stays.
+inline std::vector<uint8_t> Settled(std::vector<uint8_t> chunk) {
+    if (chunk.size() < 44) return chunk;
+    chunk[42] = 0;
+    const uint32_t records =
+        (uint32_t(chunk[12]) << 24) | (uint32_t(chunk[13]) << 16) | (uint32_t(chunk[14]) << 8) | uint32_t(chunk[15]);
+    const size_t kRecord = sizeof(ourSettingsRecord);
+    for (size_t k = 0, at = 44; k < records && at + kRecord <= chunk.size(); ++k, at += kRecord)
+        for (const auto& range : kRunningValues) std::memset(&chunk[at + range[0]], 0, range[1]);
+    return chunk;
 }
 
 // The chunk through the effect's dispatcher, as a host hands it over; true

@@ -6,8 +6,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -16,8 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/ByteOrder.h"
+#include "core/LegacyImport.h"
 #include "tests/core/ChunkFiles.h"
+#include "tests/core/LegacyFiles.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/core/TempDir.h"
 
 using namespace vyk;
 using namespace vyk::test;
@@ -972,22 +978,28 @@ TEST(TempoSync, AProgramBackFromElsewhereCountsInTheTempoOfNow) {
 }
 
 // A delay synced at 44.1 kHz, saved, reopened at 48 kHz and switched off:
-// the time the program had, at the new rate.
+// the time the program had, at the new rate. Alternating Echoes (30) has its
+// delay time on a slider, which writes it again at SYNC off; the delay
+// times of 36, 37, 61 and 70 are on none, so only their saved time brings
+// them back.
 TEST(TempoSync, TheWayBackFollowsTheSampleRate) {
-    std::vector<uint8_t> chunk = SyncedProgramChunk(30);
-    Plugin q(48000.0f);
-    ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
-    q->ToggleTempoSync();
-    const int at = FirstDifference(q.program(), FactoryProgram(30, 120, 48000.0f));
-    EXPECT_EQ(at, -1) << "first difference at byte " << at;
+    for (const int32_t n : {30, 36, 37, 61, 70}) {
+        SCOPED_TRACE(n);
+        std::vector<uint8_t> chunk = SyncedProgramChunk(n);
+        Plugin q(48000.0f);
+        ASSERT_EQ(q->setChunk(chunk.data(), int32_t(chunk.size()), true), 1);
+        q->ToggleTempoSync();
+        const int at = FirstDifference(q.program(), FactoryProgram(n, 120, 48000.0f));
+        EXPECT_EQ(at, -1) << "first difference at byte " << at;
+    }
 }
 
-// A time unit to give back that no time has is given back as ms.
 // A way back from a chunk gives only what a program may hold: a time unit no
 // time has comes back as ms, and a slider range whose span is beyond the
 // floats as one the host can move.
 TEST(TempoSync, AWayBackFromAChunkGivesOnlyWhatAProgramMayHold) {
     std::vector<uint8_t> chunk = SyncedProgramChunk(30);
+    ASSERT_EQ(chunk.size(), size_t(kPresetChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
     const size_t unit = sizeof(ChunkHeader) + offsetof(ourSettingsRecord, tcBtnUndo) + 2 * 1;
     ASSERT_EQ(chunk[unit + 1], 1);  // module 1's delay was in ms
     chunk[unit + 1] = 9;
@@ -1077,6 +1089,213 @@ TEST(TempoSync, ASyncedDelayFitsTheDelayMemory) {
     Plugin q;
     ASSERT_EQ(q->setChunk(const_cast<uint8_t*>(chunk.data()), int32_t(chunk.size()), true), 1);
     EXPECT_EQ(FirstDifference(q.program(), p.program()), -1);
+}
+
+// ---- Programs that come in ---------------------------------------------------
+
+constexpr int32_t kSync = -1;  // a step that presses SYNC; any other selects that program
+
+void Steps(Plugin& p, const std::vector<int32_t>& steps) {
+    for (const int32_t step : steps) {
+        if (step == kSync) p->ToggleTempoSync();
+        else ASSERT_TRUE(p->loadpreset(step));
+    }
+}
+
+// Where two saved chunks first differ: empty when they do not.
+std::string WhereApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    constexpr size_t kRecord = sizeof(ourSettingsRecord);
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (i < 44 || i >= size_t(kBankChunkSize)) return "byte " + std::to_string(i);
+        return "record " + std::to_string((i - 44) / kRecord) + " byte " + std::to_string((i - 44) % kRecord);
+    }
+    return "";
+}
+
+// The saved chunk with the undo fields of one of its records cleared.
+std::vector<uint8_t> WithoutUndoOf(std::vector<uint8_t> chunk, int32_t record) {
+    const size_t at = 44 + size_t(record) * sizeof(ourSettingsRecord);
+    std::fill(&chunk[at + offsetof(ourSettingsRecord, tcUndo)], &chunk[at + offsetof(ourSettingsRecord, categorySav)],
+              uint8_t(0));
+    return chunk;
+}
+
+// A bank moved between instances as hosts move them (a session reopened, a
+// track duplicated, a preset loaded): whatever program and switch the
+// restoring instance had, every record comes back as saved, and so does the
+// sync block with the switch. The program the bank selects is loaded as
+// every selection loads one: with SYNC off it keeps no undo fields of an
+// earlier sync. A bank without a sync block (saved with SYNC off and no
+// program left synced, or by an older version) leaves the switch as the
+// instance has it, and only the program it selects takes it.
+TEST(TempoSync, ABankComesBackAsSavedWhereverTheRestoringInstanceWas) {
+    struct Setup {
+        const char* what;
+        std::vector<int32_t> steps;
+    };
+    const Setup saving[] = {
+        {"on 129 with SYNC on", {129, kSync}},
+        {"on 129 with SYNC on, 130 left synced", {130, kSync, 129}},
+        {"on 130 with SYNC off, 129 left synced", {129, kSync, 130, kSync}},
+        {"on 129 with SYNC off", {129}},
+    };
+    const Setup restoring[] = {
+        {"a fresh instance", {}},
+        {"an instance on 129", {129}},
+        {"an instance on 130", {130}},
+        {"an instance on 130 with SYNC on", {130, kSync}},
+        {"an instance on 130 with SYNC on, 129 left synced", {129, kSync, 130}},
+        {"an instance on 129 with SYNC off, 130 left synced", {130, kSync, 129, kSync}},
+    };
+    for (const Setup& a : saving) {
+        Plugin p;
+        Steps(p, a.steps);
+        const std::vector<uint8_t> saved = Save(p.fx.get(), false);
+        const bool withBlock = saved.size() > size_t(kBankChunkSize);
+        for (const Setup& b : restoring) {
+            SCOPED_TRACE(std::string(a.what) + " into " + b.what);
+            Plugin q;
+            Steps(q, b.steps);
+            const bool wasOn = q->getTempoSync();
+            ASSERT_TRUE(Restore(q, saved, false));
+            const int32_t selected = p->presetIndex;
+            EXPECT_EQ(q->presetIndex, selected);
+            EXPECT_EQ(q->getTempoSync(), withBlock ? p->getTempoSync() : wasOn);
+            std::vector<uint8_t> again = Settled(Save(q.fx.get(), false)), want = Settled(saved);
+            if (q->getTempoSync() != p->getTempoSync()) {
+                // The switch stayed the instance's and the selected program
+                // took it: every other record as saved.
+                for (std::vector<uint8_t>* c : {&again, &want}) {
+                    c->resize(size_t(kBankChunkSize));
+                    const auto at = c->begin() + 44 + ptrdiff_t(selected) * ptrdiff_t(sizeof(ourSettingsRecord));
+                    std::fill(at, at + ptrdiff_t(sizeof(ourSettingsRecord)), uint8_t(0));
+                }
+            } else if (!q->getTempoSync()) {
+                again = WithoutUndoOf(again, selected);
+                want = WithoutUndoOf(want, selected);
+            }
+            EXPECT_EQ(WhereApart(again, want), "");
+        }
+    }
+}
+
+// The sync entry of Flange 1 (129), whose slider A is on module 0's rate,
+// damaged by hand: each comes in usable, at once and when the program gets
+// its own rates back, and what the instance saves then, another instance
+// takes and saves unchanged. In a program chunk saved with SYNC on, in one
+// whose block says SYNC off (the way back is taken at the restore), and in a
+// bank that left 129 synced and is on 130 with SYNC off (taken when 129 is
+// selected).
+TEST(TempoSync, ADamagedSyncEntryComesInUsable) {
+    constexpr size_t kMin = 4, kMax = kMin + 4 * kNumSliders, kCurrent = kMax + 4 * kNumSliders;
+    constexpr size_t kUnits = kCurrent + 4 * kNumSliders + kNumSliders * kDescLen;
+    constexpr float kNone = kSyncSavedNone;
+    struct Damage {
+        const char* what;
+        std::function<void(uint8_t* entry)> apply;
+    };
+    auto unit = [&](int16_t v) { return [=](uint8_t* e) { WriteBig16(e + kUnits, uint16_t(v)); }; };
+    auto slider = [&](float lo, float hi, float current) {
+        return [=](uint8_t* e) {
+            WriteBig32(e + kMin, FloatBits(lo));
+            WriteBig32(e + kMax, FloatBits(hi));
+            WriteBig32(e + kCurrent, FloatBits(current));
+        };
+    };
+    const Damage damages[] = {
+        {"entry unit 32767", unit(32767)},
+        {"entry unit -32768", unit(-32768)},
+        {"entry unit 99", unit(99)},
+        {"entry unit -2", unit(-2)},
+        {"3.4e38 in a range of 0 to 0", slider(0, 0, 3.4e38f)},
+        {"a range of 5 to 5", slider(5, 5, 0.4f)},
+        {"a reversed range", slider(1, 0.03f, 0.4f)},
+        {"-3.4e38 below its range", slider(0.03f, 1, -3.4e38f)},
+        {"a minimum alone", slider(0.8f, kNone, kNone)},
+        {"a value alone", slider(kNone, kNone, 3.4e38f)},
+    };
+    enum class Form { ProgramSyncOn, ProgramSyncOff, BankLeftSynced };
+    const Form forms[] = {Form::ProgramSyncOn, Form::ProgramSyncOff, Form::BankLeftSynced};
+
+    // Every slider in use has a range the host moves over and a value in
+    // it, module 0's rate a unit of the record, and what is saved now comes
+    // back from another instance as saved.
+    auto expectUsable = [](Plugin& q, bool program, const char* when, bool byTheButton = false) {
+        SCOPED_TRACE(when);
+        const ourSettingsRecord& r = q.program();
+        for (int s = 0; s < kNumSliders; ++s) {
+            if (!q->IsSliderActive(s)) continue;
+            const float lo = r.panel.sliderMin[s], hi = r.panel.sliderMax[s], current = r.panel.sliderCurrent[s];
+            EXPECT_TRUE(lo < hi && std::isfinite(hi - lo)) << "slider " << s << ": " << lo << " to " << hi;
+            EXPECT_TRUE(lo <= current && current <= hi) << "slider " << s << ": " << current;
+        }
+        EXPECT_TRUE(r.panel.kHzRptsS[0] >= 0 && r.panel.kHzRptsS[0] <= kFreqUnitTempo) << r.panel.kHzRptsS[0];
+        const std::vector<uint8_t> saved = Save(q.fx.get(), program);
+        Plugin fresh;
+        ASSERT_TRUE(Restore(fresh, saved, program));
+        std::vector<uint8_t> again = Settled(Save(fresh.fx.get(), program)), want = Settled(saved);
+        if (byTheButton) {
+            // SYNC off leaves the undo fields as they were; the next load
+            // clears them, as it clears them in every program.
+            const int32_t current = program ? 0 : q->presetIndex;
+            again = WithoutUndoOf(again, current);
+            want = WithoutUndoOf(want, current);
+        }
+        EXPECT_EQ(WhereApart(again, want), "");
+    };
+
+    std::vector<uint8_t> programChunk = SyncedProgramChunk(129), bank;
+    {
+        Plugin p;
+        Steps(p, {129, kSync, 130, kSync});
+        bank = Save(p.fx.get(), false);
+    }
+    ASSERT_EQ(programChunk.size(), size_t(kPresetChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
+    ASSERT_EQ(bank.size(), size_t(kBankChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
+    for (const Form form : forms) {
+        const bool program = form != Form::BankLeftSynced;
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(d.what) + (form == Form::ProgramSyncOn    ? ", program chunk"
+                                                : form == Form::ProgramSyncOff ? ", program chunk, block off"
+                                                                               : ", bank"));
+            std::vector<uint8_t> chunk = program ? programChunk : bank;
+            const size_t block = program ? size_t(kPresetChunkSize) : size_t(kBankChunkSize);
+            if (form == Form::ProgramSyncOff) chunk[block + 15] = 0;
+            d.apply(&chunk[block + kSyncBlockHeaderBytes]);
+            Plugin q;
+            ASSERT_TRUE(Restore(q, chunk, program));
+            expectUsable(q, program, "restored");
+            if (form == Form::ProgramSyncOff) continue;
+            if (form == Form::ProgramSyncOn) q->ToggleTempoSync();
+            else ASSERT_TRUE(q->loadpreset(129));
+            ASSERT_FALSE(q->getTempoSync());
+            EXPECT_EQ(q.program().fBtn[0], kFreqUnitHz);
+            expectUsable(q, program, "given back", form == Form::ProgramSyncOn);
+        }
+    }
+}
+
+// A program file imported while SYNC is on replaces the program and with it
+// its way back: the import is synced as any program that comes in, and SYNC
+// off gives it the file's own rate (Flange 1 at 0.2 Hz in place of 0.4).
+TEST(TempoSync, AnImportWhileSyncedHasItsOwnWayBack) {
+    ourSettingsRecord file = FactoryProgram(129, 120);
+    ASSERT_EQ(file.panel.marked[0][0], LinkFromField(0, kFieldFreq));
+    file.freq[0] = file.panel.sliderCurrent[0] = 0.2f;
+    TempDir dir;
+    const std::string path = dir / "Slow Flange";
+    ASSERT_TRUE(TempDir::Write(path, LegacyFileFrom(&file)));
+
+    Plugin p;
+    Steps(p, {129, kSync});
+    ASSERT_EQ(p->LoadOldPresetFile(path.c_str()), kImportOk);
+    EXPECT_EQ(p.program().fBtn[0], kFreqUnitTempo);
+    p->ToggleTempoSync();
+    EXPECT_EQ(p.program().fBtn[0], kFreqUnitHz);
+    EXPECT_EQ(p.program().freq[0], 0.2f);
+    EXPECT_EQ(p.program().panel.sliderCurrent[0], 0.2f);
 }
 
 }  // namespace

@@ -117,15 +117,6 @@ void ExpectSameLook(const Seen& a, const Seen& b) {
         }
 }
 
-// A saved chunk with what may differ between two saves of the same program
-// cleared: the random byte and the values the engine writes while it runs.
-std::vector<uint8_t> Settled(std::vector<uint8_t> chunk) {
-    if (chunk.size() > 42) chunk[42] = 0;
-    for (size_t at = 44; at + sizeof(ourSettingsRecord) <= chunk.size(); at += sizeof(ourSettingsRecord))
-        for (const auto& range : kRunningValues) std::memset(&chunk[at + range[0]], 0, range[1]);
-    return chunk;
-}
-
 constexpr float kHostRate = 48000.0f;  // not the programs' 44100: every load rescales
 
 // What must hold of an instance that has just taken a program: finite

@@ -75,14 +75,10 @@ std::vector<uint8_t> Settled(std::vector<uint8_t> chunk, bool program) {
     return chunk;
 }
 
-// True when `echo`, restoring what the instance saved, saves it again.
-bool SavesTheSame(vyk::AVyk* echo, vst::AEffect* e, const std::vector<uint8_t>& saved, bool program) {
+// True when `echo`, restoring what the instance saved, saves it again,
+// whatever program it was on.
+bool SavesTheSame(vyk::AVyk* echo, const std::vector<uint8_t>& saved, bool program) {
     vst::AEffect* x = echo->getAeffect();
-    // A bank restore normalises the program current before it: the echo
-    // starts where the saving instance is.
-    if (!program)
-        x->dispatcher(x, vst::effSetProgram, 0, e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0.0f), nullptr,
-                      0.0f);
     std::vector<uint8_t> block = saved;
     Check(x->dispatcher(x, vst::effSetChunk, program ? 1 : 0, intptr_t(block.size()), block.data(), 0.0f) == 1);
     return Settled(Saved(x, program), program) == Settled(saved, program);
@@ -94,9 +90,9 @@ bool SavesTheSame(vyk::AVyk* echo, vst::AEffect* e, const std::vector<uint8_t>& 
 void CheckFixedPoint(vst::AEffect* e, bool program) {
     const std::vector<uint8_t> saved = Saved(e, program);
     Check(AllFinite(saved, program));
-    if (SavesTheSame(gEchoFx, e, saved, program)) return;
+    if (SavesTheSame(gEchoFx, saved, program)) return;
     vyk::AVyk* fresh = NewInstance();
-    const bool same = SavesTheSame(fresh, e, saved, program);
+    const bool same = SavesTheSame(fresh, saved, program);
     delete fresh;
     Check(same);
 }
