@@ -47,9 +47,10 @@ std::string ChooseFontFamily(std::initializer_list<const char*> wanted, const ch
 
 const char* FontFamily(int32_t fontId) {
     // The editor's fields, lists and menus were laid out for Helvetica at 10
-    // and 9 pixels: a family with Helvetica's widths (Liberation Sans first,
-    // for its hinting at small sizes), else fontconfig's nearest sans.
-    // Chosen once: the fonts installed do not change while the process runs.
+    // and 9 pixels: a family with Helvetica's widths, else fontconfig's
+    // nearest sans. Liberation Sans first: its ascent and descent also keep
+    // every text on the line it had. Chosen once: the fonts installed do not
+    // change while the process runs.
     static const std::string field = ChooseFontFamily({"Liberation Sans", "Nimbus Sans"}, "sans-serif");
     return IsFieldFont(fontId) ? field.c_str() : kKitFamily;
 }
