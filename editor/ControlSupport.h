@@ -10,6 +10,10 @@
 
 namespace vyk {
 
+// Pixels a text keeps free from each side of its field: the field's edge
+// line and one of air, so that no letter touches the edge.
+constexpr gui::CCoord kTextClearance = 2;
+
 // The image an image strip of `count` images shows for `value`: count x value
 // taken to the nearest whole number (halves away from zero), at most
 // count - 1. A value below 0 or not a number shows the first image, so that

@@ -4,7 +4,6 @@
 
 #include "editor/BuiltinImages.h"
 #include "platform/gui/CairoSupport.h"
-#include "platform/text/MacRoman.h"
 
 namespace vyk::look {
 
@@ -121,71 +120,6 @@ void Field(gui::CDrawContext* context, const gui::CRect& r) {
 
 void UseFont(gui::CDrawContext* context, gui::CCoord size, int32_t face) {
     context->setFont(gui::kNormalFont, size, face);
-}
-
-std::vector<size_t> CharLengths(const std::string& text) {
-    std::vector<size_t> out;
-    for (size_t at = 0; at < text.size();) {
-        const size_t n = text::NextUtf8(text.data() + at, text.size() - at).length;
-        out.push_back(n);
-        at += n;
-    }
-    return out;
-}
-
-std::vector<std::string> WrapText(gui::CDrawContext* context, const std::string& text, double width) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string paragraph = text.substr(start, end - start);
-        const size_t first = lines.size();
-        std::string line;
-        size_t at = 0;
-        while (at < paragraph.size()) {
-            // The next word with the blanks before it.
-            size_t wordEnd = paragraph.find(' ', paragraph.find_first_not_of(' ', at));
-            if (wordEnd == std::string::npos) wordEnd = paragraph.size();
-            const std::string piece = paragraph.substr(at, wordEnd - at);
-            if (context->utf8Width(line + piece) <= width) {
-                line += piece;
-                at = wordEnd;
-                continue;
-            }
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-                at = paragraph.find_first_not_of(' ', at);
-                if (at == std::string::npos) at = paragraph.size();
-                continue;
-            }
-            // A word wider than a line: as many characters as fit, at least one.
-            size_t taken = 0;
-            for (size_t n : CharLengths(piece)) {
-                if (taken > 0 && context->utf8Width(piece.substr(0, taken + n)) > width) break;
-                taken += n;
-            }
-            lines.push_back(piece.substr(0, taken));
-            at += taken;
-        }
-        if (!line.empty() || lines.size() == first) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string ElideFront(gui::CDrawContext* context, const std::string& text, double width) {
-    if (context->utf8Width(text) <= width) return text;
-    static const std::string kEllipsis = "\u2026";
-    const std::vector<size_t> lengths = CharLengths(text);
-    size_t from = 0;
-    for (size_t n : lengths) {
-        from += n;
-        const std::string tail = kEllipsis + text.substr(from);
-        if (context->utf8Width(tail) <= width || from >= text.size()) return tail;
-    }
-    return kEllipsis;
 }
 
 }  // namespace vyk::look

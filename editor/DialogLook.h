@@ -1,12 +1,11 @@
 // How the editor's message boxes and its file chooser look: the editor
 // images' palette (dark slate panels, light fields, one azure accent), a
-// panel with its title strip, keys with a word on them, badges, and text
-// measured and wrapped in the kit's fonts.
+// panel with its title strip, keys with a word on them, badges, and the
+// kit's fonts at the sizes the boxes use.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/GuiTypes.h"
@@ -79,16 +78,5 @@ void Field(gui::CDrawContext* context, const gui::CRect& r);
 
 // The context's font for the given size and face.
 void UseFont(gui::CDrawContext* context, gui::CCoord size, int32_t face = gui::kNormalFace);
-
-// UTF-8 text in lines no wider than `width` in the context's font: a line
-// break starts a new line, lines break between words, and a word wider than
-// a line is cut between characters.
-std::vector<std::string> WrapText(gui::CDrawContext* context, const std::string& text, double width);
-
-// `text` shortened from the front with an ellipsis until it fits `width`.
-std::string ElideFront(gui::CDrawContext* context, const std::string& text, double width);
-
-// The byte lengths of the UTF-8 characters of `text`, one entry each.
-std::vector<size_t> CharLengths(const std::string& text);
 
 }  // namespace vyk::look

@@ -17,6 +17,7 @@
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/GuiText.h"
+#include "platform/gui/TextFit.h"
 #include "platform/text/MacRoman.h"
 
 namespace vyk {
@@ -577,7 +578,7 @@ void LegacyChooserView::drawPath(gui::CDrawContext* context) {
     context->setClipRect(clip);
     context->setFontColor(look::kFieldText);
     if (!editing_) {
-        context->drawUtf8(look::ElideFront(context, Shown(target()), inner.width()), inner, gui::kLeftText);
+        context->drawUtf8(gui::ElideFront(context, Shown(target()), inner.width()), inner, gui::kLeftText);
     } else {
         const std::string before = Shown(edit_.substr(0, caret_));
         const std::string all = Shown(edit_);
@@ -680,7 +681,7 @@ void LegacyChooserView::draw(gui::CDrawContext* context) {
             !status_.empty() ? status_ : "Reading the folder\u2026 " + Grouped(listing_.read()) + " entries so far";
         look::UseFont(context, 10);
         context->setFontColor(look::kCaption);
-        context->drawUtf8(look::ElideFront(context, line, statusRect_.width()), statusRect_, gui::kLeftText);
+        context->drawUtf8(gui::ElideFront(context, line, statusRect_.width()), statusRect_, gui::kLeftText);
     } else {
         look::Badge(context, CPoint(statusRect_.left + 7, statusRect_.top + kButtonH / 2), 6, "V");
         look::UseFont(context, 10);

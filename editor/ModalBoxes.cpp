@@ -8,6 +8,7 @@
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/GuiText.h"
+#include "platform/gui/TextFit.h"
 
 namespace vyk {
 
@@ -49,9 +50,9 @@ MessageBoxView::MessageBoxView(const CRect& frameSize, gui::CDrawContext* measur
     const CCoord width = std::clamp<CCoord>(frameSize.width() - 2 * kMargin, 0, kMaxWidth);
     const double textWidth = width - kTextLeft - kPad;
     look::UseFont(measure, kMessageFont, gui::kBoldFace);
-    message_ = look::WrapText(measure, Utf8(message), textWidth);
+    message_ = gui::WrapLines(measure, Utf8(message), textWidth);
     look::UseFont(measure, kExplanationFont);
-    if (explanation && *explanation) explanation_ = look::WrapText(measure, Utf8(explanation), textWidth);
+    if (explanation && *explanation) explanation_ = gui::WrapLines(measure, Utf8(explanation), textWidth);
 
     const CCoord top = title_.empty() ? 0 : look::kTitleStrip;
     CCoord textHeight = CCoord(message_.size()) * kMessageLine;

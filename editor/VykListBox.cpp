@@ -6,6 +6,8 @@
 #include "editor/ControlSupport.h"
 #include "editor/EditorHooks.h"
 #include "platform/gui/CDrawContext.h"
+#include "platform/gui/GuiText.h"
+#include "platform/gui/TextFit.h"
 
 namespace vyk {
 
@@ -179,22 +181,34 @@ void VykListBox::drawRow(gui::CDrawContext* context, const CRect& rect, int32_t 
         setDirty(false);
         return;
     }
-    context->setFont(fontID, 0, gui::kNormalFace);
     CRect text = rect;
     text.left += textInset.h;
     text.top += textInset.v;
-    const char* string = items[size_t(row)].text;
+    const std::string shown = shownText(context, row);
     if (style & kShadowStyle) {
         CRect shadow = text;
         shadow.offset(1, 1);
         context->setFontColor(shadowColor);
-        context->drawString(string, shadow, false, horiTxtAlign);
+        context->drawUtf8(shown, shadow, horiTxtAlign);
     }
     context->setFontColor(selected ? selectionFontColor : fontColor);
     // An opaque row is filled behind its text in the row's own back colour.
-    context->setFillColor(selected ? selectionBackColor : backColor);
-    context->drawString(string, text, !textTransparency, horiTxtAlign);
+    if (!textTransparency) {
+        context->setFillColor(selected ? selectionBackColor : backColor);
+        context->fillRect(text);
+    }
+    context->drawUtf8(shown, text, horiTxtAlign);
     setDirty(false);
+}
+
+// The list's edge lies just outside its rectangle: a pixel of air keeps the
+// last letter off it.
+gui::CCoord VykListBox::textRoom() const { return size.width() - textInset.h - 1; }
+
+std::string VykListBox::shownText(gui::CDrawContext* context, int32_t row) const {
+    context->setFont(fontID, 0, gui::kNormalFace);
+    const char* text = getItemText(row);
+    return text ? gui::ElideEnd(context, gui::DisplayText(text), textRoom()) : std::string();
 }
 
 }  // namespace vyk

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/gui/CControls.h"
 
@@ -54,6 +55,13 @@ public:
     void setStyle(int32_t style);
     void setTxtFace(int32_t face);
     void setTextTransparency(bool transparent) { textTransparency = transparent; }
+
+    // Row `row`'s text as drawn (UTF-8), in the row's font, which it sets in
+    // the context: whole when it fits between the text inset and the list's
+    // right edge, else ended with an ellipsis where it still does.
+    std::string shownText(gui::CDrawContext* context, int32_t row) const;
+    // The room a row's text has, in pixels.
+    gui::CCoord textRoom() const;
 
     void draw(gui::CDrawContext* context) override;
     void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;

@@ -1,10 +1,13 @@
 #include "editor/VykTextEdit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/ControlSupport.h"
 #include "editor/EditorHooks.h"
 #include "platform/gui/CDrawContext.h"
+#include "platform/gui/GuiText.h"
+#include "platform/gui/TextFit.h"
 
 namespace vyk {
 
@@ -15,6 +18,18 @@ namespace {
 
 // White space for line breaks: ASCII blanks only.
 bool IsBreakSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Whether every word of `text` (UTF-8, words between blanks) fits `room`:
+// lines broken by width then break between words only.
+bool WordsFit(gui::CDrawContext* context, const std::string& text, double room) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start && context->utf8Width(text.substr(start, end - start)) > room) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -32,8 +47,22 @@ void VykTextEdit::setActive(bool on) {
     active = on;
 }
 
+gui::CCoord VykTextEdit::textRoom() const {
+    CRect text = size;
+    text.offset(textOffset.h, textOffset.v);
+    text.bound(size);
+    return text.width() - 2 * kTextClearance;
+}
+
+gui::CCoord VykTextEdit::fittingFontSize(gui::CDrawContext* context) const {
+    context->setFont(fontId, 0, txtFace);
+    return gui::FittingFontSize(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace,
+                                context->getFontSize(), 1);
+}
+
 void VykTextEdit::draw(gui::CDrawContext* context) {
     if (!active) return;
+    setFontSize(fittingFontSize(context));
     gui::CTextEdit::draw(context);
     setDirty(false);
 }
@@ -55,6 +84,19 @@ void VykTextEdit::looseFocus(gui::CDrawContext* context) {
 
 // ---- the wrap rule ----
 
+CRect WrapLineRect(const CRect& field, int32_t count, int32_t line) {
+    if (count < 1) count = 1;
+    const int32_t h = field.height();
+    // A field tall enough starts lower and draws its lines closer together.
+    const bool tall = double(h) > double(count) * 3.3;
+    const int32_t lineH = (h - 2) / count;
+    const int32_t step = tall ? lineH - 4 : lineH;
+    const int32_t top = field.top + 1 + (tall ? 3 : 0) + step * line;
+    // The last line takes the pixels the even division leaves.
+    const int32_t bottom = top + lineH + (line == count - 1 ? (h - 2) % count : 0);
+    return CRect(field.left + 1, top, field.right - 1, bottom);
+}
+
 std::vector<WrappedLine> WrapText(const char* text, int32_t lines, const CRect& field, gui::CCoord textWidth) {
     std::vector<WrappedLine> out;
     if (!text) return out;
@@ -66,19 +108,10 @@ std::vector<WrappedLine> WrapText(const char* text, int32_t lines, const CRect& 
     // More lines than characters would leave no characters per line; one
     // each keeps every cut moving forward.
     const int32_t per = n / k > 0 ? n / k : 1;
-    const int32_t h = field.height();
-    const bool tall = double(h) > double(k) * 3.3;
-    const int32_t lineH = (h - 2) / k;
-    const int32_t rest = (h - 2) % k;
-
-    CRect line(field.left + 1, field.top + 1 + (tall ? 3 : 0), field.right - 1, 0);
-    line.bottom = line.top + lineH;
-    const int32_t step = tall ? lineH - 4 : lineH;
 
     int32_t start = 0;
     int32_t target = per;
     for (int32_t i = 0; i < k; ++i) {
-        if (i == k - 1) line.bottom += rest;
         if (start >= n) break;
         int32_t end = n;
         bool skip = false;
@@ -105,10 +138,9 @@ std::vector<WrappedLine> WrapText(const char* text, int32_t lines, const CRect& 
                 if (fwd < n) ++fwd;
             }
         }
-        out.push_back({start, end, line});
+        out.push_back({start, end, WrapLineRect(field, k, i)});
         start = end + (skip ? 1 : 0);
         target = end + per;
-        line.offset(0, step);
     }
     return out;
 }
@@ -126,6 +158,47 @@ void VykTextEditWrap::setActive(bool on) {
     active = on;
 }
 
+gui::CCoord VykTextEditWrap::lineRoom() const { return size.width() - 2 * kTextClearance; }
+
+WrapLayout VykTextEditWrap::layOut(gui::CDrawContext* context) const {
+    WrapLayout out;
+    const char* text = getText();
+    context->setFont(fontId, 0, txtFace);
+    const gui::CCoord largest = context->getFontSize();
+    const gui::CCoord smallest = std::min(largest, kSmallestFontSize);
+    const double room = lineRoom();
+    // Every blank of the even cut is a place to break by width too.
+    std::string whole = gui::DisplayText(text);
+    std::replace_if(whole.begin(), whole.end(), IsBreakSpace, ' ');
+    std::vector<std::string> broken;
+    for (gui::CCoord fontSize = largest;; --fontSize) {
+        context->setFont(fontId, fontSize, txtFace);
+        out.fontSize = fontSize;
+        out.lines.clear();
+        bool fits = true;
+        for (const WrappedLine& line : WrapText(text, lines, size, context->getStringWidth(text))) {
+            std::string piece = gui::DisplayText(std::string(text + line.start, text + line.end).c_str());
+            fits = fits && context->utf8Width(piece) <= room;
+            out.lines.push_back({std::move(piece), line.rect});
+        }
+        if (fits) return out;
+        broken = gui::WrapLines(context, whole, room);
+        if (fontSize <= smallest || (broken.size() <= size_t(lines) && WordsFit(context, whole, room))) break;
+    }
+    if (broken.size() > size_t(lines)) {
+        // Too much for the field even this small: the last line takes the
+        // rest and ends where it must.
+        std::string rest = broken[size_t(lines - 1)];
+        for (size_t i = size_t(lines); i < broken.size(); ++i) rest += " " + broken[i];
+        broken.resize(size_t(lines - 1));
+        broken.push_back(gui::ElideEnd(context, rest, room));
+    }
+    out.lines.clear();
+    const auto count = int32_t(broken.size());
+    for (int32_t i = 0; i < count; ++i) out.lines.push_back({broken[size_t(i)], WrapLineRect(size, count, i)});
+    return out;
+}
+
 void VykTextEditWrap::draw(gui::CDrawContext* context) {
     if (isEditing()) {
         // While edited the field is the kit's one-line editor.
@@ -135,17 +208,9 @@ void VykTextEditWrap::draw(gui::CDrawContext* context) {
     }
     if (!active) return;
     DrawBackground(pBackground, context, size, backOffset, transparencyEnabled);
-    const char* text = getText();
-    context->setFont(fontId, 0, txtFace);
-    const gui::CCoord width = context->getStringWidth(text);
+    const WrapLayout layout = layOut(context);
     context->setFontColor(fontColor);
-    char piece[gui::CTextEdit::kMaxLength + 1];
-    for (const WrappedLine& line : WrapText(text, lines, size, width)) {
-        const size_t count = size_t(line.end - line.start);
-        std::memcpy(piece, text + line.start, count);
-        piece[count] = 0;
-        context->drawString(piece, line.rect, false, horiTxtAlign);
-    }
+    for (const WrapLayout::Line& line : layout.lines) context->drawUtf8(line.text, line.rect, horiTxtAlign);
     setDirty(false);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gui/CControls.h"
@@ -19,6 +20,13 @@ public:
 
     void setActive(bool on);
     bool isActive() const { return active; }
+
+    // The size the text is drawn at: the font's own when the text fits the
+    // field, else a pixel smaller at a time until it does. A number is
+    // never cut: cut, it would read as another number.
+    gui::CCoord fittingFontSize(gui::CDrawContext* context) const;
+    // The room the text has across the field, in pixels.
+    gui::CCoord textRoom() const;
 
     void draw(gui::CDrawContext* context) override;
     void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;
@@ -42,8 +50,22 @@ struct WrappedLine {
 
 // Where a wrapping field of `lines` lines and rectangle `field` draws `text`
 // (at most 255 characters are looked at), given the whole text's width in
-// the field's font.
+// the field's font: the text cut at about even numbers of characters.
 std::vector<WrappedLine> WrapText(const char* text, int32_t lines, const gui::CRect& field, gui::CCoord textWidth);
+// The rectangle of line `line` when a field spreads a text over `count`
+// lines, as WrapText places them.
+gui::CRect WrapLineRect(const gui::CRect& field, int32_t count, int32_t line);
+
+// What a wrapping field draws: its lines (UTF-8), each in its rectangle, at
+// one font size.
+struct WrapLayout {
+    gui::CCoord fontSize = 0;
+    struct Line {
+        std::string text;
+        gui::CRect rect;
+    };
+    std::vector<Line> lines;
+};
 
 class VykTextEditWrap : public gui::CTextEdit {
 public:
@@ -55,6 +77,18 @@ public:
     void setActive(bool on);
     bool isActive() const { return active; }
     int32_t getLines() const { return lines; }
+
+    // The smallest size a field steps down to for its text to fit: smaller
+    // than this, the text is no longer easy to read.
+    static constexpr gui::CCoord kSmallestFontSize = 8;
+    // How the text is laid out, in the context it is drawn in: cut at about
+    // even numbers of characters when those lines fit the field; else
+    // broken between words by width; else both again a pixel smaller, down
+    // to kSmallestFontSize, where a word wider than a line is cut and a text
+    // that still does not fit ends its last line with an ellipsis.
+    WrapLayout layOut(gui::CDrawContext* context) const;
+    // The room a line has across the field, in pixels.
+    gui::CCoord lineRoom() const;
 
     void draw(gui::CDrawContext* context) override;
     void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = -1) override;

@@ -315,7 +315,7 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
         context->lineTo(CPoint(r.left, r.bottom));
     }
     if ((style & kNoTextStyle) || !string) return;
-    context->setFont(fontId, 0, txtFace);
+    context->setFont(fontId, fontSize, txtFace);
     CRect textRect = size;
     textRect.offset(textOffset.h, textOffset.v);
     textRect.bound(size);
@@ -334,6 +334,10 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
 void CParamDisplay::setFont(int32_t id) {
     if (id != fontId) setDirty(true);
     fontId = id;
+}
+void CParamDisplay::setFontSize(CCoord size) {
+    if (size != fontSize) setDirty(true);
+    fontSize = size;
 }
 void CParamDisplay::setFontColor(const CColor& c) {
     if (!(c == fontColor)) setDirty(true);
@@ -759,7 +763,13 @@ void CMenuOverlay::draw(CDrawContext* context) {
         }
         const CColor ink = lit ? kWhiteCColor : kBlackCColor;
         context->setFontColor(ink);
-        if (i == current) context->drawUtf8("\u2713", CRect(r.left + 3, r.top, r.left + 15, r.bottom), kLeftText);
+        if (i == current) {
+            // The mark comes from the kit's own sans, which has it whatever
+            // family the menu's font is.
+            context->setFont(kSystemFont, context->getFontSize());
+            context->drawUtf8("\u2713", CRect(r.left + 3, r.top, r.left + 15, r.bottom), kLeftText);
+            context->setFont(menu_->getFont());
+        }
         context->drawString(menu_->entries_[size_t(i)].c_str(), CRect(r.left + 16, r.top, r.right - 4, r.bottom), false,
                             kLeftText);
     }

@@ -215,6 +215,10 @@ public:
 
     virtual void setFont(int32_t fontId);
     int32_t getFont() const { return fontId; }
+    // The size the text is drawn at, in pixels; 0 (the start) for the
+    // font's own size.
+    void setFontSize(CCoord size);
+    CCoord getFontSize() const { return fontSize; }
     virtual void setFontColor(const CColor& c);
     const CColor& getFontColor() const { return fontColor; }
     virtual void setBackColor(const CColor& c);
@@ -243,6 +247,7 @@ protected:
     CHoriTxtAlign horiTxtAlign = kCenterText;
     int32_t style;
     int32_t fontId = kNormalFontSmall;
+    CCoord fontSize = 0;
     int32_t txtFace = kNormalFace;
     CColor fontColor = kWhiteCColor;
     CColor backColor = kBlackCColor;

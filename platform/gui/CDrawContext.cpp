@@ -1,6 +1,9 @@
 #include "platform/gui/CDrawContext.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <memory>
 
 #include "platform/gui/CFrame.h"
 #include "platform/gui/GuiText.h"
@@ -13,9 +16,44 @@ const int32_t gStandardFontSize[kNumStandardFonts] = {12, 18, 14, 12, 10, 9, 9, 
 
 namespace {
 
-constexpr const char* kFontFamily = "DejaVu Sans";
+// The kit's own sans: its larger fonts, which the dialogs use.
+constexpr const char* kKitFamily = "DejaVu Sans";
+
+// The small fonts of the editor's fields, lists and menus.
+bool IsFieldFont(int32_t fontId) {
+    return fontId == kNormalFontSmall || fontId == kNormalFontSmaller || fontId == kNormalFontVerySmall;
+}
 
 }  // namespace
+
+bool FontFamilyInstalled(const char* family) {
+    if (!family) return false;
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), nullptr),
+        FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, void (*)(FcObjectSet*)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
+                                                                       FcObjectSetDestroy);
+    if (!pattern || !objects) return false;
+    const std::unique_ptr<FcFontSet, void (*)(FcFontSet*)> fonts(FcFontList(nullptr, pattern.get(), objects.get()),
+                                                                 FcFontSetDestroy);
+    return fonts && fonts->nfont > 0;
+}
+
+std::string ChooseFontFamily(std::initializer_list<const char*> wanted, const char* fallback) {
+    for (const char* family : wanted)
+        if (FontFamilyInstalled(family)) return family;
+    return fallback;
+}
+
+const char* FontFamily(int32_t fontId) {
+    // The editor's fields, lists and menus were laid out for Helvetica at 10
+    // and 9 pixels: a family with Helvetica's widths, else fontconfig's
+    // nearest sans. Liberation Sans first: its ascent and descent also keep
+    // every text on the line it had. Chosen once: the fonts installed do not
+    // change while the process runs.
+    static const std::string field = ChooseFontFamily({"Liberation Sans", "Nimbus Sans"}, "sans-serif");
+    return IsFieldFont(fontId) ? field.c_str() : kKitFamily;
+}
 
 CDrawContext::Scope::Scope(CDrawContext* context) : cr_(context->cr_.get()) {
     cairo_save(cr_);
@@ -34,11 +72,8 @@ CDrawContext::CDrawContext(CFrame* frame, cairo_surface_t* surface)
 
 CDrawContext::CDrawContext(CFrame* frame, CairoSurface surface)
     : frame_(frame), surface_(std::move(surface)), cr_(cairo_create(surface_.get())) {
-    const CairoFontOptions options(cairo_font_options_create());
-    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr_.get(), options.get());
+    cairo_font_options_set_antialias(fontOptions_.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fontOptions_.get(), CAIRO_HINT_STYLE_SLIGHT);
     setFont(kNormalFont);
 }
 
@@ -80,7 +115,14 @@ void CDrawContext::setFont(int32_t fontId, CCoord size, int32_t face) {
 }
 
 void CDrawContext::applyFont() {
-    cairo_select_font_face(cr_.get(), kFontFamily,
+    // Advances in whole pixels keep a text crisp at its font's own size; a
+    // field text drawn smaller to fit takes its true advances, as whole
+    // pixels would squeeze its letters together (at 8 pixels every digit
+    // would get 4).
+    const bool shrunk = IsFieldFont(fontId_) && fontSize_ < gStandardFontSize[fontId_];
+    cairo_font_options_set_hint_metrics(fontOptions_.get(), shrunk ? CAIRO_HINT_METRICS_OFF : CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(cr_.get(), fontOptions_.get());
+    cairo_select_font_face(cr_.get(), FontFamily(fontId_),
                            (fontFace_ & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            (fontFace_ & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_.get(), fontSize_);
@@ -194,7 +236,9 @@ double CDrawContext::utf8Width(const std::string& text) {
     cairo_text_extents_t extents;
     cairo_text_extents(cr_.get(), text.c_str(), &extents);
     cairo_restore(cr_.get());
-    return extents.x_advance;
+    // Advances come in 64ths of a pixel; their sum as a double carries
+    // noise (141.00000000000003) that would make a text that fits not fit.
+    return std::round(extents.x_advance * 64.0) / 64.0;
 }
 
 CCoord CDrawContext::getStringWidth(const char* text) {

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/gui/CairoSupport.h"
@@ -14,6 +15,14 @@
 namespace gui {
 
 class CFrame;
+
+// Whether fontconfig has a font of that family (its own name, not a
+// substitute).
+bool FontFamilyInstalled(const char* family);
+// The first of `wanted` that is installed, else `fallback`.
+std::string ChooseFontFamily(std::initializer_list<const char*> wanted, const char* fallback);
+// The family the kit draws font `fontId` in.
+const char* FontFamily(int32_t fontId);
 
 class CDrawContext {
 public:
@@ -106,6 +115,7 @@ protected:
     CFrame* frame_;
     CairoSurface surface_;
     CairoContext cr_;
+    CairoFontOptions fontOptions_{cairo_font_options_create()};
     CPoint offset_;
     bool hasClip_ = false;
     CRect clip_;  // surface coordinates

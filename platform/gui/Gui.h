@@ -10,3 +10,4 @@
 #include "platform/gui/CView.h"
 #include "platform/gui/GuiText.h"
 #include "platform/gui/GuiTypes.h"
+#include "platform/gui/TextFit.h"

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/gui/CDrawContext.h"
 #include "tests/editor/ImagePlans.h"
 
 namespace {
@@ -32,9 +33,11 @@ void Blit(cairo_t* cr, cairo_surface_t* img, const Plan& p, int frame, double x,
     cairo_restore(cr);
 }
 
-// Text as the editor's fields draw it: DejaVu Sans, black unless told.
+// Text as the editor's fields draw it: in the kit's field font, black unless
+// told.
 void Say(cairo_t* cr, const std::string& s, Rect r, int align, double size, double rgb = 0, int dy = 1) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, gui::FontFamily(gui::kNormalFontSmall), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);
@@ -107,7 +110,8 @@ bool MainPageMockup() {
         cairo_set_source_rgb(cr, 0, 0, 0);
         Say(cr, kCategories[row], {r.l + 1, r.t + 3, r.r, r.t + 14}, 0, 10, 0, -1);
         if (sel) {
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_select_font_face(cr, gui::FontFamily(gui::kNormalFontSmall), CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_NORMAL);
             cairo_set_source_rgb(cr, 212 / 255.0, 236 / 255.0, 1);
             cairo_move_to(cr, r.l + 4, r.t + 11);
             cairo_show_text(cr, kCategories[row]);

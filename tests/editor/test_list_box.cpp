@@ -319,6 +319,39 @@ TEST_F(ListDrawing, RowsInTheirColours) {
     EXPECT_EQ(pixel(110, 48), Rgb(kBack));
 }
 
+// A name too long for its row ends in an ellipsis before the list's edge;
+// a name that fits is drawn whole, however close it comes.
+TEST_F(ListDrawing, ANameTooLongEndsInAnEllipsisInsideTheList) {
+    VykListBox* list = styled(3);
+    list->setFont(kNormalFontSmall);
+    list->setTextInset(CPoint(4, 3));
+    COffscreenContext context(frame, 10, 10);
+    context.setFont(kNormalFontSmall);
+    const std::string fits = "Double Bifurcated";
+    ASSERT_LT(context.utf8Width(fits), list->textRoom());
+    std::string exact = fits;  // as wide as the room, or a letter short of it
+    while (context.utf8Width(exact + "l") <= list->textRoom()) exact += "l";
+    const std::string tooLong = "Double Bifurcated Sprocket Flanger";
+    ASSERT_GT(context.utf8Width(tooLong), list->textRoom());
+    list->setItemText(0, fits.c_str());
+    list->setItemText(1, exact.c_str());
+    list->setItemText(2, tooLong.c_str());
+    EXPECT_EQ(list->shownText(&context, 0), fits);
+    EXPECT_EQ(list->shownText(&context, 1), exact);
+    const std::string shown = list->shownText(&context, 2);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    EXPECT_EQ(tooLong.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
+    EXPECT_LE(context.utf8Width(shown), list->textRoom());
+    // Drawn: no letter in the list's last column, where the edge's air is.
+    redraw();
+    for (int32_t row = 0; row < 3; ++row) {
+        const CRect rect(kSmall.right - 1, kSmall.top + 14 * row + 1, kSmall.right, kSmall.top + 14 * row + 13);
+        EXPECT_FALSE(has(rect, kFont)) << row;
+    }
+    EXPECT_TRUE(has(CRect(100, 48, 118, 62), kFont));  // the ellipsis
+}
+
 TEST_F(ListDrawing, ShadowInsetNoTextAndNoDraw) {
     VykListBox* list = styled(2);
     list->setStyle(VykListBox::kShadowStyle);

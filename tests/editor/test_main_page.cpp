@@ -3,6 +3,7 @@
 // learn, the clip light, Randomize, the page switch, and pictures of the page
 // for programs of several shapes, checked against the layout.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -848,11 +849,14 @@ protected:
                     EXPECT_EQ(bare(field), 0);
                     continue;
                 }
-                // A text in black on the field's image.
+                // A text in black on the field's image. The strokes of a
+                // 9-pixel Helvetica-width font are under a pixel wide and
+                // cover no pixel whole: black text comes out below a quarter
+                // of full brightness, where grey text (127) cannot reach.
                 const Ink text = ink(field, id);
                 EXPECT_GT(text.pixels, 10);
                 EXPECT_LT(text.pixels, field.width() * field.height() / 2);
-                EXPECT_LT(text.darkest, 40);
+                EXPECT_LT(text.darkest, 64);
             }
         }
     }
@@ -911,18 +915,25 @@ TEST_F(PagePicture, ListsAndAboutBox) {
     const int32_t category = p->GetPresetCategoryIndex();
     const int32_t row = program() - this->category(category).first;
     auto checkSelection = [&](const VykListBox* list, const layout::Rect& place, const gui::CColor& fill) {
+        SCOPED_TRACE(list == editor->categoryList ? "categories" : "programs");
         const int32_t selected = list == editor->categoryList ? category : row;
         const layout::Rect shown = layout::ListRow(place, selected - list->scrollOffset);
         const int right = shown.right - 3, middle = (shown.top + shown.bottom) / 2;
         EXPECT_EQ(guitest::Pixel(frame, right, middle), Packed(fill));
         EXPECT_NE(guitest::Pixel(frame, right, middle - layout::kListRowHeight), Packed(fill));
         EXPECT_NE(guitest::Pixel(frame, right, middle + layout::kListRowHeight), Packed(fill));
-        // The text's pixels are near the light blue (the rest blend it into the fill).
+        // The text's pixels are the light blue blended into the fill: the
+        // strokes of a 10-pixel Helvetica-width font, under a pixel wide,
+        // cover few pixels whole, so a text pixel is one at least halfway
+        // from the fill to the light blue in every channel.
         int light = 0;
+        const gui::CColor& ink = kSelectedTextCColor;
         for (int y = shown.top; y < shown.bottom; ++y)
             for (int x = shown.left; x < right; ++x) {
                 const uint32_t c = guitest::Pixel(frame, x, y);
-                light += (c >> 16 & 0xFF) >= 0xA0 && (c >> 8 & 0xFF) >= 0xC0 && (c & 0xFF) >= 0xE0;
+                auto halfway = [](int channel, int from, int to) { return 2 * (channel - from) >= to - from; };
+                light += halfway(c >> 16 & 0xFF, fill.red, ink.red) && halfway(c >> 8 & 0xFF, fill.green, ink.green) &&
+                         halfway(c & 0xFF, fill.blue, ink.blue);
             }
         EXPECT_GT(light, 10);
     };
@@ -953,6 +964,85 @@ TEST_F(PagePicture, ListsAndAboutBox) {
     draw("040-focus-programs");
     checkSelection(editor->categoryList, layout::kCategoryList, kUnfocusedSelectionCColor);
     checkSelection(editor->presetList, layout::kProgramList, kFocusedSelectionCColor);
+}
+
+// `text` without its blanks (any the wrap rule breaks at).
+std::string Letters(std::string text) {
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+        text.end());
+    return text;
+}
+
+// Every factory program's texts as the page draws them, measured with the
+// kit's own text widths: the notes and the slider descriptions whole, each
+// line inside its field, at no smaller a size than the fields take; the
+// columns' numbers whole inside their fields; every category and program
+// name whole, or ending in an ellipsis, inside its list.
+TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
+    gui::COffscreenContext context(frame, 10, 10);
+    auto width = [&](const std::string& text, int32_t font, gui::CCoord size) {
+        context.setFont(font, size);
+        return context.utf8Width(text);
+    };
+    auto checkWrapped = [&](const VykTextEditWrap* field) {
+        SCOPED_TRACE(field->getText());
+        const WrapLayout layout = field->layOut(&context);
+        EXPECT_GE(layout.fontSize, VykTextEditWrap::kSmallestFontSize);
+        EXPECT_LE(layout.lines.size(), size_t(field->getLines()));
+        const gui::CRect box = field->frameRect();
+        std::string drawn;
+        for (const WrapLayout::Line& line : layout.lines) {
+            SCOPED_TRACE(line.text);
+            // Across: no wider than the room, centred inside the field's edge.
+            EXPECT_LE(width(line.text, field->getFont(), layout.fontSize), field->lineRoom());
+            EXPECT_EQ(line.rect.left, box.left + 1);
+            EXPECT_EQ(line.rect.right, box.right - 1);
+            // Down: the font's height, centred in the line, inside the edge.
+            const double height = context.fontHeight();
+            const double top = line.rect.top + (line.rect.height() - height) / 2.0;
+            EXPECT_GE(top, box.top + 1);
+            EXPECT_LE(top + height, box.bottom - 1);
+            drawn += line.text;
+        }
+        EXPECT_EQ(Letters(drawn), Letters(gui::DisplayText(field->getText())));
+    };
+    auto checkNumber = [&](VykTextEdit* field) {
+        if (!field->isActive()) return;
+        const gui::CCoord size = field->fittingFontSize(&context);
+        EXPECT_EQ(field->getFontSize(), size) << field->getText();  // drawn at it
+        EXPECT_LE(width(gui::DisplayText(field->getText()), field->getFont(), size), field->textRoom())
+            << field->getText();
+    };
+    for (int32_t program = 0; program < kNumPrograms; ++program) {
+        SCOPED_TRACE(program);
+        p->setProgram(program);
+        editor->idle();
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            if (!editor->descFields[s]->isActive()) continue;
+            checkWrapped(editor->descFields[s]);
+            for (VykTextEdit* number : {editor->valueFields[s], editor->minFields[s], editor->maxFields[s]})
+                checkNumber(number);
+        }
+        checkWrapped(editor->commentField);
+    }
+
+    auto checkName = [&](const VykListBox* list, int32_t row) {
+        const std::string whole = gui::DisplayText(list->getItemText(row));
+        const std::string shown = list->shownText(&context, row);
+        EXPECT_LE(context.utf8Width(shown), list->textRoom()) << whole;
+        if (shown == whole) return;
+        const size_t kept = shown.size() - std::strlen(gui::kEllipsis);
+        EXPECT_EQ(shown.substr(kept), gui::kEllipsis) << whole;
+        EXPECT_EQ(whole.compare(0, kept, shown, 0, kept), 0) << shown;
+    };
+    for (int32_t c = 0; c < kNumCategories; ++c) {
+        SCOPED_TRACE(category(c).categoryName);
+        checkName(editor->categoryList, c);
+        click(Row(editor->categoryList, c));
+        ASSERT_EQ(editor->presetList->itemCount, category(c).count);
+        for (int32_t row = 0; row < category(c).count; ++row) checkName(editor->presetList, row);
+    }
 }
 
 }  // namespace

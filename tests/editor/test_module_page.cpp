@@ -965,5 +965,29 @@ TEST_F(ModulePage, EachProgramDrawsItsPanels) {
     EXPECT_GT(panelsOn, 0);
 }
 
+// Every number of every factory program's module page, measured with the
+// kit's own text widths, drawn whole inside its field.
+TEST_F(ModulePage, EveryFactoryNumberIsShownWhole) {
+    gui::COffscreenContext context(frame, 10, 10);
+    int shown = 0;
+    for (int32_t program = 0; program < kNumPrograms; ++program) {
+        p->setProgram(program);
+        editor->idle();
+        for (int32_t m = 0; m < kNumModules; ++m)
+            for (const ModuleFieldRow& row : gModuleFieldTable) {
+                VykTextEdit* field = panel(m)->numberField(row.field);
+                if (!frame->isChild(field)) continue;
+                ++shown;
+                SCOPED_TRACE("program " + std::to_string(program) + " module " + std::to_string(m + 1) + " field " +
+                             std::to_string(row.field) + ": " + Text(field));
+                const gui::CCoord size = field->fittingFontSize(&context);
+                EXPECT_EQ(field->getFontSize(), size);  // drawn at it
+                context.setFont(field->getFont(), size);
+                EXPECT_LE(context.utf8Width(gui::DisplayText(field->getText())), field->textRoom());
+            }
+    }
+    EXPECT_GT(shown, 2000);
+}
+
 }  // namespace
 }  // namespace vyk::test

@@ -1,5 +1,6 @@
 // The text fields: the wrap rule as a table, the press reports to the
 // editor, editing on a double click only, and inactive fields.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -157,6 +158,124 @@ TEST_F(TextFields, WrappingFieldEditsOnADoubleClickWithoutModifierReports) {
     EXPECT_FALSE(wrap->isEditing());
     EXPECT_EQ(wrap->getStyle(), kDoubleClickStyle);
     EXPECT_EQ(fake.calls.back(), "changed 0");
+}
+
+// `text` without its blanks.
+std::string Letters(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+// What a wrapping field draws: the even cut while its lines fit; else lines
+// broken by width; else either a pixel smaller, down to the smallest size,
+// where a text that still does not fit ends in an ellipsis. Every line fits
+// the field, in the place the even cut gives a line of that many.
+TEST_F(TextFields, WrappingFieldShowsItsWholeTextInsideIt) {
+    COffscreenContext context(frame, 10, 10);
+    auto width = [&](const std::string& text, int32_t font, CCoord size) {
+        context.setFont(font, size);
+        return context.utf8Width(text);
+    };
+    // A slider description's field (9 pixels) and the comment's (10).
+    const CRect desc(372, 365, 418, 395), comment(376, 408, 716, 438);
+    // Narrow letters before the even cut, wide ones after: the cut leaves
+    // the second line too wide, a break by width does not.
+    const std::string leaning = "iiii iiii iiii iiii WWW WWW";
+    const CRect narrow(0, 0, CCoord(width("iiii WWW WWW", kNormalFontSmall, 10)) + 3, 30);
+    ASSERT_LE(width("iiii iiii iiii iiii", kNormalFontSmall, 10), narrow.width() - 4);
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        CRect field;
+        int32_t font;
+        std::string text;
+        CCoord size;
+        Lines lines;  // none: past the smallest size
+    };
+    const std::string overlong = "Extraordinarily Long Description of a Slider";
+    // clang-format off
+    const Case cases[] = {
+        {"short: one line", desc, kNormalFontSmaller, "Hz", 9, {"Hz"}},
+        {"the even cut fits", desc, kNormalFontSmaller, "Delay Time ms", 9, {"Delay", "Time ms"}},
+        {"the even cut fits the comment", comment, kNormalFontSmall,
+         "Pitch Shift Flanger with extreme feedback, plus echo explosions.", 10,
+         {"Pitch Shift Flanger with extreme", "feedback, plus echo explosions."}},
+        {"broken by width", narrow, kNormalFontSmall, leaning, 10, {"iiii iiii iiii iiii", "WWW WWW"}},
+        {"a pixel smaller", desc, kNormalFontSmaller, "Mix Amplitudes", 8, {"Mix", "Amplitudes"}},
+        {"a pixel smaller rather than a word cut", desc, kNormalFontSmaller, "SampHold Depth", 8,
+         {"SampHold", "Depth"}},
+        {"a word too wide at the smallest size is cut", desc, kNormalFontSmaller, "WWWWWWWW", 8, {"WWWWW", "WWW"}},
+        {"too long even at the smallest size", desc, kNormalFontSmaller, overlong, 8, {}},
+        {"no text", desc, kNormalFontSmaller, "", 9, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VykTextEditWrap field(c.field, &fake, 0, 2, nullptr, c.text.c_str(), 0);
+        field.setFont(c.font);
+        const WrapLayout layout = field.layOut(&context);
+        EXPECT_EQ(layout.fontSize, c.size);
+        Lines lines;
+        for (const WrapLayout::Line& line : layout.lines) lines.push_back(line.text);
+        const auto count = int32_t(lines.size());
+        for (int32_t i = 0; i < count; ++i) {
+            EXPECT_LE(width(lines[size_t(i)], c.font, layout.fontSize), field.lineRoom()) << lines[size_t(i)];
+            EXPECT_EQ(layout.lines[size_t(i)].rect, WrapLineRect(c.field, count, i)) << i;
+        }
+        if (!c.lines.empty() || c.text.empty()) {
+            EXPECT_EQ(lines, c.lines);
+            continue;
+        }
+        // The text from its start, the second line ending in an ellipsis.
+        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_GE(lines[1].size(), 3u);
+        EXPECT_EQ(lines[1].substr(lines[1].size() - 3), "\u2026");
+        EXPECT_EQ(Letters(c.text).rfind(Letters(lines[0] + lines[1].substr(0, lines[1].size() - 3)), 0), 0u);
+    }
+}
+
+// A number too wide for its field is drawn a pixel smaller at a time until
+// it fits inside the field's edge; it is never cut.
+TEST_F(TextFields, ANumberIsDrawnSmallerUntilItFitsNeverCut) {
+    // A module panel's small field: 30 x 16, its text a pixel low.
+    const CRect r(100, 100, 130, 116);
+    auto* field = add(new VykTextEdit(r, &fake, 5, nullptr, "", 0));
+    field->setFont(kNormalFontVerySmall);
+    field->setTextOffset(CPoint(0, 1));
+    field->setBackColor(kWhiteCColor);
+    field->setFrameColor(kWhiteCColor);
+    field->setFontColor(kBlackCColor);
+    EXPECT_EQ(field->textRoom(), 26);
+    COffscreenContext context(frame, 10, 10);
+    const struct {
+        const char* text;
+        CCoord size;  // 0: any that fits
+    } cases[] = {{"100.0", 9},   {"-100.0", 9},     {"2500.0", 8},
+                 {"20000.0", 7}, {"-1234567.0", 5}, {"340282346638528859811704183484516925440.0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        field->setText(c.text);
+        redraw();
+        const CCoord size = field->getFontSize();
+        EXPECT_EQ(field->fittingFontSize(&context), size);
+        if (c.size) {
+            EXPECT_EQ(size, c.size);
+        }
+        context.setFont(kNormalFontVerySmall, size);
+        EXPECT_LE(context.utf8Width(c.text), field->textRoom());
+        // Ink, and none on the field's two outer columns on either side.
+        int ink = 0, outside = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const bool dark = (pixel(x, y) & 0xFF) < 160;
+                ink += dark;
+                outside += dark && (x < r.left + 2 || x >= r.right - 2);
+            }
+        if (c.size) {
+            EXPECT_GT(ink, 3);
+        }
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 // Text rows with ink (pixels darker than mid grey) in `area`.
