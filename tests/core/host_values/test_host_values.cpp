@@ -753,11 +753,15 @@ TEST_F(HostValues, AMoveOfThePluginsOwnAfterTheHostsIsTold) {
 // the instance's lock. Nothing on that thread waits, allocates or prints
 // for the plug-in's news while it processes; it hears each value at once,
 // and the display update and the slider-clamp lines when it stops
-// processing: mains off, close, or its next call after a pause.
+// processing (mains off, close, or its next call after a pause), or at a
+// call from another of its threads.
 TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
-    enum class Stop { kMainsOff, kClose, kPause };
-    for (Stop stop : {Stop::kMainsOff, Stop::kClose, Stop::kPause}) {
-        const std::string how = stop == Stop::kMainsOff ? "mains off" : stop == Stop::kClose ? "close" : "a pause";
+    enum class Stop { kMainsOff, kClose, kPause, kOtherThread };
+    for (Stop stop : {Stop::kMainsOff, Stop::kClose, Stop::kPause, Stop::kOtherThread}) {
+        const std::string how = stop == Stop::kMainsOff ? "mains off"
+                                : stop == Stop::kClose  ? "close"
+                                : stop == Stop::kPause  ? "a pause"
+                                                        : "another thread's call";
         HostedPlugin hp;  // this thread is the host's only one
         // Programs whose loading clamps slider A and says so.
         for (int32_t program : {17, 40}) {
@@ -799,6 +803,13 @@ TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
         case Stop::kPause:
             std::this_thread::sleep_for(std::chrono::milliseconds(1200));
             hp.dispatch(vst::effGetProgram);
+            break;
+        case Stop::kOtherThread:
+            std::thread([&] {
+                tCurrentHost = &hp.p.host;  // the same host on its other thread
+                hp.dispatch(vst::effGetProgram);
+                tCurrentHost = nullptr;
+            }).join();
             break;
         }
         const std::string lines = testing::internal::GetCapturedStdout();
