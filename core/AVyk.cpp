@@ -1,5 +1,7 @@
 #include "core/AVyk.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +125,16 @@ void AVyk::unlockSettings() {
 
 bool AVyk::OnAudioThread() const { return threadMarks_.depth(kMarkInCallback) > 0; }
 
+bool AVyk::ProcessesAudio() const {
+    if (OnAudioThread()) return true;
+    // A pause: no block for a second, or for two of the host's largest when
+    // those last longer. A host that processes in real time calls far more
+    // often; one that processes offline on its only thread is then told.
+    const double block = double(getmaxframesize()) / double(getsamplerate());
+    const auto pause = std::chrono::duration<double>(std::max(1.0, 2.0 * block));
+    return processing_.processes(std::chrono::duration_cast<ProcessingThreads::Clock::duration>(pause));
+}
+
 void AVyk::CommitToEngine(bool wholeProgram) {
     if (!dsp) return;
     for (int m = 0; m < kNumModules; ++m) {
@@ -200,6 +212,7 @@ void AVyk::CheckMaxFrameSize() {
 // ---- The audio callback -----------------------------------------------------
 
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
+    processing_.mark();
     if (sampleFrames <= 0 || !outputs) return;
     const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     // Once per block, before any lock: UpdateParameters below (or at the
@@ -346,6 +359,9 @@ bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) { return
 // ---- Dispatcher -------------------------------------------------------------
 
 intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
+    // The host stops processing: whatever thread processed, the news left
+    // for later goes now, at the latest.
+    if (opcode == vst::effClose || (opcode == vst::effMainsChanged && value == 0)) processing_.forget();
     RunDeferredHostWork(opcode);
     if (opcode == effVendorSpecific && index == kHookIndex) {
         switch (value) {
@@ -380,9 +396,10 @@ intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* p
 }
 
 void AVyk::RunDeferredHostWork(int32_t opcode) {
-    // Hosts deliver events from their audio threads, and call back from
-    // inside our callbacks.
-    if (opcode == vst::effProcessEvents || OnAudioThread()) return;
+    // Hosts deliver events from their audio threads, call back from inside
+    // our callbacks, and call other opcodes between the blocks of a thread
+    // that processes: none of those waits, allocates or prints for it.
+    if (opcode == vst::effProcessEvents || ProcessesAudio()) return;
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
     // With the editor open its idle, surely on the user-interface thread,
     // asks the host to show what MIDI selected. Without it the next host

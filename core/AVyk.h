@@ -41,12 +41,21 @@
 //
 // "On the audio thread" means inside this instance's processReplacing or
 // processEvents on this thread (`OnAudioThread`), whatever thread that is:
-// a host may process and select programs on one thread. There nothing is
-// printed and the host is asked for no display update: those wait for the
-// next host call outside them. Parameter values are told there all the
+// a host may process and select programs on one thread. A thread that
+// processes audio for the instance (`ProcessesAudio`: inside those calls,
+// or between the blocks of a thread that runs them) never waits, allocates
+// or prints for the plug-in's news: nothing is printed there and the host is
+// asked for no display update; those wait for a call from another thread,
+// the editor's idle, or the host stopping processing (mains off, close, or
+// its next call after a pause). Parameter values are told there all the
 // same, what MIDI changed from inside processEvents, as plug-ins tell the
 // values they change while processing: read without waiting for a lock
 // and without allocating (see TellHostParameterValues).
+//
+// The host's own value of a parameter is its answer (getParameter returns
+// it, nothing is told back) until the plug-in itself moves that slider: the
+// slider's curve may read it back a little apart, or not at all (an unused
+// slider, coarse steps), and a host that heard that would take it for a move.
 #pragma once
 
 #include <pthread.h>
@@ -263,15 +272,16 @@ public:
     void PostUpdate_PresetFile();
     void CautiousVstUpdateDisplay();
     // Asks the host, whichever it is, to show the program and the
-    // parameters' names anew. From the user-interface thread; a call on the
-    // audio thread waits for FlushHostWork like MIDI's.
+    // parameters' names anew. From the user-interface thread; a call on a
+    // thread that processes audio waits for FlushHostWork like MIDI's.
     void UpdateHostDisplay() override;
     // What was left for the user-interface thread, if any: the display
     // update MIDI asked for and parameter values the host does not know yet
     // (left by a notification in progress or a busy lock). The editor's
     // idle sends it, or with the editor closed the next host call on the
     // editor's thread other than event delivery (RunDeferredHostWork); the
-    // values also go at the end of the next block. Never on the audio thread.
+    // values also go at the end of the next block. Never on a thread that
+    // processes audio.
     void FlushHostWork() override;
     // The editor opened or closed, on the host's user-interface thread: while
     // it is open the update MIDI leaves waits for its idle; once closed, for
@@ -280,8 +290,9 @@ public:
     // Tells the host each parameter value that differs from what it was
     // last told or last set itself (audioMasterAutomate, with what
     // getParameter returns), each read just before it is told, with no lock
-    // of ours held while the host hears it. On the audio thread it only
-    // tries stateLock and leaves what it cannot read for the next block.
+    // of ours held while the host hears it. On a thread that processes audio
+    // it only tries stateLock and leaves what it cannot read for the next
+    // block.
     // One thread tells at a time: a change made meanwhile (also by the host
     // from inside the notification) is told by the teller's next pass, a
     // few passes at most, the rest at the next block, idle or host call.
@@ -393,14 +404,19 @@ public:
     // ---- Threads --------------------------------------------------------
     // The instance's limiter threshold as the core last set it.
     float limiterThreshold();
-    // Host refreshes that were asked for on the audio thread run from the
-    // next host call on another thread (`opcode` is that call's).
+    // Host refreshes and lines left by a thread that processes audio run
+    // from the next host call on a thread that does not (`opcode` is that
+    // call's), or once the host stops processing: mains off, close.
     void RunDeferredHostWork(int32_t opcode);
     bool OnAudioThread() const;
+    // This thread processes audio for the instance: on the audio thread, or
+    // between the blocks of a thread that processes them, until the host
+    // stops processing or the thread pauses (see ProcessingThreads).
+    bool ProcessesAudio() const;
     // Blocks the callback passed through because the program was busy.
     uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
-    // Prints one line on standard output, or keeps it for the next host
-    // call off the audio thread, which never prints.
+    // Prints one line on standard output, or keeps it for a later host call
+    // when this thread processes audio, which never prints.
     void ReportLine(const char* format, const char* name, size_t nameLen);
     void FlushDeferredMessages();
 
@@ -500,12 +516,37 @@ private:
         ThreadMarks<2>::Scope mark_;
     };
     float PeekParameter(int32_t slider);
+    // What the host's own value of a slider rests on: while the slider's
+    // master, curve, range and value are as the host's move left them, that
+    // value is the host's answer.
+    struct SliderPrint {
+        int16_t master = 0;
+        int32_t curve = 0;
+        float min = 0.0f, max = 0.0f, current = 0.0f;
+        bool operator==(const SliderPrint& other) const;
+    };
+    struct HostsOwn {
+        bool held = false;
+        float value = 0.0f;
+        SliderPrint print;
+    };
+    SliderPrint PrintOf(int32_t slider);
+    // The slider's normalised value as the host reads it: the host's own
+    // value while it holds (which it forgets once the slider moved), else
+    // `own` (caller holds stateLock).
+    float HostsAnswer(int32_t slider, float own);
+    // The slider's own normalised value as getParameter computes it, without
+    // the repairs that stores (caller holds stateLock).
+    float PeekSliderValue(int32_t slider);
     // One pass over the seven values; false when stateLock was busy on the
     // audio thread.
     bool TellHostPass(bool audio);
     // What the host was last told of each parameter, or set it to itself
     // (stateLock).
     float hostKnows_[kNumSliders] = {};
+    // The host's own value of each parameter while it is the answer
+    // (stateLock).
+    HostsOwn hostsOwn_[kNumSliders];
     std::atomic<bool> hostValuesPending_{false};
     std::atomic<bool> tellingHost_{false};  // a thread is telling the host now
     // Until the constructor ends no host has the instance: nothing is told.
@@ -570,6 +611,7 @@ private:
     // inside an operation that tells the host (HostValues).
     enum { kMarkInCallback, kMarkHostValues };
     ThreadMarks<2> threadMarks_;
+    ProcessingThreads processing_;
     std::atomic<bool> deferredHostRefresh_{false};
     std::atomic<bool> hostDisplayPending_{false};
     std::atomic<bool> editorShown_{false};

@@ -162,9 +162,9 @@ void AVyk::PostUpdate_PresetFile() {
 }
 
 void AVyk::CautiousVstUpdateDisplay() {
-    // Asking the host happens off the audio thread: a selection a host
-    // makes on its audio thread leaves it for the next host call.
-    if (OnAudioThread()) {
+    // Asking the host happens off the threads that process audio: a
+    // selection a host makes on one leaves it for a later host call.
+    if (ProcessesAudio()) {
         deferredHostRefresh_.store(true);
         return;
     }
@@ -173,7 +173,7 @@ void AVyk::CautiousVstUpdateDisplay() {
 }
 
 void AVyk::UpdateHostDisplay() {
-    if (OnAudioThread()) {
+    if (ProcessesAudio()) {
         hostDisplayPending_.store(true, std::memory_order_release);
         return;
     }
@@ -186,7 +186,7 @@ void AVyk::setEditorShown(bool shown) {
 }
 
 void AVyk::FlushHostWork() {
-    if (OnAudioThread()) return;
+    if (ProcessesAudio()) return;
     if (hostValuesPending_.load(std::memory_order_acquire)) TellHostParameterValues();
     if (hostDisplayPending_.exchange(false, std::memory_order_acq_rel)) updateDisplay();
 }
@@ -257,7 +257,7 @@ PresetCategory AVyk::getPresetCategory(int32_t category) {
 
 void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {
     std::lock_guard<StateLock> g(stateLock());
-    if (!OnAudioThread()) {
+    if (!ProcessesAudio()) {
         std::printf(format, int(nameLen), name);
         std::fflush(stdout);
         return;
@@ -267,6 +267,7 @@ void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {
 }
 
 void AVyk::FlushDeferredMessages() {
+    if (ProcessesAudio()) return;
     std::lock_guard<StateLock> g(stateLock());
     for (int i = 0; i < deferredLineCount_; ++i) std::fputs(deferredLines_[i], stdout);
     if (deferredLineCount_) std::fflush(stdout);
@@ -319,7 +320,11 @@ void AVyk::FudgeSettingsValues() {
         if (p.quant[m] == 0.0f) p.quant[m] = 0.05f;
     }
 
-    for (int s = 0; s < kNumSliders; ++s) sliderRandomized[s] = false;
+    for (int s = 0; s < kNumSliders; ++s) {
+        sliderRandomized[s] = false;
+        // Another program: what the host set of the one before is no answer.
+        hostsOwn_[s].held = false;
+    }
 
     if (!wayBack) ClearSyncSaves();
     const size_t nameLen = FieldTextLen(p.nameSav, kNameLen);

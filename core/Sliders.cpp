@@ -2,6 +2,7 @@
 // are: curves between host values and slider values, the link table that
 // carries a slider's value into module fields at the start of each block,
 // Randomize and its undo, link and slider editing, and the host texts.
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -104,23 +105,55 @@ constexpr float kSameHostValue = 1e-6f;
 void AVyk::setParameter(int32_t index, float value) {
     if (!IsValidSlider(index)) return;
     std::lock_guard<StateLock> g(stateLock());
+    // What the host set is what it believes.
+    hostKnows_[index] = value;
+    // A value that is no number moves nothing and is no answer: the next
+    // telling gives the host the slider's value.
+    if (!std::isfinite(value)) return;
     // The value it was told set back (or any that reads the same) is no
     // move: the stored value and its links stay as they are. Hosts keep
     // what they were told to fewer digits than a float has (six, some) and
-    // send it again on reload: that close, it is the same value, and the
-    // host believes it.
-    const float held = PeekParameter(index);
-    if (std::fabs(value - held) <= kSameHostValue) {
-        hostKnows_[index] = held;
-        return;
-    }
-    // What the host set is what it believes, whatever the slider makes of
-    // it: a later change that leaves another value is told.
-    hostKnows_[index] = value;
-    setparameter(index, value);
+    // send it again on reload. Measured from what the slider holds, so that
+    // a slow ramp of small steps still moves it.
+    if (!(std::fabs(value - PeekSliderValue(index)) <= kSameHostValue)) setparameter(index, value);
+    // The host's value, within 0..1, is its answer until the plug-in moves
+    // the slider: whatever the slider's curve reads back (a little apart,
+    // the step of a coarse curve, nothing on an unused slider) is no news.
+    getparameter(index);  // the range as reading it would repair it
+    hostsOwn_[index] = {true, HostRange(value), PrintOf(index)};
 }
 
-float AVyk::getParameter(int32_t index) { return getparameter(index); }
+float AVyk::getParameter(int32_t index) {
+    if (!IsValidSlider(index)) return 0.0f;
+    std::lock_guard<StateLock> g(stateLock());
+    return HostsAnswer(index, getparameter(index));
+}
+
+bool AVyk::SliderPrint::operator==(const SliderPrint& o) const {
+    // Bit for bit: unchanged, whatever the values are.
+    return master == o.master && curve == o.curve && std::bit_cast<uint32_t>(min) == std::bit_cast<uint32_t>(o.min) &&
+           std::bit_cast<uint32_t>(max) == std::bit_cast<uint32_t>(o.max) &&
+           std::bit_cast<uint32_t>(current) == std::bit_cast<uint32_t>(o.current);
+}
+
+AVyk::SliderPrint AVyk::PrintOf(int32_t s) {
+    const SettingsPanel& panel = currentSettings->panel;
+    return {panel.marked[s][0], SliderCurve(*currentSettings, s), panel.sliderMin[s], panel.sliderMax[s],
+            panel.sliderCurrent[s]};
+}
+
+float AVyk::HostsAnswer(int32_t s, float own) {
+    HostsOwn& host = hostsOwn_[s];
+    if (!host.held) return own;
+    // Moved by anything but the host (a program that came in, a range, a
+    // unit, a link, tempo sync): the host's value is no answer any more,
+    // also should the slider come back to where it was.
+    if (!(PrintOf(s) == host.print)) {
+        host.held = false;
+        return own;
+    }
+    return host.value;
+}
 
 void AVyk::setParameterAutomated(int32_t index, float value) {
     HostValues tell(*this);
@@ -156,7 +189,7 @@ void AVyk::TellHostParameterValues() {
         hostValuesPending_.store(true);
         return;
     }
-    const bool audio = OnAudioThread();
+    const bool audio = ProcessesAudio();
     for (int pass = 0; pass < kTellPasses; ++pass) {
         // Another teller (or this thread's, the host calling back from
         // inside the notification) tells this change in its next pass. One
@@ -176,7 +209,7 @@ void AVyk::TellHostParameterValues() {
 bool AVyk::TellHostPass(bool audio) {
     for (int32_t s = 0; s < kNumSliders; ++s) {
         // Read after the last change, the host's own from inside an earlier
-        // notification included; the audio thread never waits for it.
+        // notification included; a thread that processes never waits for it.
         if (audio) {
             if (!stateLock().try_lock()) return false;
         } else {
@@ -260,6 +293,9 @@ void AVyk::setparameter(int32_t slider, float value) {
     const float x = value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
     {
         std::lock_guard<StateLock> g(stateLock());
+        // The slider moves: what the host set before is no answer now (the
+        // host's own move sets its value again).
+        hostsOwn_[slider].held = false;
         ourSettingsRecord& p = *currentSettings;
         if (IsSliderActive(slider)) {
             const float v = ExpandSliderValue(slider, x);
@@ -288,12 +324,17 @@ float AVyk::getparameter(int32_t slider) {
     return HostRange(ContractSliderValue(slider, currentSettings->panel.sliderCurrent[slider]));
 }
 
-// getparameter without the repairs it stores: telling the host what it
+// getParameter without the repairs it stores: telling the host what it
 // would read changes nothing.
 float AVyk::PeekParameter(int32_t slider) {
+    if (!IsValidSlider(slider)) return 0.0f;
     std::lock_guard<StateLock> g(stateLock());
+    return HostsAnswer(slider, PeekSliderValue(slider));
+}
+
+float AVyk::PeekSliderValue(int32_t slider) {
     const SettingsPanel& panel = currentSettings->panel;
-    if (!IsValidSlider(slider) || panel.marked[slider][0] == 0) return 0.0f;
+    if (panel.marked[slider][0] == 0) return 0.0f;
     float lo = panel.sliderMin[slider], hi = panel.sliderMax[slider];
     MakeSliderRangeUsable(lo, hi);
     const float v = ClampToRange(lo, hi, panel.sliderCurrent[slider]);

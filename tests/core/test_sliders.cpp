@@ -93,14 +93,15 @@ TEST(Sliders, HostValuesAreLimitedAndRefused) {
     }
     EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
 
-    // An unlinked slider keeps its value but the editor still hears of it
-    // (and reads back the inactive slider's 0).
+    // An unlinked slider keeps its value but the editor still hears of it;
+    // the host reads back what it set, though the slider's own is 0.
     r.panel.sliderCurrent[5] = 3;
     p->setParameter(5, 0.9f);
     EXPECT_EQ(r.panel.sliderCurrent[5], 3.0f);
     EXPECT_FALSE(p->sliderChanged[5]);
-    EXPECT_EQ(spy.poll().params.back(), std::make_pair(int32_t(5), 0.0f));
-    EXPECT_EQ(p->getParameter(5), 0.0f);
+    EXPECT_EQ(spy.poll().params.back(), std::make_pair(int32_t(5), 0.9f));
+    EXPECT_EQ(p->getParameter(5), 0.9f);
+    EXPECT_EQ(p->getparameter(5), 0.0f);
 }
 
 // The editor's own slider writes come back to it as no news (it shows what
@@ -169,9 +170,10 @@ TEST(Sliders, ReadingRepairsTheRange) {
         r.panel.sliderCurrent[2] = 0.25f;
         p->setParameter(2, 0.5f);
         EXPECT_EQ(r.panel.sliderCurrent[2], 0.25f) << curve;
-        EXPECT_EQ(p->getParameter(2), curve == kCurveLinear   ? 0.25f
+        EXPECT_EQ(p->getparameter(2), curve == kCurveLinear   ? 0.25f
                                       : curve == kCurveSquare ? 0.5f
                                                               : float(std::pow(0.25, 1.0 / 3)));
+        EXPECT_EQ(p->getParameter(2), 0.5f) << "the host's own value, " << curve;
     }
 }
 

@@ -148,6 +148,39 @@ struct AudioCalls {
 // Runs `f` on a thread of its own, as a host's audio thread.
 void OnAudioThread(const std::function<void()>& f) { std::thread(f).join(); }
 
+// Another thread of the host's holds the instance's lock (as a parameter
+// read from its user-interface thread does) until released, five seconds at
+// most: a call that waits for the lock returns only once it is let go.
+class LockHeldElsewhere {
+public:
+    explicit LockHeldElsewhere(AVykTestAccess& fx) : fx_(fx), thread_([this] { hold(); }) {
+        while (!held_.load()) std::this_thread::yield();
+    }
+    ~LockHeldElsewhere() { release(); }
+    LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+    LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+    // Still held: what this thread called meanwhile did not wait for it.
+    bool stillHeld() const { return !let_go_.load(); }
+    void release() {
+        release_.store(true);
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void hold() {
+        fx_.stateLock().lock();
+        held_.store(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!release_.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        let_go_.store(true);
+        fx_.stateLock().unlock();
+    }
+
+    AVykTestAccess& fx_;
+    std::atomic<bool> held_{false}, release_{false}, let_go_{false};
+    std::thread thread_;  // last: it starts with everything above made
+};
+
 // The master field of a slider, as the program has it now.
 FieldRef Master(AVyk& fx, int32_t slider) {
     const FieldList fields = fx.getLinkedFields(slider);
@@ -586,4 +619,207 @@ TEST_F(HostValues, SliderGAndAScaledSlave) {
     EXPECT_EQ(r.panel.marked[6][0], 0);
     EXPECT_EQ(hp->getParameter(6), 0.0f);
     hp.host.expectBelievesWhatIsHeld("slider G removed");
+}
+
+// What the host sets is the plug-in's answer until the plug-in itself moves
+// that slider: a table of values over every slider of programs whose
+// sliders read back other values (7: curves that round, A on coarse steps;
+// 12: E and F unused; 81 and 129: cubic and square curves), each set
+// followed by an event list and a block on the audio thread and an idle,
+// is never told back, and getParameter returns each value as it was set.
+TEST_F(HostValues, TheHostsOwnValuesAreNeverToldBack) {
+    std::vector<float> values = {0.0f, 0.001f, 1.0f, 0.5000004f};
+    for (int i = 1; i < 100; ++i) values.push_back(float(i) / 100.0f);
+    const vst::VstMidiEvent noteOff = MidiEvent(0x80, 60, 0);
+    for (int32_t program : {7, 12, 81, 129}) {
+        HostedPlugin hp;
+        hp->setProgram(program);
+        const int heard = hp.host.heard;
+        AudioCalls audio;
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            for (float value : values) {
+                hp.host.sets(s, value);
+                OnAudioThread([&] {
+                    audio.midi(*hp.p.fx, uint8_t(noteOff.midiData[0]), uint8_t(noteOff.midiData[1]));
+                    audio.block(*hp.p.fx);
+                });
+                hp.dispatch(vst::effEditIdle);
+                ASSERT_EQ(hp->getParameter(s), value) << "program " << program << " slider " << s;
+            }
+        }
+        EXPECT_EQ(hp.host.heard, heard) << "program " << program;
+        hp.expectBelievesWhatIsHeld("program " + std::to_string(program));
+    }
+}
+
+// After the host set every slider, a move the plug-in makes itself is told,
+// and each slider it moved answers its own value again; the others keep the
+// host's where only one slider moved.
+TEST_F(HostValues, AMoveOfThePluginsOwnAfterTheHostsIsTold) {
+    std::vector<uint8_t> chunk;
+    {
+        Plugin other;
+        other->setProgram(250);
+        chunk = Save(other.fx.get(), true);
+    }
+    constexpr uint32_t kAll = EditorNews::kSliderBits;
+    constexpr uint32_t kUsedBefore = 1u << 31;  // the sliders in use before the move
+    struct Move {
+        const char* what;
+        std::function<void(HostedPlugin&)> make;
+        uint32_t own;     // sliders that answer their own value afterwards
+        bool othersKept;  // and the rest still the host's
+    };
+    const auto midi = [](HostedPlugin& hp, uint8_t status, uint8_t d1, uint8_t d2) {
+        OnAudioThread([&] { AudioCalls().midi(*hp.p.fx, status, d1, d2); });
+    };
+    // Flange 1 (129): slider A is a sine's rate in Hz.
+    const Move moves[] = {
+        {"a learned controller",
+         [&](HostedPlugin& hp) {
+             hp->ParamMidiSelect(0);
+             midi(hp, 0xB0, 20, 100);
+         },
+         EditorNews::SliderBit(0), true},
+        {"the editor's slider",
+         [](HostedPlugin& hp) {
+             EditorNews::WriterScope own(hp->editorNews());
+             hp->setParameterAutomated(1, 0.3f);
+         },
+         EditorNews::SliderBit(1), true},
+        {"a typed maximum", [](HostedPlugin& hp) { hp->SetSliderMax(0, 2 * hp->getSliderState(0).max); },
+         EditorNews::SliderBit(0), true},
+        {"a master's unit",
+         [](HostedPlugin& hp) {
+             const FieldRef a = Master(*hp.p.fx, 0);
+             hp->setParameterX(a.module, kFieldHzRpts, kFreqUnitBPM);
+         },
+         EditorNews::SliderBit(0), true},
+        {"SYNC on", [](HostedPlugin& hp) { hp->ToggleTempoSync(); }, EditorNews::SliderBit(0), false},
+        {"Randomize", [](HostedPlugin& hp) { hp->RandomizeSliders(); }, 0, false},
+        {"a master removed",
+         [](HostedPlugin& hp) {
+             const FieldRef a = Master(*hp.p.fx, 0);
+             EXPECT_TRUE(hp->UnlinkField(a.module, a.field));
+         },
+         kUsedBefore, true},
+        {"MIDI's program", [&](HostedPlugin& hp) { midi(hp, 0xC0, 31, 0); }, kAll, false},
+        {"the host's program", [](HostedPlugin& hp) { hp.dispatch(vst::effSetProgram, 0, 81); }, kAll, false},
+        {"a program chunk",
+         [&chunk](HostedPlugin& hp) {
+             std::vector<uint8_t> copy = chunk;
+             EXPECT_EQ(hp.dispatch(vst::effSetChunk, 1, intptr_t(copy.size()), copy.data()), 1);
+         },
+         kAll, false},
+    };
+    for (const Move& move : moves) {
+        HostedPlugin hp;
+        hp->setProgram(129);
+        float set[kNumSliders];
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            // A value the slider does not read back, where there is one, so
+            // that its own value tells itself apart.
+            set[s] = 0.123457f + 0.1f * float(s);
+            hp.host.sets(s, set[s]);
+            for (int tries = 0; tries < 100 && hp->getparameter(s) == set[s]; ++tries) hp.host.sets(s, set[s] += 1e-4f);
+        }
+        ASSERT_NE(set[0], hp->getparameter(0)) << "slider A reads the host's value back";
+        const int heard = hp.host.heard;
+        uint32_t own = move.own;
+        if (own == kUsedBefore) {
+            own = 0;
+            for (int32_t s = 0; s < kNumSliders; ++s)
+                if (hp->IsSliderActive(s)) own |= EditorNews::SliderBit(s);
+        }
+        move.make(hp);
+        for (int32_t s = 0; s < kNumSliders; ++s)
+            if (hp->sliderRandomized[s]) own |= EditorNews::SliderBit(s);
+        ASSERT_NE(own, 0u) << move.what;
+        EXPECT_GT(hp.host.heard, heard) << move.what;
+        hp.expectBelievesWhatIsHeld(move.what);
+        for (int32_t s = 0; s < kNumSliders; ++s) {
+            if (own & EditorNews::SliderBit(s)) {
+                EXPECT_EQ(hp->getParameter(s), hp->getparameter(s)) << move.what << ", slider " << s;
+            } else if (move.othersKept) {
+                EXPECT_EQ(hp->getParameter(s), set[s]) << move.what << ", slider " << s;
+            }
+        }
+    }
+}
+
+// A host that does everything on one thread (an offline renderer) processes
+// blocks, and between them delivers a MIDI program change, selects a
+// program itself and asks other things while another of its threads holds
+// the instance's lock. Nothing on that thread waits, allocates or prints
+// for the plug-in's news while it processes; it hears each value at once,
+// and the display update and the slider-clamp lines when it stops
+// processing (mains off, close, or its next call after a pause), or at a
+// call from another of its threads.
+TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
+    enum class Stop { kMainsOff, kClose, kPause, kOtherThread };
+    for (Stop stop : {Stop::kMainsOff, Stop::kClose, Stop::kPause, Stop::kOtherThread}) {
+        const std::string how = stop == Stop::kMainsOff ? "mains off"
+                                : stop == Stop::kClose  ? "close"
+                                : stop == Stop::kPause  ? "a pause"
+                                                        : "another thread's call";
+        HostedPlugin hp;  // this thread is the host's only one
+        // Programs whose loading clamps slider A and says so.
+        for (int32_t program : {17, 40}) {
+            SettingsPanel& panel = hp->programs[program].panel;
+            ASSERT_NE(panel.marked[0][0], 0) << program;
+            panel.sliderCurrent[0] = panel.sliderMax[0] + 1.0f;
+        }
+        AudioCalls audio;
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        const int displays = hp.p.host.updateDisplayCalls;
+        testing::internal::CaptureStdout();
+        audio.block(*hp.p.fx);
+        audio.midi(*hp.p.fx, 0xC0, 17);
+        EXPECT_EQ(hp->getProgram(), 17);
+        hp.expectBelievesWhatIsHeld("MIDI's program (" + how + ")");
+        {
+            LockHeldElsewhere busy(*hp.p.fx);
+            tInCallback = true;
+            hp.dispatch(vst::effGetProgram);
+            hp.dispatch(vst::effEditIdle);
+            hp.dispatch(vst::effGetVstVersion);
+            tInCallback = false;
+            EXPECT_TRUE(busy.stillHeld()) << "a call between blocks waited for the lock (" << how << ")";
+        }
+        audio.block(*hp.p.fx);
+        tInCallback = true;
+        hp.dispatch(vst::effSetProgram, 0, 40);
+        tInCallback = false;
+        hp.expectBelievesWhatIsHeld("the host's own program (" + how + ")");
+        audio.block(*hp.p.fx);
+        hp.dispatch(vst::effGetProgram);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << how;
+        EXPECT_EQ(hp.p.host.updateDisplayCalls, displays) << how;
+
+        testing::internal::CaptureStdout();
+        switch (stop) {
+        case Stop::kMainsOff: hp.dispatch(vst::effMainsChanged, 0, 0); break;
+        case Stop::kClose: hp->dispatcher(vst::effClose, 0, 0, nullptr, 0.0f); break;  // the instance stays ours
+        case Stop::kPause:
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            hp.dispatch(vst::effGetProgram);
+            break;
+        case Stop::kOtherThread:
+            std::thread([&] {
+                tCurrentHost = &hp.p.host;  // the same host on its other thread
+                hp.dispatch(vst::effGetProgram);
+                tCurrentHost = nullptr;
+            }).join();
+            break;
+        }
+        const std::string lines = testing::internal::GetCapturedStdout();
+        EXPECT_NE(lines.find("preset " + std::string(hp->programs[17].nameSav) + " has sliderCurrent > sliderMax"),
+                  std::string::npos)
+            << how << ": " << lines;
+        EXPECT_NE(lines.find("preset " + std::string(hp->programs[40].nameSav) + " has sliderCurrent > sliderMax"),
+                  std::string::npos)
+            << how << ": " << lines;
+        EXPECT_EQ(hp.p.host.updateDisplayCalls, displays + 1) << "MIDI's program shown anew (" << how << ")";
+        hp.expectBelievesWhatIsHeld(how);
+    }
 }
