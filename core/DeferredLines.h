@@ -34,8 +34,7 @@ public:
 
     // Prints what was kept, in order, then how many did not fit; forgets it.
     void print(std::FILE* to) {
-        for (size_t i = 0; i < count_; ++i)
-            std::fprintf(to, lines_[i].format, int(lines_[i].nameLen), lines_[i].name);
+        for (size_t i = 0; i < count_; ++i) std::fprintf(to, lines_[i].format, int(lines_[i].nameLen), lines_[i].name);
         if (dropped_) std::fprintf(to, "Vykarion: %llu more such lines not printed\n", (unsigned long long)dropped_);
         if (count_ || dropped_) std::fflush(to);
         count_ = 0;
