@@ -13,8 +13,8 @@ namespace vyk {
 
 class DeferredLines {
 public:
-    // Each line is `format` (a literal with one "%.*s") and a name of at
-    // most `nameBytes` bytes.
+    // Each line is `format`, a literal with one "%.*s", and a name of at
+    // most kNameBytes bytes.
     static constexpr size_t kLines = 512;
     static constexpr size_t kNameBytes = 64;
 

@@ -160,19 +160,15 @@ public:
     // Keeps room for threads yet to come; never on a thread that processes.
     void reserve() {
         if (spare_.load(std::memory_order_acquire)) return;
-        size_t slots = 0;
-        for (const Segment* s = &first_; s; s = s->next.load(std::memory_order_acquire)) slots += s->count;
-        auto* segment = new Segment(slots);
+        auto* segment = new Segment(linkedSlots());
         Segment* none = nullptr;
         if (!spare_.compare_exchange_strong(none, segment, std::memory_order_acq_rel)) delete segment;
     }
 
     // Threads the table holds now, the spare's included.
     size_t capacity() const {
-        size_t slots = 0;
-        for (const Segment* s = &first_; s; s = s->next.load(std::memory_order_acquire)) slots += s->count;
         const Segment* spare = spare_.load(std::memory_order_acquire);
-        return slots + (spare ? spare->count : 0);
+        return linkedSlots() + (spare ? spare->count : 0);
     }
 
 private:
@@ -187,6 +183,11 @@ private:
         std::atomic<Segment*> next{nullptr};
     };
     static int64_t Now() { return int64_t(Clock::now().time_since_epoch().count()); }
+    size_t linkedSlots() const {
+        size_t slots = 0;
+        for (const Segment* s = &first_; s; s = s->next.load(std::memory_order_acquire)) slots += s->count;
+        return slots;
+    }
     // A slot as a scan saw it, free or its owner paused. Its time is
     // renewed before its owner changes, so no other new thread sees it
     // paused meanwhile, and of two claims of one slot only one gets on.
