@@ -192,6 +192,18 @@ private:
     std::thread thread_;  // last: it starts with everything above made
 };
 
+// Calls a host makes between its blocks on a thread that processes, while
+// another of its threads holds the instance's lock: false when one waited.
+bool CallsBetweenBlocksDoNotWait(HostedPlugin& hp) {
+    LockHeldElsewhere busy(*hp.p.fx);
+    tInCallback = true;
+    hp.dispatch(vst::effGetProgram);
+    hp.dispatch(vst::effEditIdle);
+    hp.dispatch(vst::effGetVstVersion);
+    tInCallback = false;
+    return busy.stillHeld();
+}
+
 // The master field of a slider, as the program has it now.
 FieldRef Master(AVyk& fx, int32_t slider) {
     const FieldList fields = fx.getLinkedFields(slider);
@@ -788,15 +800,7 @@ TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
         audio.midi(*hp.p.fx, 0xC0, 17);
         EXPECT_EQ(hp->getProgram(), 17);
         hp.expectBelievesWhatIsHeld("MIDI's program (" + how + ")");
-        {
-            LockHeldElsewhere busy(*hp.p.fx);
-            tInCallback = true;
-            hp.dispatch(vst::effGetProgram);
-            hp.dispatch(vst::effEditIdle);
-            hp.dispatch(vst::effGetVstVersion);
-            tInCallback = false;
-            EXPECT_TRUE(busy.stillHeld()) << "a call between blocks waited for the lock (" << how << ")";
-        }
+        EXPECT_TRUE(CallsBetweenBlocksDoNotWait(hp)) << "a call between blocks waited for the lock (" << how << ")";
         audio.block(*hp.p.fx);
         tInCallback = true;
         hp.dispatch(vst::effSetProgram, 0, 40);
@@ -893,15 +897,7 @@ TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
             ClampsSliderA(*hp.p.fx, program);
             expected += ClampLine(*hp.p.fx, program);
             audio.midi(*hp.p.fx, 0xC0, uint8_t(program == 17 ? 40 : 17));
-            {
-                LockHeldElsewhere busy(*hp.p.fx);
-                tInCallback = true;
-                hp.dispatch(vst::effGetProgram);
-                hp.dispatch(vst::effEditIdle);
-                hp.dispatch(vst::effGetVstVersion);
-                tInCallback = false;
-                if (!busy.stillHeld()) ++waited;
-            }
+            if (!CallsBetweenBlocksDoNotWait(hp)) ++waited;
             tInCallback = true;
             hp.dispatch(vst::effSetProgram, 0, program);
             tInCallback = false;
