@@ -125,15 +125,16 @@ void AVyk::unlockSettings() {
 
 bool AVyk::OnAudioThread() const { return threadMarks_.depth(kMarkInCallback) > 0; }
 
-bool AVyk::ProcessesAudio() const {
-    if (OnAudioThread()) return true;
-    // A pause: no block for a second, or for two of the host's largest when
-    // those last longer. A host that processes in real time calls far more
-    // often; one that processes offline on its only thread is then told.
+ProcessingThreads::Clock::duration AVyk::ProcessingPause() const {
+    // No block for a second, or for two of the host's largest when those
+    // last longer. A host that processes in real time calls far more often;
+    // one that processes offline on its only thread is then told.
     const double block = double(getmaxframesize()) / double(getsamplerate());
     const auto pause = std::chrono::duration<double>(std::max(1.0, 2.0 * block));
-    return processing_.processes(std::chrono::duration_cast<ProcessingThreads::Clock::duration>(pause));
+    return std::chrono::duration_cast<ProcessingThreads::Clock::duration>(pause);
 }
+
+bool AVyk::ProcessesAudio() const { return OnAudioThread() || processing_.processes(ProcessingPause()); }
 
 void AVyk::CommitToEngine(bool wholeProgram) {
     if (!dsp) return;
@@ -212,7 +213,7 @@ void AVyk::CheckMaxFrameSize() {
 // ---- The audio callback -----------------------------------------------------
 
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
-    processing_.mark();
+    processing_.mark(ProcessingPause());
     if (sampleFrames <= 0 || !outputs) return;
     const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     // Once per block, before any lock: UpdateParameters below (or at the
@@ -400,7 +401,12 @@ void AVyk::RunDeferredHostWork(int32_t opcode) {
     // our callbacks, and call other opcodes between the blocks of a thread
     // that processes: none of those waits, allocates or prints for it.
     if (opcode == vst::effProcessEvents || ProcessesAudio()) return;
+    // Room for process threads yet to come is made here, never on theirs.
+    processing_.reserve();
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
+    // Values the host does not know yet go from any thread that does not
+    // process.
+    if (hostValuesPending_.load(std::memory_order_acquire)) TellHostParameterValues();
     // With the editor open its idle, surely on the user-interface thread,
     // asks the host to show what MIDI selected. Without it the next host
     // call does, on the thread the editor last opened on when there was one.

@@ -66,6 +66,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/DeferredLines.h"
 #include "core/EditorModel.h"
 #include "core/EditorNews.h"
 #include "core/LegacyImport.h"
@@ -280,8 +281,9 @@ public:
     // (left by a notification in progress or a busy lock). The editor's
     // idle sends it, or with the editor closed the next host call on the
     // editor's thread other than event delivery (RunDeferredHostWork); the
-    // values also go at the end of the next block. Never on a thread that
-    // processes audio.
+    // values also go at the end of the next block and at a host call on
+    // any thread that does not process. Never on a thread that processes
+    // audio.
     void FlushHostWork() override;
     // The editor opened or closed, on the host's user-interface thread: while
     // it is open the update MIDI leaves waits for its idle; once closed, for
@@ -413,6 +415,7 @@ public:
     // between the blocks of a thread that processes them, until the host
     // stops processing or the thread pauses (see ProcessingThreads).
     bool ProcessesAudio() const;
+    ProcessingThreads::Clock::duration ProcessingPause() const;
     // Blocks the callback passed through because the program was busy.
     uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
     // Prints one line on standard output, or keeps it for a later host call
@@ -549,6 +552,13 @@ private:
     HostsOwn hostsOwn_[kNumSliders];
     std::atomic<bool> hostValuesPending_{false};
     std::atomic<bool> tellingHost_{false};  // a thread is telling the host now
+    // The slider whose value the teller is handing the host now (-1: none),
+    // the value and the teller's thread; and the sliders to tell again
+    // because the host set them from another thread meanwhile.
+    std::atomic<int32_t> tellingSlider_{-1};
+    std::atomic<float> tellingValue_{0.0f};
+    std::atomic<std::thread::id> tellingThread_{};
+    std::atomic<bool> retell_[kNumSliders] = {};
     // Until the constructor ends no host has the instance: nothing is told.
     bool constructed_ = false;
     // The link table as stored (for tests; the editor reads getLinkedFields).
@@ -619,8 +629,7 @@ private:
     std::atomic<int32_t> clipLightCalls_{0};
     std::atomic<uint32_t> dryBlocks_{0};
     std::atomic<std::thread::id> hookLockHolder_{};
-    char deferredLines_[8][160] = {};
-    int deferredLineCount_ = 0;
+    DeferredLines deferredLines_;  // stateLock
     // Scratch the callback uses for a missing host input, sized with the
     // engine's buffers so the callback never allocates.
     std::unique_ptr<float[]> silence_;

@@ -262,16 +262,13 @@ void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {
         std::fflush(stdout);
         return;
     }
-    if (deferredLineCount_ < int(sizeof deferredLines_ / sizeof deferredLines_[0]))
-        std::snprintf(deferredLines_[deferredLineCount_++], sizeof deferredLines_[0], format, int(nameLen), name);
+    deferredLines_.keep(format, name, nameLen);
 }
 
 void AVyk::FlushDeferredMessages() {
     if (ProcessesAudio()) return;
     std::lock_guard<StateLock> g(stateLock());
-    for (int i = 0; i < deferredLineCount_; ++i) std::fputs(deferredLines_[i], stdout);
-    if (deferredLineCount_) std::fflush(stdout);
-    deferredLineCount_ = 0;
+    deferredLines_.print(stdout);
 }
 
 namespace {

@@ -107,9 +107,20 @@ void AVyk::setParameter(int32_t index, float value) {
     std::lock_guard<StateLock> g(stateLock());
     // What the host set is what it believes.
     hostKnows_[index] = value;
+    // Unless our value of this slider reaches it from another thread at
+    // this moment: which of the two the host takes last is unknown, so it
+    // hears the slider's value once more after this set.
+    if (tellingSlider_.load() == index && tellingThread_.load() != std::this_thread::get_id() &&
+        value != tellingValue_.load()) {
+        retell_[index].store(true);
+        hostValuesPending_.store(true);
+    }
     // A value that is no number moves nothing and is no answer: the next
     // telling gives the host the slider's value.
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value)) {
+        hostValuesPending_.store(true);
+        return;
+    }
     // The value it was told set back (or any that reads the same) is no
     // move: the stored value and its links stay as they are. Hosts keep
     // what they were told to fewer digits than a float has (six, some) and
@@ -216,11 +227,18 @@ bool AVyk::TellHostPass(bool audio) {
             stateLock().lock();
         }
         const float value = PeekParameter(s);
-        const bool tell = value != hostKnows_[s];
+        const bool tell = value != hostKnows_[s] || retell_[s].exchange(false);
         hostKnows_[s] = value;
+        if (tell) {
+            tellingValue_.store(value);
+            tellingThread_.store(std::this_thread::get_id());
+            tellingSlider_.store(s);
+        }
         stateLock().unlock();
+        if (!tell) continue;
         // No lock of ours is held: the host may call back from inside.
-        if (tell) callHost(vst::audioMasterAutomate, s, 0, nullptr, value);
+        callHost(vst::audioMasterAutomate, s, 0, nullptr, value);
+        tellingSlider_.store(-1);
     }
     return true;
 }

@@ -1068,6 +1068,52 @@ TEST(TempoSync, AChunkWithoutAUsableSyncBlockLoadsAsAlways) {
     }
 }
 
+// A program chunk of three records, each saved synced, naming the second as
+// the one to take, with a sync block of an entry for each: the instance takes
+// that record with its own way back, wherever it was (the last program too),
+// and no other program gets one.
+TEST(TempoSync, AProgramChunkOfSeveralRecordsGivesTheWayBackOfTheOneTaken) {
+    const int32_t kRecords[] = {129, 130, 137};
+    std::vector<std::vector<uint8_t>> saved;
+    for (int32_t n : kRecords) {
+        saved.push_back(SyncedProgramChunk(n));
+        ASSERT_EQ(saved.back().size(), size_t(kPresetChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
+    }
+    constexpr size_t kHeader = sizeof(ChunkHeader), kRecord = sizeof(ourSettingsRecord);
+    std::vector<uint8_t> chunk(saved[0].begin(), saved[0].begin() + kHeader);
+    PutBig32(&chunk[offsetof(ChunkHeader, numRecords)], 3);
+    PutBig32(&chunk[offsetof(ChunkHeader, currentProgram)], 1);
+    for (const auto& one : saved) chunk.insert(chunk.end(), one.begin() + kHeader, one.begin() + kHeader + kRecord);
+    const size_t block = chunk.size();
+    chunk.insert(chunk.end(), saved[0].begin() + kPresetChunkSize,
+                 saved[0].begin() + kPresetChunkSize + kSyncBlockHeaderBytes);
+    PutBig32(&chunk[block + 8], kSyncBlockHeaderBytes + 3 * kSyncEntryBytes);
+    PutBig32(&chunk[block + 16], 3);
+    for (uint32_t k = 0; k < 3; ++k) {
+        const size_t entry = chunk.size();
+        const auto from = saved[k].begin() + kPresetChunkSize + kSyncBlockHeaderBytes;
+        chunk.insert(chunk.end(), from, from + kSyncEntryBytes);
+        PutBig32(&chunk[entry], k);
+    }
+    const ourSettingsRecord factory = FactoryProgram(130, 120.0f);
+    for (int32_t on : {352, 0, 5}) {
+        SCOPED_TRACE("restored into an instance on program " + std::to_string(on));
+        Plugin q;
+        ASSERT_TRUE(q->loadpreset(on));
+        std::vector<uint8_t> copy = chunk;
+        ASSERT_EQ(q->setChunk(copy.data(), int32_t(copy.size()), true), 1);
+        EXPECT_TRUE(q->getTempoSync());
+        EXPECT_STREQ(q.program().nameSav, factory.nameSav);
+        // A bank saved now holds one way back: the current program's.
+        const std::vector<uint8_t> bank = Save(q.fx.get(), false);
+        ASSERT_EQ(bank.size(), size_t(kBankChunkSize) + kSyncBlockHeaderBytes + kSyncEntryBytes);
+        EXPECT_EQ(ReadBig32(&bank[kBankChunkSize + kSyncBlockHeaderBytes]), uint32_t(on));
+        q->ToggleTempoSync();
+        const int at = FirstDifference(q.program(), factory);
+        EXPECT_EQ(at, -1) << "first difference at byte " << at;
+    }
+}
+
 // A delay as long as the delay memory allows syncs to a time that fits it
 // too, so what sync made is what a restore of its chunk keeps.
 TEST(TempoSync, ASyncedDelayFitsTheDelayMemory) {

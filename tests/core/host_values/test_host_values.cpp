@@ -12,9 +12,13 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +57,10 @@ struct BelievingHost {
     int heardOnAudio = 0;
     int heardUnderLock = 0;
     bool echo = false;  // sets each value it hears straight back, as some hosts do
+    // Takes in what it heard only after its own reaction to it, as a host
+    // that queues it for another thread does.
+    bool takesInLate = false;
+    std::atomic<int> displays{0};  // display updates asked for, on any thread
     // What the host does from inside a notification, and when the plug-in
     // asks its name (a program selection does).
     std::function<void(int32_t index, float value)> inside;
@@ -89,6 +97,7 @@ struct BelievingHost {
             HostCode own;
             h->whenAskedItsName();
         }
+        if (h && opcode == vst::audioMasterUpdateDisplay) ++h->displays;
         if (opcode != vst::audioMasterAutomate || !h || !h->fx)
             return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
         ++h->heard;
@@ -97,10 +106,12 @@ struct BelievingHost {
         if (pthread_mutex_trylock(&h->fx->settingsMutex.mutex) == 0) pthread_mutex_unlock(&h->fx->settingsMutex.mutex);
         else locked = true;
         if (locked) ++h->heardUnderLock;
-        if (index >= 0 && index < kNumSliders) h->belief[index] = opt;
+        const bool known = index >= 0 && index < kNumSliders;
+        if (known && !h->takesInLate) h->belief[index] = opt;
         HostCode own;
         if (h->echo) h->fx->setParameter(index, opt);
         if (h->inside) h->inside(index, opt);
+        if (known && h->takesInLate) h->belief[index] = opt;
         return 1;
     }
 };
@@ -180,6 +191,18 @@ private:
     std::atomic<bool> held_{false}, release_{false}, let_go_{false};
     std::thread thread_;  // last: it starts with everything above made
 };
+
+// Calls a host makes between its blocks on a thread that processes, while
+// another of its threads holds the instance's lock: false when one waited.
+bool CallsBetweenBlocksDoNotWait(HostedPlugin& hp) {
+    LockHeldElsewhere busy(*hp.p.fx);
+    tInCallback = true;
+    hp.dispatch(vst::effGetProgram);
+    hp.dispatch(vst::effEditIdle);
+    hp.dispatch(vst::effGetVstVersion);
+    tInCallback = false;
+    return busy.stillHeld();
+}
 
 // The master field of a slider, as the program has it now.
 FieldRef Master(AVyk& fx, int32_t slider) {
@@ -777,15 +800,7 @@ TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
         audio.midi(*hp.p.fx, 0xC0, 17);
         EXPECT_EQ(hp->getProgram(), 17);
         hp.expectBelievesWhatIsHeld("MIDI's program (" + how + ")");
-        {
-            LockHeldElsewhere busy(*hp.p.fx);
-            tInCallback = true;
-            hp.dispatch(vst::effGetProgram);
-            hp.dispatch(vst::effEditIdle);
-            hp.dispatch(vst::effGetVstVersion);
-            tInCallback = false;
-            EXPECT_TRUE(busy.stillHeld()) << "a call between blocks waited for the lock (" << how << ")";
-        }
+        EXPECT_TRUE(CallsBetweenBlocksDoNotWait(hp)) << "a call between blocks waited for the lock (" << how << ")";
         audio.block(*hp.p.fx);
         tInCallback = true;
         hp.dispatch(vst::effSetProgram, 0, 40);
@@ -821,5 +836,254 @@ TEST_F(HostValues, AThreadThatProcessesNeverWaitsForOurNews) {
             << how << ": " << lines;
         EXPECT_EQ(hp.p.host.updateDisplayCalls, displays + 1) << "MIDI's program shown anew (" << how << ")";
         hp.expectBelievesWhatIsHeld(how);
+    }
+}
+
+namespace {
+
+// Threads that take turns, one after the other, in the order of their
+// numbers: each runs `turn(thread, round)` when its turn comes.
+void TakeTurns(int threads, int rounds, const std::function<void(int thread, int round)>& turn) {
+    std::vector<std::unique_ptr<std::binary_semaphore>> go;
+    for (int t = 0; t <= threads; ++t) go.push_back(std::make_unique<std::binary_semaphore>(0));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int round = 0; round < rounds; ++round) {
+                go[size_t(t)]->acquire();
+                turn(t, round);
+                go[size_t(t + 1)]->release();
+            }
+        });
+    for (int round = 0; round < rounds; ++round) {
+        go[0]->release();
+        go[size_t(threads)]->acquire();
+    }
+    for (std::thread& t : pool) t.join();
+}
+
+// Loading the program clamps slider A and says so in one line.
+void ClampsSliderA(AVykTestAccess& fx, int32_t program) {
+    SettingsPanel& panel = fx.programs[program].panel;
+    panel.sliderCurrent[0] = panel.sliderMax[0] + 1.0f;
+}
+
+std::string ClampLine(AVykTestAccess& fx, int32_t program) {
+    return "Vykarion: preset " + std::string(fx.programs[program].nameSav) + " has sliderCurrent > sliderMax\n";
+}
+
+}  // namespace
+
+// A host that runs the instance's blocks on a pool of process threads, more
+// of them than a small table holds, taking turns, and calls on each between
+// its blocks: a MIDI program change, calls while another thread holds the
+// instance's lock, and a program of its own whose loading clamps a slider.
+// No thread of the pool waits, allocates or prints for the plug-in's news,
+// or asks for a display update; every line and the update come, in order,
+// at the next call from a thread that does not process.
+TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
+    constexpr int kThreads = 20, kRounds = 3;
+    HostedPlugin hp;
+    hp.dispatch(vst::effMainsChanged, 0, 1);
+    const int displays = hp.host.displays.load();
+    std::string expected;
+    int waited = 0;
+    testing::internal::CaptureStdout();
+    TakeTurns(kThreads, kRounds, [&](int thread, int round) {
+        AudioCalls audio;
+        if (round > 0) {
+            // Between this thread's blocks, after every other thread's.
+            const int32_t program = (thread + round) % 2 ? 17 : 40;
+            ClampsSliderA(*hp.p.fx, program);
+            expected += ClampLine(*hp.p.fx, program);
+            audio.midi(*hp.p.fx, 0xC0, uint8_t(program == 17 ? 40 : 17));
+            if (!CallsBetweenBlocksDoNotWait(hp)) ++waited;
+            tInCallback = true;
+            hp.dispatch(vst::effSetProgram, 0, program);
+            tInCallback = false;
+        }
+        audio.block(*hp.p.fx);
+    });
+    EXPECT_EQ(waited, 0) << "calls between blocks waited for the lock";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "printed on a process thread";
+    EXPECT_EQ(hp.host.displays.load(), displays) << "a display update asked for on a process thread";
+    hp.expectBelievesWhatIsHeld("the pool's programs");
+
+    testing::internal::CaptureStdout();
+    hp.dispatch(vst::effGetProgram);  // this thread processes nothing
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    EXPECT_EQ(hp.host.displays.load(), displays + 1) << "MIDI's programs shown anew";
+}
+
+// The table of process threads itself: 300 threads taking turns, more than
+// it holds at first, while the host's user-interface thread calls now and
+// then, each counting as processing between its blocks; once they paused
+// none counts, and as many new threads take their room rather than more.
+TEST(ProcessingThreadsTable, HoldsAnyNumberAndReusesTheRoomOfThoseThatPaused) {
+    using namespace std::chrono_literals;
+    constexpr int kThreads = 300, kRounds = 3;
+    ProcessingThreads table;
+    std::atomic<int> notCounted{0}, turns{0};
+    auto blocks = [&](int, int round) {
+        if (round > 0 && !table.processes(10s)) ++notCounted;
+        table.mark(10s);
+        if (!table.processes(10s)) ++notCounted;
+        // The host's other thread calls now and then, between any blocks.
+        if (++turns % 100 == 0) std::thread([&] { table.reserve(); }).join();
+    };
+    TakeTurns(kThreads, kRounds, blocks);
+    EXPECT_EQ(notCounted.load(), 0);
+    const size_t capacity = table.capacity();
+    EXPECT_GE(capacity, size_t(kThreads));
+
+    std::this_thread::sleep_for(50ms);
+    TakeTurns(kThreads, 1, [&](int, int) { EXPECT_FALSE(table.processes(20ms)) << "a new thread"; });
+    // The first ones paused for 20 ms: new threads take their room.
+    TakeTurns(kThreads, 1, [&](int, int) {
+        table.mark(20ms);
+        if (!table.processes(20ms)) ++notCounted;
+    });
+    EXPECT_EQ(notCounted.load(), 0);
+    EXPECT_EQ(table.capacity(), capacity);
+    table.forget();
+    TakeTurns(kThreads, 1, [&](int, int) { EXPECT_FALSE(table.processes(10s)); });
+}
+
+// The host sets a slider from one thread while the plug-in tells it that
+// slider's value from another (a learned controller on the audio thread, the
+// editor's slider): a host that takes in what it heard after its own set
+// believed the value told, for good. The slider's value is told again after
+// the host's set; a set of the very value told needs no second telling.
+TEST_F(HostValues, ASetCrossingATellingIsToldAgain) {
+    struct Case {
+        const char* what;
+        bool audio;
+        float set;  // < 0: the value being told
+    };
+    const Case cases[] = {
+        {"a learned controller", true, 0.123f},
+        {"the editor's slider", false, 0.123f},
+        {"the value told, set back", true, -1.0f},
+    };
+    for (const Case& c : cases) {
+        HostedPlugin hp;
+        hp->setProgram(129);
+        hp->ParamMidiSelect(0);
+        hp.host.takesInLate = true;
+        bool crossed = false;
+        hp.host.inside = [&](int32_t s, float v) {
+            if (s != 0 || crossed) return;
+            crossed = true;
+            std::thread([&] { hp.host.sets(0, c.set < 0 ? v : c.set); }).join();
+        };
+        const int heard = hp.host.heard;
+        if (c.audio) OnAudioThread([&] { AudioCalls().midi(*hp.p.fx, 0xB0, 20, 100); });
+        else hp->setParameterAutomated(0, 0.787f);
+        ASSERT_TRUE(crossed) << c.what;
+        hp.expectBelievesWhatIsHeld(c.what);
+        EXPECT_EQ(hp.host.heard - heard, c.set < 0 ? 1 : 2) << c.what;
+        if (c.set >= 0) {
+            EXPECT_EQ(hp->getParameter(0), c.set) << c.what;
+        }
+    }
+}
+
+// A value whose telling found the lock busy on the audio thread (another
+// thread took it as the host heard the first of two values), and then audio
+// stops: the next call from any thread that does not process tells it,
+// whichever thread opened the editor and whether it is open.
+TEST_F(HostValues, AValueLeftUntoldGoesAtTheNextCallOfAnyOtherThread) {
+    enum class Editor { kNever, kOpenElsewhere, kClosedElsewhere };
+    for (Editor editor : {Editor::kNever, Editor::kOpenElsewhere, Editor::kClosedElsewhere}) {
+        const std::string what = editor == Editor::kNever           ? "no editor"
+                                 : editor == Editor::kOpenElsewhere ? "editor open on another thread"
+                                                                    : "editor closed on another thread";
+        HostedPlugin hp;
+        hp->setProgram(129);
+        ASSERT_TRUE(hp->IsSliderActive(0) && hp->IsSliderActive(1));
+        hp->chunkHeader->midiCC[0] = hp->chunkHeader->midiCC[1] = 20;  // both follow controller 20
+        if (editor != Editor::kNever)
+            std::thread([&] {
+                hp->setEditorShown(true);
+                if (editor == Editor::kClosedElsewhere) hp->setEditorShown(false);
+            }).join();
+        std::unique_ptr<LockHeldElsewhere> busy;
+        hp.host.inside = [&](int32_t, float) {
+            if (!busy) busy = std::make_unique<LockHeldElsewhere>(*hp.p.fx);
+        };
+        OnAudioThread([&] {
+            AudioCalls audio;
+            audio.block(*hp.p.fx);
+            audio.midi(*hp.p.fx, 0xB0, 20, 100);
+        });
+        ASSERT_TRUE(busy) << what;
+        busy.reset();
+        hp.host.inside = nullptr;
+        ASSERT_TRUE(hp.host.anyStale()) << what << ": read under another thread's lock";
+        hp.dispatch(vst::effGetVstVersion);  // this thread never processed
+        hp.expectBelievesWhatIsHeld(what);
+    }
+}
+
+// Lines the loading of programs owes while a thread processes: every one
+// arrives, in order, at a call from another thread (three MIDI program
+// changes of programs that clamp all seven sliders); past the room kept
+// for them, the rest are counted in one line.
+TEST_F(HostValues, EveryDeferredLineArrivesInOrder) {
+    for (int changes : {3, 90}) {
+        HostedPlugin hp;
+        std::vector<std::string> lines;
+        testing::internal::CaptureStdout();
+        OnAudioThread([&] {
+            AudioCalls audio;
+            audio.block(*hp.p.fx);
+            for (int i = 0; i < changes; ++i) {
+                const int32_t program = 20 + i % 3;
+                for (int s = 0; s < kNumSliders; ++s) {
+                    SettingsPanel& panel = hp->programs[program].panel;
+                    panel.sliderCurrent[s] = panel.sliderMax[s] + 1.0f;
+                    lines.push_back(ClampLine(*hp.p.fx, program));
+                }
+                audio.midi(*hp.p.fx, 0xC0, uint8_t(program));
+            }
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        testing::internal::CaptureStdout();
+        hp.dispatch(vst::effGetProgram);  // this thread never processed
+        const std::string got = testing::internal::GetCapturedStdout();
+        if (lines.size() > DeferredLines::kLines) {
+            const size_t dropped = lines.size() - DeferredLines::kLines;
+            lines.resize(DeferredLines::kLines);
+            lines.push_back("Vykarion: " + std::to_string(dropped) + " more such lines not printed\n");
+        }
+        std::string want;
+        for (const std::string& line : lines) want += line;
+        EXPECT_TRUE(got == want) << changes << " program changes: " << std::count(got.begin(), got.end(), '\n')
+                                 << " lines, not " << lines.size() << "; first apart at byte "
+                                 << std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
+    }
+}
+
+// A host value that is no number moves nothing, is no answer, and reaches
+// no host: the next telling gives the host the slider's value, the one it
+// set before where that held.
+TEST_F(HostValues, AValueThatIsNoNumberIsAnsweredWithTheSlidersOwn) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+    for (float bad : {kNaN, kInf, -kInf}) {
+        for (bool hostsOwnFirst : {false, true}) {
+            const std::string what = std::to_string(bad) + (hostsOwnFirst ? " after the host's own 0.3" : "");
+            HostedPlugin hp;
+            hp->setProgram(129);
+            if (hostsOwnFirst) hp.host.sets(0, 0.3f);
+            const float before = hp->getParameter(0);
+            const float current = hp->programs[129].panel.sliderCurrent[0];
+            hp.host.sets(0, bad);
+            EXPECT_EQ(hp->programs[129].panel.sliderCurrent[0], current) << what;
+            EXPECT_EQ(hp->getParameter(0), before) << what;
+            const int heard = hp.host.heard;
+            OnAudioThread([&] { AudioCalls().block(*hp.p.fx); });
+            hp.expectBelievesWhatIsHeld(what);
+            EXPECT_EQ(hp.host.heard, heard + 1) << what;
+        }
     }
 }
