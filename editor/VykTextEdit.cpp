@@ -54,16 +54,22 @@ gui::CCoord VykTextEdit::textRoom() const {
     return text.width() - 2 * kTextClearance;
 }
 
-gui::CCoord VykTextEdit::fittingFontSize(gui::CDrawContext* context) const {
+gui::FittedText VykTextEdit::shownText(gui::CDrawContext* context) const {
     context->setFont(fontId, 0, txtFace);
-    return gui::FittingFontSize(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace,
-                                context->getFontSize(), 1);
+    const gui::CCoord largest = context->getFontSize();
+    return gui::FitNumber(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace, largest,
+                          std::min(largest, kSmallestFontSize));
 }
 
 void VykTextEdit::draw(gui::CDrawContext* context) {
     if (!active) return;
-    setFontSize(fittingFontSize(context));
-    gui::CTextEdit::draw(context);
+    if (isEditing()) {
+        gui::CTextEdit::draw(context);
+    } else {
+        const gui::FittedText shown = shownText(context);
+        setFontSize(shown.size);
+        drawUtf8Text(context, shown.text);
+    }
     setDirty(false);
 }
 
