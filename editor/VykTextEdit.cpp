@@ -91,7 +91,8 @@ void VykTextEdit::looseFocus(gui::CDrawContext* context) {
 // ---- the wrap rule ----
 
 CRect WrapLineRect(const CRect& field, int32_t count, int32_t line) {
-    if (count < 1) count = 1;
+    // One line takes the field inside its edge and sits in its middle.
+    if (count <= 1) return CRect(field.left + 1, field.top + 1, field.right - 1, field.bottom - 1);
     const int32_t h = field.height();
     // A field tall enough starts lower and draws its lines closer together.
     const bool tall = double(h) > double(count) * 3.3;

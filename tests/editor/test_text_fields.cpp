@@ -30,7 +30,7 @@ std::string WithAt(size_t n, std::initializer_list<size_t> at, char c) {
 
 TEST(WrapText, LinesByTheRule) {
     // The comment field's shape: 2 lines in 30 pixels; lines start 4 below
-    // the top, 14 high, 10 apart.
+    // the top, 14 high, 10 apart; one line takes the field inside its edge.
     const CRect comment(0, 0, 100, 30);
     const CRect first(1, 4, 99, 18), second(1, 14, 99, 28);
     struct Case {
@@ -43,8 +43,8 @@ TEST(WrapText, LinesByTheRule) {
     };
     // clang-format off
     const Case cases[] = {
-        {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 4, 99, 32)}}},
-        {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 1, 99, 29)}}},
+        {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 1, 99, 29)}}},
         {"0.81 of the width is not greater than 81", std::string(20, 'x'), 2, comment, 81,
          {{0, 10, first}, {10, 20, second}}},
         {"the blank two to the right wins over the one three to the left", ThirtyOne(), 2, comment, 200,
@@ -65,7 +65,7 @@ TEST(WrapText, LinesByTheRule) {
          {{0, 10, CRect(11, 21, 59, 23)}, {10, 20, CRect(11, 23, 59, 25)}}},
         {"the description field: 46 x 30", "Delay Time ms", 2, CRect(372, 365, 418, 395), 60,
          {{0, 5, CRect(373, 369, 417, 383)}, {6, 13, CRect(373, 379, 417, 393)}}},
-        {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 1, 99, 29)}}},
         {"no text, no lines", "", 2, comment, 0, {}},
     };
     // clang-format on
@@ -324,7 +324,9 @@ std::vector<int> InkRows(CFrame* frame, const CRect& area) {
     return rows;
 }
 
-TEST_F(TextFields, WrappingFieldDrawsLongTextsOnTwoLines) {
+// Two lines fill the field; one line sits in its middle, in the slider
+// descriptions' font and in the comment's.
+TEST_F(TextFields, WrappingFieldDrawsTwoLinesOrOneInTheMiddle) {
     const CRect r(372, 365, 418, 395);
     CBitmap* white = SolidBitmap(46, 30, kWhiteCColor);
     auto* wrap = add(new VykTextEditWrap(r, &fake, 0, 2, white, "Modulation Depth %", 0));
@@ -337,11 +339,16 @@ TEST_F(TextFields, WrappingFieldDrawsLongTextsOnTwoLines) {
     // Ink in the upper line's band and in the lower one's.
     EXPECT_LT(two.front(), 375);
     EXPECT_GT(two.back(), 385);
-    wrap->setText("Hz");
-    redraw();
-    const std::vector<int> one = InkRows(frame, r);
-    ASSERT_FALSE(one.empty());
-    EXPECT_GE(one.front(), 375);  // one line, centred lower
+    const double middle = (r.top + r.bottom - 1) / 2.0;
+    for (int32_t font : {kNormalFontSmaller, kNormalFontSmall}) {
+        SCOPED_TRACE(font);
+        wrap->setFont(font);
+        wrap->setText("Wet Mix");  // no letter reaches below the line
+        redraw();
+        const std::vector<int> one = InkRows(frame, r);
+        ASSERT_FALSE(one.empty());
+        EXPECT_NEAR((one.front() + one.back()) / 2.0, middle, 1.0);
+    }
 }
 
 }  // namespace
