@@ -23,11 +23,11 @@ public:
     bool isActive() const { return active; }
 
     // What the field draws of its text, and at what size, in the context it
-    // is drawn in: the text at the font's own size when it fits; else a
-    // number with fewer decimals, rounded, as a number that reads as
-    // another is worse than a shorter one; else a pixel smaller at a time,
-    // down to kSmallestFontSize, where what still does not fit ends in an
-    // ellipsis. The text itself, which editing shows, stays whole.
+    // is drawn in: the text at the font's own size when it fits; else, for
+    // a number, fewer decimals, rounded, rather than digits too small to
+    // tell apart; else a pixel smaller at a time, down to kSmallestFontSize,
+    // where what still does not fit ends in an ellipsis. The text itself,
+    // which editing shows, stays whole.
     gui::FittedText shownText(gui::CDrawContext* context) const;
     // The room the text has across the field, in pixels.
     gui::CCoord textRoom() const;

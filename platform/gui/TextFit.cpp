@@ -95,8 +95,9 @@ size_t DecimalPoint(const std::string& text) {
     while (at < text.size() && IsDigit(text[at])) ++at;
     if (at == first) return std::string::npos;
     const size_t point = at;
-    if (at < text.size() && text[at++] != '.') return std::string::npos;
-    for (; at < text.size(); ++at)
+    if (at == text.size()) return point;
+    if (text[at] != '.') return std::string::npos;
+    for (++at; at < text.size(); ++at)
         if (!IsDigit(text[at])) return std::string::npos;
     return point;
 }
