@@ -14,6 +14,10 @@ namespace vyk {
 // line and one of air, so that no letter touches the edge.
 constexpr gui::CCoord kTextClearance = 2;
 
+// The smallest size a text of the editor is drawn at: smaller, its letters
+// and digits are no longer easy to tell apart.
+constexpr gui::CCoord kSmallestFontSize = 8;
+
 // The image an image strip of `count` images shows for `value`: count x value
 // taken to the nearest whole number (halves away from zero), at most
 // count - 1. A value below 0 or not a number shows the first image, so that

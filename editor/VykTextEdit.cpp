@@ -54,16 +54,22 @@ gui::CCoord VykTextEdit::textRoom() const {
     return text.width() - 2 * kTextClearance;
 }
 
-gui::CCoord VykTextEdit::fittingFontSize(gui::CDrawContext* context) const {
+gui::FittedText VykTextEdit::shownText(gui::CDrawContext* context) const {
     context->setFont(fontId, 0, txtFace);
-    return gui::FittingFontSize(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace,
-                                context->getFontSize(), 1);
+    const gui::CCoord largest = context->getFontSize();
+    return gui::FitNumber(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace, largest,
+                          std::min(largest, kSmallestFontSize));
 }
 
 void VykTextEdit::draw(gui::CDrawContext* context) {
     if (!active) return;
-    setFontSize(fittingFontSize(context));
-    gui::CTextEdit::draw(context);
+    if (isEditing()) {
+        gui::CTextEdit::draw(context);
+    } else {
+        const gui::FittedText shown = shownText(context);
+        setFontSize(shown.size);
+        drawUtf8Text(context, shown.text);
+    }
     setDirty(false);
 }
 
@@ -85,7 +91,8 @@ void VykTextEdit::looseFocus(gui::CDrawContext* context) {
 // ---- the wrap rule ----
 
 CRect WrapLineRect(const CRect& field, int32_t count, int32_t line) {
-    if (count < 1) count = 1;
+    // One line takes the field inside its edge and sits in its middle.
+    if (count <= 1) return CRect(field.left + 1, field.top + 1, field.right - 1, field.bottom - 1);
     const int32_t h = field.height();
     // A field tall enough starts lower and draws its lines closer together.
     const bool tall = double(h) > double(count) * 3.3;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/CControls.h"
+#include "platform/gui/TextFit.h"
 
 namespace vyk {
 
@@ -21,10 +22,13 @@ public:
     void setActive(bool on);
     bool isActive() const { return active; }
 
-    // The size the text is drawn at: the font's own when the text fits the
-    // field, else a pixel smaller at a time until it does. A number is
-    // never cut: cut, it would read as another number.
-    gui::CCoord fittingFontSize(gui::CDrawContext* context) const;
+    // What the field draws of its text, and at what size, in the context it
+    // is drawn in: the text at the font's own size when it fits; else, for
+    // a number, fewer decimals, rounded, rather than digits too small to
+    // tell apart; else a pixel smaller at a time, down to kSmallestFontSize,
+    // where what still does not fit ends in an ellipsis. The text itself,
+    // which editing shows, stays whole.
+    gui::FittedText shownText(gui::CDrawContext* context) const;
     // The room the text has across the field, in pixels.
     gui::CCoord textRoom() const;
 
@@ -78,9 +82,6 @@ public:
     bool isActive() const { return active; }
     int32_t getLines() const { return lines; }
 
-    // The smallest size a field steps down to for its text to fit: smaller
-    // than this, the text is no longer easy to read.
-    static constexpr gui::CCoord kSmallestFontSize = 8;
     // How the text is laid out, in the context it is drawn in: cut at about
     // even numbers of characters when those lines fit the field; else
     // broken between words by width; else both again a pixel smaller, down

@@ -288,6 +288,10 @@ void CParamDisplay::draw(CDrawContext* context) {
 }
 
 void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap* newBack) {
+    drawUtf8Text(context, DisplayText(string), newBack);
+}
+
+void CParamDisplay::drawUtf8Text(CDrawContext* context, const std::string& text, CBitmap* newBack) {
     setDirty(false);
     if (style & kNoDrawStyle) return;
     if (CBitmap* back = newBack ? newBack : pBackground) {
@@ -314,7 +318,7 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
         context->lineTo(CPoint(r.right, r.bottom));
         context->lineTo(CPoint(r.left, r.bottom));
     }
-    if ((style & kNoTextStyle) || !string) return;
+    if (style & kNoTextStyle) return;
     context->setFont(fontId, fontSize, txtFace);
     CRect textRect = size;
     textRect.offset(textOffset.h, textOffset.v);
@@ -324,11 +328,14 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
         shadow.offset(1, 1);
         shadow.bound(size);
         context->setFontColor(shadowColor);
-        context->drawString(string, shadow, false, horiTxtAlign);
+        context->drawUtf8(text, shadow, horiTxtAlign);
     }
     context->setFontColor(fontColor);
-    context->setFillColor(backColor);
-    context->drawString(string, textRect, !textTransparency, horiTxtAlign);
+    if (!textTransparency) {
+        context->setFillColor(backColor);
+        context->fillRect(textRect);
+    }
+    context->drawUtf8(text, textRect, horiTxtAlign);
 }
 
 void CParamDisplay::setFont(int32_t id) {

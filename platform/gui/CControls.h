@@ -243,6 +243,8 @@ public:
 protected:
     // Background, frame or bevel, then `string` (Mac OS Roman) by the style.
     virtual void drawText(CDrawContext* context, const char* string, CBitmap* newBack = nullptr);
+    // The same for a text that is UTF-8 already.
+    void drawUtf8Text(CDrawContext* context, const std::string& text, CBitmap* newBack = nullptr);
 
     CHoriTxtAlign horiTxtAlign = kCenterText;
     int32_t style;

@@ -83,15 +83,59 @@ std::string ElideEnd(CDrawContext* context, const std::string& text, double widt
     return kEllipsis;
 }
 
-CCoord FittingFontSize(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
-                       CCoord largest, CCoord smallest) {
-    CCoord size = largest;
-    for (; size > smallest; --size) {
-        context->setFont(fontId, size, face);
-        if (context->utf8Width(text) <= width) return size;
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the point of a decimal number stands (the text's length for a number
+// without one); npos for any other text.
+size_t DecimalPoint(const std::string& text) {
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t at = first;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    if (at == first) return std::string::npos;
+    const size_t point = at;
+    if (at == text.size()) return point;
+    if (text[at] != '.') return std::string::npos;
+    for (++at; at < text.size(); ++at)
+        if (!IsDigit(text[at])) return std::string::npos;
+    return point;
+}
+
+}  // namespace
+
+std::string RoundDecimals(const std::string& number, size_t decimals) {
+    const size_t point = DecimalPoint(number);
+    if (point == std::string::npos || point + 1 + decimals >= number.size()) return number;
+    const size_t first = number[0] == '-' ? 1 : 0;
+    // The digits kept, without the point, rounded on the first one dropped.
+    std::string digits = number.substr(first, point - first) + number.substr(point + 1, decimals);
+    if (number[point + 1 + decimals] >= '5') {
+        size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
+        if (at == 0) digits.insert(digits.begin(), '1');  // 9.96 -> 10.0: a digit more
+        else ++digits[at - 1];
     }
-    context->setFont(fontId, smallest, face);
-    return smallest;
+    std::string out = number.substr(0, first) + digits.substr(0, digits.size() - decimals);
+    if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+    return out;
+}
+
+FittedText FitNumber(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
+                     CCoord largest, CCoord smallest) {
+    const size_t point = DecimalPoint(text);
+    const size_t decimals = point < text.size() ? text.size() - point - 1 : 0;
+    CCoord size = largest;
+    for (;; --size) {
+        context->setFont(fontId, size, face);
+        for (size_t kept = decimals + 1; kept-- > 0;) {
+            std::string shown = RoundDecimals(text, kept);
+            if (context->utf8Width(shown) <= width) return {size, std::move(shown)};
+        }
+        if (size <= smallest) break;
+    }
+    // Cut, a number must not read as a shorter one: the ellipsis says so.
+    return {size, ElideEnd(context, RoundDecimals(text, 0), width)};
 }
 
 }  // namespace gui

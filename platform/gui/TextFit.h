@@ -1,6 +1,6 @@
 // Text measured in a context's current font and made to fit a width: lines
-// broken between words, texts shortened with an ellipsis, and the size at
-// which a text fits whole. All texts here are UTF-8.
+// broken between words, texts shortened with an ellipsis, and numbers shown
+// with fewer decimals or smaller. All texts here are UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -29,10 +29,25 @@ std::vector<std::string> WrapLines(CDrawContext* context, const std::string& tex
 std::string ElideFront(CDrawContext* context, const std::string& text, double width);
 std::string ElideEnd(CDrawContext* context, const std::string& text, double width);
 
-// The largest size from `largest` down to `smallest` at which `text` in font
-// `fontId` and `face` is no wider than `width`; `smallest` when none is.
-// Leaves that size set in the context.
-CCoord FittingFontSize(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
-                       CCoord largest, CCoord smallest);
+// `number`, a decimal number as printf's %f writes it (an optional minus,
+// digits, and a point with decimals), rounded to `decimals` decimals, halves
+// away from zero; without decimals it loses its point. A number with no more
+// decimals than that, and any other text, come back as they are.
+std::string RoundDecimals(const std::string& number, size_t decimals);
+
+// What a field shows of its text, and at what size.
+struct FittedText {
+    CCoord size;
+    std::string text;
+};
+
+// `text` in font `fontId` and `face` at the largest size from `largest` down
+// to `smallest` at which it fits `width`: a number (as RoundDecimals reads
+// it) with the most of its decimals, rounded, that fit at a size before the
+// next smaller size is tried. What fits at no size is shown at `smallest`,
+// a number without decimals, ending in an ellipsis. Leaves that size set in
+// the context.
+FittedText FitNumber(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
+                     CCoord largest, CCoord smallest);
 
 }  // namespace gui

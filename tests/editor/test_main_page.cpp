@@ -977,8 +977,9 @@ std::string Letters(std::string text) {
 // Every factory program's texts as the page draws them, measured with the
 // kit's own text widths: the notes and the slider descriptions whole, each
 // line inside its field, at no smaller a size than the fields take; the
-// columns' numbers whole inside their fields; every category and program
-// name whole, or ending in an ellipsis, inside its list.
+// columns' numbers inside their fields, each the number it holds to the
+// digits shown; every category and program name whole, or ending in an
+// ellipsis, inside its list.
 TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
     gui::COffscreenContext context(frame, 10, 10);
     auto width = [&](const std::string& text, int32_t font, gui::CCoord size) {
@@ -988,7 +989,7 @@ TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
     auto checkWrapped = [&](const VykTextEditWrap* field) {
         SCOPED_TRACE(field->getText());
         const WrapLayout layout = field->layOut(&context);
-        EXPECT_GE(layout.fontSize, VykTextEditWrap::kSmallestFontSize);
+        EXPECT_GE(layout.fontSize, kSmallestFontSize);
         EXPECT_LE(layout.lines.size(), size_t(field->getLines()));
         const gui::CRect box = field->frameRect();
         std::string drawn;
@@ -1008,11 +1009,7 @@ TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
         EXPECT_EQ(Letters(drawn), Letters(gui::DisplayText(field->getText())));
     };
     auto checkNumber = [&](VykTextEdit* field) {
-        if (!field->isActive()) return;
-        const gui::CCoord size = field->fittingFontSize(&context);
-        EXPECT_EQ(field->getFontSize(), size) << field->getText();  // drawn at it
-        EXPECT_LE(width(gui::DisplayText(field->getText()), field->getFont(), size), field->textRoom())
-            << field->getText();
+        if (field->isActive()) ExpectShowsItsNumber(field, &context);
     };
     for (int32_t program = 0; program < kNumPrograms; ++program) {
         SCOPED_TRACE(program);

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -965,11 +968,24 @@ TEST_F(ModulePage, EachProgramDrawsItsPanels) {
     EXPECT_GT(panelsOn, 0);
 }
 
-// Every number of every factory program's module page, measured with the
-// kit's own text widths, drawn whole inside its field.
-TEST_F(ModulePage, EveryFactoryNumberIsShownWhole) {
+// Every number of every factory program's module page as its field draws
+// it: never below the smallest size, inside the field, the number the field
+// holds to the digits shown. Among them the cutoffs once drawn so small
+// that "20010.0" read as "200100": they keep the field's own size, as the
+// page's other numbers do, and lose their decimals.
+TEST_F(ModulePage, EveryFactoryNumberReadsAsItsValue) {
     gui::COffscreenContext context(frame, 10, 10);
+    struct Named {
+        int32_t program, module;  // the module as the page numbers it
+        const char* held;
+        const char* shown;
+    };
+    const Named named[] = {
+        {6, 2, "2500.0", "2500"},    {55, 6, "20010.0", "20010"},  {49, 2, "10000.0", "10000"},
+        {51, 3, "10000.0", "10000"}, {114, 8, "12800.0", "12800"}, {263, 3, "3668.0", "3668"},
+    };
     int shown = 0;
+    size_t found = 0;
     for (int32_t program = 0; program < kNumPrograms; ++program) {
         p->setProgram(program);
         editor->idle();
@@ -978,15 +994,55 @@ TEST_F(ModulePage, EveryFactoryNumberIsShownWhole) {
                 VykTextEdit* field = panel(m)->numberField(row.field);
                 if (!frame->isChild(field)) continue;
                 ++shown;
+                const std::string held = Text(field);
                 SCOPED_TRACE("program " + std::to_string(program) + " module " + std::to_string(m + 1) + " field " +
-                             std::to_string(row.field) + ": " + Text(field));
-                const gui::CCoord size = field->fittingFontSize(&context);
-                EXPECT_EQ(field->getFontSize(), size);  // drawn at it
-                context.setFont(field->getFont(), size);
-                EXPECT_LE(context.utf8Width(gui::DisplayText(field->getText())), field->textRoom());
+                             std::to_string(row.field) + ": " + held);
+                EXPECT_EQ(held, CoreText(m, row.field));
+                const gui::FittedText fitted = ExpectShowsItsNumber(field, &context);
+                for (const Named& n : named) {
+                    if (n.program != program || n.module != m + 1 || row.field != kFieldTC) continue;
+                    ++found;
+                    EXPECT_EQ(held, n.held);
+                    EXPECT_EQ(fitted.text, n.shown);
+                    EXPECT_EQ(fitted.size, gui::gStandardFontSize[field->getFont()]);
+                }
             }
     }
     EXPECT_GT(shown, 2000);
+    EXPECT_EQ(found, std::size(named));
+}
+
+// A typed number too long for its field even without decimals ends in an
+// ellipsis at the smallest size; the field holds it whole, and editing it
+// again shows it whole.
+TEST_F(ModulePage, AHugeTypedNumberEndsInAnEllipsis) {
+    module(0, 1, kWaveNoOsc, kProcLowPass);
+    refresh();
+    VykTextEdit* cutoff = panel(0)->numberField(kFieldTC);
+    gui::COffscreenContext context(frame, 10, 10);
+    for (const char* typed : {"3.4e38", "-3.4e38"}) {
+        SCOPED_TRACE(typed);
+        type(cutoff, typed);
+        editor->idle();
+        const std::string held = Text(cutoff);
+        EXPECT_EQ(held, CoreText(0, kFieldTC));
+        EXPECT_NEAR(std::strtod(held.c_str(), nullptr), std::strtod(typed, nullptr), 1e32);
+        const gui::FittedText fitted = cutoff->shownText(&context);
+        EXPECT_EQ(cutoff->getFontSize(), fitted.size);  // drawn at it
+        EXPECT_EQ(fitted.size, kSmallestFontSize);
+        context.setFont(cutoff->getFont(), fitted.size);
+        EXPECT_LE(context.utf8Width(fitted.text), cutoff->textRoom());
+        // Its first digits, then the mark.
+        const size_t kept = fitted.text.size() - std::strlen(gui::kEllipsis);
+        ASSERT_GT(kept, 2u) << fitted.text;
+        EXPECT_EQ(fitted.text.substr(kept), gui::kEllipsis);
+        EXPECT_EQ(held.compare(0, kept, fitted.text, 0, kept), 0) << fitted.text;
+        doubleClick(Centre(cutoff));
+        ASSERT_TRUE(cutoff->isEditing());
+        EXPECT_EQ(cutoff->editText(), std::u32string(held.begin(), held.end()));
+        windowKey(vst::VKEY_ESCAPE);
+        EXPECT_FALSE(cutoff->isEditing());
+    }
 }
 
 }  // namespace

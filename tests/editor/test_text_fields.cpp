@@ -1,10 +1,14 @@
 // The text fields: the wrap rule as a table, the press reports to the
-// editor, editing on a double click only, and inactive fields.
+// editor, editing on a double click only, inactive fields, and what a field
+// draws of a text too wide for it.
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "editor/VykTextEdit.h"
+#include "platform/text/MacRoman.h"
 #include "tests/editor/ControlsFixture.h"
 
 namespace vyk::test {
@@ -26,7 +30,7 @@ std::string WithAt(size_t n, std::initializer_list<size_t> at, char c) {
 
 TEST(WrapText, LinesByTheRule) {
     // The comment field's shape: 2 lines in 30 pixels; lines start 4 below
-    // the top, 14 high, 10 apart.
+    // the top, 14 high, 10 apart; one line takes the field inside its edge.
     const CRect comment(0, 0, 100, 30);
     const CRect first(1, 4, 99, 18), second(1, 14, 99, 28);
     struct Case {
@@ -39,8 +43,8 @@ TEST(WrapText, LinesByTheRule) {
     };
     // clang-format off
     const Case cases[] = {
-        {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 4, 99, 32)}}},
-        {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"8 characters or fewer take one line, however wide", "Freq Hz", 2, comment, 500, {{0, 7, CRect(1, 1, 99, 29)}}},
+        {"narrow enough for one line", std::string(20, 'x'), 2, comment, 80, {{0, 20, CRect(1, 1, 99, 29)}}},
         {"0.81 of the width is not greater than 81", std::string(20, 'x'), 2, comment, 81,
          {{0, 10, first}, {10, 20, second}}},
         {"the blank two to the right wins over the one three to the left", ThirtyOne(), 2, comment, 200,
@@ -61,7 +65,7 @@ TEST(WrapText, LinesByTheRule) {
          {{0, 10, CRect(11, 21, 59, 23)}, {10, 20, CRect(11, 23, 59, 25)}}},
         {"the description field: 46 x 30", "Delay Time ms", 2, CRect(372, 365, 418, 395), 60,
          {{0, 5, CRect(373, 369, 417, 383)}, {6, 13, CRect(373, 379, 417, 393)}}},
-        {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 4, 99, 32)}}},
+        {"no lines counts as one", std::string(20, 'x'), 0, comment, 200, {{0, 20, CRect(1, 1, 99, 29)}}},
         {"no text, no lines", "", 2, comment, 0, {}},
     };
     // clang-format on
@@ -234,48 +238,78 @@ TEST_F(TextFields, WrappingFieldShowsItsWholeTextInsideIt) {
     }
 }
 
-// A number too wide for its field is drawn a pixel smaller at a time until
-// it fits inside the field's edge; it is never cut.
-TEST_F(TextFields, ANumberIsDrawnSmallerUntilItFitsNeverCut) {
+// A number too wide for its field keeps the font's own size with fewer
+// decimals, rounded; only a whole number too wide is drawn smaller, never
+// below the smallest size, where what still does not fit ends in an
+// ellipsis. Only the drawing shortens: the field keeps its text, and
+// editing shows it whole.
+TEST_F(TextFields, ANumberTooWideShowsFewerDecimalsBeforeItIsDrawnSmaller) {
     // A module panel's small field: 30 x 16, its text a pixel low.
     const CRect r(100, 100, 130, 116);
     auto* field = add(new VykTextEdit(r, &fake, 5, nullptr, "", 0));
-    field->setFont(kNormalFontVerySmall);
-    field->setTextOffset(CPoint(0, 1));
-    field->setBackColor(kWhiteCColor);
-    field->setFrameColor(kWhiteCColor);
-    field->setFontColor(kBlackCColor);
+    // Below it, the kit's own field, to draw what the field should show.
+    const CRect below(100, 130, 130, 146);
+    auto* plain = add(new CTextEdit(below, nullptr, 0));
+    for (CTextEdit* f : {static_cast<CTextEdit*>(field), plain}) {
+        f->setFont(kNormalFontVerySmall);
+        f->setTextOffset(CPoint(0, 1));
+        f->setBackColor(kWhiteCColor);
+        f->setFrameColor(kWhiteCColor);
+        f->setFontColor(kBlackCColor);
+    }
     EXPECT_EQ(field->textRoom(), 26);
     COffscreenContext context(frame, 10, 10);
+    auto image = [&](const CRect& area) {
+        std::vector<uint32_t> pixels;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) pixels.push_back(pixel(x, y));
+        return pixels;
+    };
     const struct {
         const char* text;
-        CCoord size;  // 0: any that fits
-    } cases[] = {{"100.0", 9},   {"-100.0", 9},     {"2500.0", 8},
-                 {"20000.0", 7}, {"-1234567.0", 5}, {"340282346638528859811704183484516925440.0", 0}};
+        CCoord size;
+        const char* shown;
+    } cases[] = {
+        {"100.0", 9, "100.0"},
+        {"-100.0", 9, "-100.0"},
+        {"2500.0", 9, "2500"},
+        {"3668.0", 9, "3668"},
+        {"20010.0", 9, "20010"},
+        {"9999.96", 9, "10000"},
+        {"123456.0", 8, "1234\u2026"},
+        {"-1234567.0", 8, "-123\u2026"},
+        {"340282346638528859811704183484516925440.0", 8, "3402\u2026"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         field->setText(c.text);
+        char macRoman[64];
+        text::Utf8ToMacRoman(c.shown, std::strlen(c.shown), macRoman, sizeof macRoman);
+        plain->setText(macRoman);
+        plain->setFontSize(c.size);
         redraw();
-        const CCoord size = field->getFontSize();
-        EXPECT_EQ(field->fittingFontSize(&context), size);
-        if (c.size) {
-            EXPECT_EQ(size, c.size);
-        }
-        context.setFont(kNormalFontVerySmall, size);
-        EXPECT_LE(context.utf8Width(c.text), field->textRoom());
+        const FittedText shown = field->shownText(&context);
+        EXPECT_EQ(shown.size, c.size);
+        EXPECT_EQ(shown.text, c.shown);
+        EXPECT_EQ(field->getFontSize(), c.size);  // drawn at it
+        EXPECT_STREQ(field->getText(), c.text);
         // Ink, and none on the field's two outer columns on either side.
+        const std::vector<uint32_t> drawn = image(r);
         int ink = 0, outside = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                const bool dark = (pixel(x, y) & 0xFF) < 160;
-                ink += dark;
-                outside += dark && (x < r.left + 2 || x >= r.right - 2);
-            }
-        if (c.size) {
-            EXPECT_GT(ink, 3);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const bool dark = (drawn[i] & 0xFF) < 160;
+            const auto x = int(i % size_t(r.width()));
+            ink += dark;
+            outside += dark && (x < 2 || x >= r.width() - 2);
         }
+        EXPECT_GT(ink, 3);
         EXPECT_EQ(outside, 0);
+        EXPECT_EQ(drawn, image(below));
     }
+    field->setText("20010.0");
+    doubleClick(CPoint(110, 105));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_EQ(field->editText(), U"20010.0");
 }
 
 // Text rows with ink (pixels darker than mid grey) in `area`.
@@ -290,7 +324,9 @@ std::vector<int> InkRows(CFrame* frame, const CRect& area) {
     return rows;
 }
 
-TEST_F(TextFields, WrappingFieldDrawsLongTextsOnTwoLines) {
+// Two lines fill the field; one line sits in its middle, in the slider
+// descriptions' font and in the comment's.
+TEST_F(TextFields, WrappingFieldDrawsTwoLinesOrOneInTheMiddle) {
     const CRect r(372, 365, 418, 395);
     CBitmap* white = SolidBitmap(46, 30, kWhiteCColor);
     auto* wrap = add(new VykTextEditWrap(r, &fake, 0, 2, white, "Modulation Depth %", 0));
@@ -303,11 +339,16 @@ TEST_F(TextFields, WrappingFieldDrawsLongTextsOnTwoLines) {
     // Ink in the upper line's band and in the lower one's.
     EXPECT_LT(two.front(), 375);
     EXPECT_GT(two.back(), 385);
-    wrap->setText("Hz");
-    redraw();
-    const std::vector<int> one = InkRows(frame, r);
-    ASSERT_FALSE(one.empty());
-    EXPECT_GE(one.front(), 375);  // one line, centred lower
+    const double middle = (r.top + r.bottom - 1) / 2.0;
+    for (int32_t font : {kNormalFontSmaller, kNormalFontSmall}) {
+        SCOPED_TRACE(font);
+        wrap->setFont(font);
+        wrap->setText("Wet Mix");  // no letter reaches below the line
+        redraw();
+        const std::vector<int> one = InkRows(frame, r);
+        ASSERT_FALSE(one.empty());
+        EXPECT_NEAR((one.front() + one.back()) / 2.0, middle, 1.0);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The kit's fonts and fitting text to a width: the small fonts of the
 // editor's fields have Helvetica's widths, a machine without such a family
 // draws them in its nearest sans, and texts are shortened, wrapped and made
-// smaller to fit.
+// smaller to fit, numbers with fewer decimals first.
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -129,29 +130,77 @@ TEST_F(TextFit, LinesBreakBetweenWordsAndInsideAWordTooWide) {
     for (const Case& c : cases) EXPECT_EQ(WrapLines(&context, c.text, c.room), c.lines) << c.what;
 }
 
-TEST_F(TextFit, TheLargestSizeAtWhichATextFits) {
-    const std::string number = "20000.0";
-    auto at = [&](CCoord size) {
-        context.setFont(kNormalFontVerySmall, size);
-        return width(number);
+TEST(RoundDecimals, RoundsTheNumberAsWritten) {
+    const struct {
+        const char* number;
+        size_t decimals;
+        const char* rounded;
+    } cases[] = {
+        {"20010.0", 0, "20010"},
+        {"12.345", 2, "12.35"},
+        {"12.344", 2, "12.34"},
+        {"2.45", 1, "2.5"},
+        {"-2.45", 1, "-2.5"},
+        {"9999.96", 1, "10000.0"},
+        {"9999.96", 0, "10000"},
+        {"-99.95", 1, "-100.0"},
+        {"0.96", 0, "1"},
+        {"-0.04", 1, "-0.0"},
+        {"100.0", 1, "100.0"},
+        {"100.0", 3, "100.0"},
+        {"100", 0, "100"},
+        {"1e+20", 0, "1e+20"},
+        {"-", 0, "-"},
+        {"A", 0, "A"},
+        {"1.2.3", 0, "1.2.3"},
+        {"", 0, ""},
+        {"340282346638528859811704183484516925440.0", 0, "340282346638528859811704183484516925440"},
     };
-    const double room = at(8) + 0.5;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundDecimals(c.number, c.decimals), c.rounded) << c.number << " " << c.decimals;
+}
+
+// A number keeps its size and loses decimals before it is drawn smaller;
+// what fits at no size ends in an ellipsis at the smallest.
+TEST_F(TextFit, NumbersLoseDecimalsBeforeSizeAndEndInAnEllipsisLast) {
+    auto at = [&](const std::string& text, CCoord size) {
+        context.setFont(kNormalFontVerySmall, size);
+        return width(text);
+    };
+    const std::string huge = "-340282346638528859811704183484516925440.0";
     struct Case {
         const char* what;
+        std::string text;
         double room;
-        CCoord expected;
+        CCoord size;
+        std::string shown;  // empty: cut, ending in an ellipsis
     };
     const Case cases[] = {
-        {"fits at the largest size", at(9), 9},
-        {"a step smaller", room, 8},
-        {"fits at no size", 1, 1},
+        {"fits at the largest size", "100.0", at("100.0", 9), 9, "100.0"},
+        {"a decimal fewer, rounded", "12.345", at("12.35", 9), 9, "12.35"},
+        {"no decimals rather than smaller", "20010.0", at("20010.0", 8) + 1, 9, "20010"},
+        {"rounding adds a digit", "9999.96", at("10000", 9), 9, "10000"},
+        {"a whole number too wide goes smaller", "123456.0", at("123456", 8), 8, "123456"},
+        {"no text", "", 0, 9, ""},
+        {"a number that fits at no size", huge, at("-12345", 8), 8, ""},
+        {"a text that fits at no size", "Amplitudes", at("Amplitu", 8), 8, ""},
     };
     for (const Case& c : cases) {
-        const CCoord size = FittingFontSize(&context, number, c.room, kNormalFontVerySmall, kNormalFace, 9, 1);
-        EXPECT_EQ(size, c.expected) << c.what;
-        EXPECT_EQ(context.getFontSize(), size) << c.what;
+        SCOPED_TRACE(c.what);
+        const FittedText fitted = FitNumber(&context, c.text, c.room, kNormalFontVerySmall, kNormalFace, 9, 8);
+        EXPECT_EQ(fitted.size, c.size);
+        EXPECT_EQ(context.getFontSize(), c.size);
+        EXPECT_LE(width(fitted.text), c.room);
+        if (!c.shown.empty() || c.text.empty()) {
+            EXPECT_EQ(fitted.text, c.shown);
+            continue;
+        }
+        // The start of the text (a number's without decimals), then the mark.
+        const size_t kept = fitted.text.size() - std::strlen(kEllipsis);
+        ASSERT_GT(kept, 1u) << fitted.text;
+        EXPECT_EQ(fitted.text.substr(kept), kEllipsis);
+        EXPECT_EQ(RoundDecimals(c.text, 0).compare(0, kept, fitted.text, 0, kept), 0) << fitted.text;
     }
-    EXPECT_GT(at(9), room);
 }
 
 }  // namespace
