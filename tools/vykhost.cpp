@@ -3,6 +3,7 @@
 // file is written under a temporary name beside it and renamed only when
 // complete, so a failed run leaves nothing behind.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/mman.h>
@@ -23,8 +24,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/InternalHooks.h"
@@ -71,7 +74,10 @@ const char* const kUsage =
 const char* const kHelp =
     "Loads a VST 2.4 effect (.so) and drives it as a host does. An output file\n"
     "appears only when complete, keeping the mode of the file it replaces (a link\n"
-    "is followed); a device or FIFO is written to, never replaced.\n"
+    "is followed). Standard output (- or /dev/stdout), another descriptor\n"
+    "(/dev/fd/N), a device or a FIFO is written to, never replaced, and nothing\n"
+    "is made under /dev or /proc. While standard output carries an output, the\n"
+    "lines the command prints go to standard error.\n"
     "\n"
     "info PLUGIN\n"
     "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
@@ -197,8 +203,12 @@ void onFatalSignal(int sig, siginfo_t* info, void* context) {
     raise(sig);
 }
 
+// Every signal whose default ends the process (SIGKILL cannot be caught).
 void installSignalCleanup() {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig == SIGKILL || sig == SIGSTOP || sig == SIGCHLD || sig == SIGCONT || sig == SIGTSTP || sig == SIGTTIN ||
+            sig == SIGTTOU || sig == SIGURG || sig == SIGWINCH)
+            continue;
         struct sigaction sa {};
         sa.sa_sigaction = onFatalSignal;
         sa.sa_flags = SA_SIGINFO | SA_RESETHAND;
@@ -212,20 +222,18 @@ void installSignalCleanup() {
 // A 32-bit float WAV written through an OutputFile.
 class WavWriter {
 public:
-    WavWriter() = default;
+    explicit WavWriter(std::string path) : path_(std::move(path)) {}
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
     ~WavWriter() {
         if (file_) sf_close(file_);
     }
 
-    // Finds where the output goes; the format follows in start().
-    bool open(const std::string& path, std::string* error) {
-        path_ = path;
-        return out_.open(path, error);
-    }
+    // The output, to aim before start().
+    vykhost::OutputFile& file() { return out_; }
 
     bool start(int rate, int channels, std::string* error) {
+        if (!out_.open(error)) return false;
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
@@ -272,6 +280,32 @@ private:
     uint64_t written_ = 0;
     std::string path_;
 };
+
+// One of a command's outputs, for aimOutputs: the file, the option or word
+// that named it, and the path as given.
+struct NamedOutput {
+    vykhost::OutputFile* file;
+    const char* what;
+    const std::string* path;
+};
+
+// Finds where each of a command's outputs leads, before any work: two that
+// lead to one file are refused, and once standard output carries one, all
+// the process prints goes to standard error, so that the output is all it
+// carries. 0, or the exit code of the refusal.
+int aimOutputs(const std::vector<NamedOutput>& outputs) {
+    std::string error;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i].file->aim(*outputs[i].path, &error)) return fail(error);
+        for (size_t j = 0; j < i; ++j)
+            if (outputs[j].file->sameFileAs(*outputs[i].file))
+                return usageError(std::string(outputs[j].what) + " '" + *outputs[j].path + "' and " + outputs[i].what +
+                                  " '" + *outputs[i].path + "' are one file");
+    }
+    for (const NamedOutput& o : outputs)
+        if (o.file->isStandardOutput() && !vykhost::SetStandardOutputAside(&error)) return fail(error);
+    return 0;
+}
 
 // A regular file that exists, or why not.
 bool checkInputFile(const std::string& path, std::string* error) {
@@ -385,6 +419,13 @@ bool splitArgs(const char* command, const std::vector<std::string>& words, Args*
         lastFlag.clear();
         const size_t eq = w.find('=');
         const std::string name = w.substr(0, eq);
+        // Only --param names a different thing each time; any other option
+        // given twice would leave one of its values unheard.
+        if (name != "--param" && std::any_of(args->options.begin(), args->options.end(),
+                                             [&](const auto& option) { return option.first == name; })) {
+            *error = name + " is given twice";
+            return false;
+        }
         if (listed(own->flags, name)) {
             if (eq != std::string::npos) {
                 *error = name + " takes no value ('" + w + "')";
@@ -744,11 +785,16 @@ int cmdRender(const std::vector<std::string>& words) {
         }
     }
 
-    if (!checkInputFile(inPath, &error)) return fail(error);
+    WavWriter out(outPath);
+    if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &outPath}})) return refused;
+    // "-" reads standard input, as a pipe gives it.
+    const bool fromStandardInput = inPath == "-";
+    if (!fromStandardInput && !checkInputFile(inPath, &error)) return fail(error);
     std::vector<uint8_t> programChunk;
     if (opt.programChunk && !readChunkFile(*opt.programChunk, &programChunk, &error)) return fail(error);
     SF_INFO inInfo{};
-    SNDFILE* in = sf_open(inPath.c_str(), SFM_READ, &inInfo);
+    SNDFILE* in = fromStandardInput ? sf_open_fd(STDIN_FILENO, SFM_READ, &inInfo, SF_FALSE)
+                                    : sf_open(inPath.c_str(), SFM_READ, &inInfo);
     if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> inGuard(in, sf_close);
     if (inInfo.channels < 1 || inInfo.channels > 2)
@@ -785,8 +831,7 @@ int cmdRender(const std::vector<std::string>& words) {
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *opt.programChunk);
     for (const auto& [index, value] : params) plugin->setParameter(index, value);
 
-    WavWriter out;
-    if (!out.open(outPath, &error) || !out.start(rate, numOutputs, &error)) return fail(error);
+    if (!out.start(rate, numOutputs, &error)) return fail(error);
     plugin->resume();
     plugin->startProcess();
 
@@ -904,6 +949,9 @@ int cmdChunk(const std::vector<std::string>& words) {
 
     std::vector<uint8_t> data;
     if (!save && !readChunkFile(file, &data, &error)) return fail(error);
+    vykhost::OutputFile out;
+    if (save)
+        if (const int refused = aimOutputs({{&out, "FILE", &file}})) return refused;
 
     auto plugin = loadPlugin(pluginPath, &error);
     if (!plugin) return fail(error);
@@ -914,7 +962,8 @@ int cmdChunk(const std::vector<std::string>& words) {
 
     if (save) {
         if (!plugin->getChunk(program, &data, &error)) return fail(pluginPath + ": " + error);
-        if (!vykhost::WriteOutputFile(file, data, &error)) return fail(error);
+        if (!out.open(&error) || !out.write(data.data(), data.size(), &error) || !out.commit(&error))
+            return fail(error);
         printf("%s: %s chunk of %zu bytes\n", printable(file).c_str(), what, data.size());
         return 0;
     }
@@ -969,6 +1018,20 @@ bool exportIsWhole(const std::string& path) {
     return whole;
 }
 
+// The names of the exports in the folder HOME names, where the plug-in
+// writes them; false when they cannot be listed.
+bool listExports(std::string* home, std::set<std::string>* names) {
+    const char* env = getenv("HOME");
+    if (!env || !*env) return false;  // the plug-in then asks the account, which we leave to it
+    DIR* folder = opendir(env);
+    if (!folder) return false;
+    while (const dirent* e = readdir(folder))
+        if (strncmp(e->d_name, "preset_", 7) == 0) names->insert(e->d_name);
+    closedir(folder);
+    *home = env;
+    return true;
+}
+
 int cmdExport(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -985,6 +1048,9 @@ int cmdExport(const std::vector<std::string>& words) {
     }
     // The plug-in names the file it wrote, or the one it could not open, on
     // standard error; that is how the host knows what became of the export.
+    std::string home;
+    std::set<std::string> before;
+    const bool listed = listExports(&home, &before);
     intptr_t taken = 0;
     const std::string said = standardErrorOf(
         [&] { taken = plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram); });
@@ -1018,7 +1084,15 @@ int cmdExport(const std::vector<std::string>& words) {
                     " for writing)");
     }
     if (written.empty()) return fail(pluginPath + ": the plug-in did not say where it exported the program");
-    if (!exportIsWhole(written)) return fail(written + ": the plug-in wrote an incomplete export");
+    if (!exportIsWhole(written)) {
+        // A cut file is no export: the one the plug-in made goes, one that
+        // was there before stays.
+        const std::string name = written.substr(std::min(written.size(), home.size() + 1));
+        if (listed && written.compare(0, home.size() + 1, home + "/") == 0 && name.find('/') == std::string::npos &&
+            before.count(name) == 0)
+            unlink(written.c_str());
+        return fail(written + ": the plug-in wrote an incomplete export");
+    }
     printf("exported program %d \"%s\" to %s\n", int(plugin->getProgram()), shown(plugin->programName()).c_str(),
            printable(written).c_str());
     return 0;
@@ -1149,6 +1223,11 @@ int cmdGui(const std::vector<std::string>& words) {
     }
     if (afterMs >= 0 && !screenshot) return usageError("--after needs --screenshot");
     if (screenshot && afterMs < 0) afterMs = 1000;
+    vykhost::OutputFile screenshotOut, programOut;
+    std::vector<NamedOutput> outputs;
+    if (screenshot) outputs.push_back({&screenshotOut, "--screenshot", &*screenshot});
+    if (saveProgram) outputs.push_back({&programOut, "--save-program", &*saveProgram});
+    if (const int refused = aimOutputs(outputs)) return refused;
     vykhost::ControlChannel channel;
     if (control && !channel.open(*control, &error)) return fail(error);
 
@@ -1164,9 +1243,8 @@ int cmdGui(const std::vector<std::string>& words) {
     }
     // Where the session's results go is settled before it starts, so that
     // no edits are lost to an output that cannot be written.
-    vykhost::OutputFile screenshotOut, programOut;
-    if (screenshot && !screenshotOut.open(*screenshot, &error)) return fail(error);
-    if (saveProgram && !programOut.open(*saveProgram, &error)) return fail(error);
+    if (screenshot && !screenshotOut.open(&error)) return fail(error);
+    if (saveProgram && !programOut.open(&error)) return fail(error);
     // The audio plays before the editor opens and until it has closed, as
     // in a host whose transport runs.
     std::unique_ptr<vykhost::AudioThread> audio;
@@ -1247,6 +1325,8 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     const std::string& pluginPath = args.positional[0];
     const std::string& outPath = args.positional[1];
+    vykhost::OutputFile out;
+    if (const int refused = aimOutputs({{&out, "OUT.png", &outPath}})) return refused;
     std::vector<uint8_t> programChunk;
     if (programChunkFile && !readChunkFile(*programChunkFile, &programChunk, &error)) return fail(error);
     auto plugin = loadVykarion(pluginPath, "draws its editor without a display", &error);
@@ -1258,8 +1338,7 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     if (programChunkFile && plugin->setChunk(programChunk, true) == 0)
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *programChunkFile);
-    vykhost::OutputFile out;
-    if (!out.open(outPath, &error)) return fail(error);
+    if (!out.open(&error)) return fail(error);
     std::string drawnTo = out.contentPath();
     if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex,
                          modulePage ? vyk::kHookRenderModulePage : vyk::kHookRenderEditor, drawnTo.data()) != 1)
@@ -1330,8 +1409,8 @@ int cmdGen(const std::vector<std::string>& words) {
         if (name == "--rate" && !parseInteger(value, 8000, 192000, &rate))
             return usageError("bad sample rate '" + value + "' (8000 to 192000)");
     }
-    WavWriter out;
-    if (!out.open(args.positional[0], &error)) return fail(error);
+    WavWriter out(args.positional[0]);
+    if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &args.positional[0]}})) return refused;
     const std::vector<float> signal = makeTestSignal(int(rate), seconds);
     if (!out.start(int(rate), 1, &error) || !out.write(signal.data(), int64_t(signal.size()), &error) ||
         !out.finish(&error))
@@ -1340,9 +1419,7 @@ int cmdGen(const std::vector<std::string>& words) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
     if (argc < 2) {
         fputs(kUsage, stderr);
         return 2;
@@ -1365,3 +1442,31 @@ int main(int argc, char** argv) {
     if (command == "picture") return cmdPicture(words);
     return usageError("unknown command '" + command + "'");
 }
+
+// 0 when what was printed to `stream` (on descriptor `fd`) reached its
+// file, else the error that kept it away (-1 when an earlier write failed
+// and its reason is gone). A copy of the descriptor is closed for the
+// file's own check at closing; the descriptor stays for what runs at exit.
+int streamError(FILE* stream, int fd) {
+    if (fflush(stream) != 0) return errno;
+    if (ferror(stream)) return -1;
+    const int copy = dup(fd);
+    if (copy >= 0 && close(copy) != 0) return errno;
+    return 0;
+}
+
+// What the command printed reached its streams whole, or the exit fails: a
+// listing lost to a full disk or a closed pipe is no success.
+int finishStandardStreams(int exitCode) {
+    if (const int lost = streamError(stdout, STDOUT_FILENO)) {
+        fprintf(stderr, "vykhost: standard output: cannot write%s%s%s\n", lost > 0 ? " (" : "",
+                lost > 0 ? strerror(lost) : "", lost > 0 ? ")" : "");
+        exitCode = exitCode != 0 ? exitCode : 1;
+    }
+    if (streamError(stderr, STDERR_FILENO) != 0 && exitCode == 0) exitCode = 1;
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return finishStandardStreams(runCommand(argc, argv)); }

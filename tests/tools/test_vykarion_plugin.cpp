@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -720,6 +722,66 @@ TEST(VykarionWithVykhost, ExportFailsWhenTheHomeFolderCannotBeWritten) {
     for (const char* name : {"/err.txt", "/file", "/log.txt"}) unlink((base + name).c_str());
     rmdir((base + "/read-only").c_str());
     rmdir(folder);
+}
+
+// An export cut short by a full disk fails and takes the cut file away,
+// but never a file that was there before (the plug-in names its file after
+// the second it writes, so the names of the next half minute are made
+// first). The disk is a small file system of the test's own.
+TEST(VykarionWithVykhost, AnExportCutShortLeavesNoFileOfItsOwn) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+    char folder[] = "/tmp/vyk-full-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string base = folder;
+    if (mount("tmpfs", folder, "tmpfs", 0, "size=64k") != 0) {
+        rmdir(folder);
+        GTEST_SKIP() << "cannot mount a tmpfs: " << strerror(errno);
+    }
+    const std::string err = base + "-err.txt";
+    struct Unmount {
+        const std::string& base;
+        const std::string& err;
+        ~Unmount() {
+            EXPECT_EQ(umount(base.c_str()), 0);
+            rmdir(base.c_str());
+            unlink(err.c_str());
+        }
+    } unmount{base, err};
+    // The name the plug-in gives program 12, as a roomy home shows it.
+    const std::string roomy = base + "/roomy";
+    ASSERT_EQ(mkdir(roomy.c_str(), 0700), 0);
+    ASSERT_EQ(runVykhostAtHome(roomy, {"export", VYKARION_PATH, "--program", "12"}, "/dev/null"), 0);
+    const std::vector<std::string> made = FolderNames(roomy);
+    ASSERT_EQ(made.size(), 1u);
+    const std::string prefix = made[0].substr(0, made[0].rfind('_') + 1);
+    unlink((roomy + "/" + made[0]).c_str());
+    rmdir(roomy.c_str());
+    const std::string home = base + "/home";
+    ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+    const long now = long(time(nullptr));
+    for (long second = now - 1; second < now + 30; ++second) {
+        FILE* f = std::fopen((home + "/" + prefix + std::to_string(second) + ".c").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+
+    // Fill the disk to the last byte.
+    FILE* filler = std::fopen((base + "/filler").c_str(), "w");
+    ASSERT_TRUE(filler);
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {}
+    std::fclose(filler);
+
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "files there before" : "no file there before");
+        if (!before)
+            for (const std::string& name : FolderNames(home)) unlink((home + "/" + name).c_str());
+        const std::vector<std::string> names = FolderNames(home);
+        EXPECT_EQ(runVykhostAtHome(home, {"export", VYKARION_PATH, "--program", "12"}, "/dev/null", err), 1);
+        const std::string said = FileText(err);
+        EXPECT_NE(said.find(": the plug-in wrote an incomplete export\n"), std::string::npos) << said;
+        EXPECT_EQ(FolderNames(home), names);
+    }
 }
 
 std::vector<float> ReadFrames(const std::string& path, SF_INFO* info) {
