@@ -49,14 +49,15 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr double kMinTempo = 1.0;  // beats per minute
 constexpr double kMaxTempo = 1000.0;
-// The longest tail render adds of its own: the plug-in's, or the host's
-// for a plug-in that leaves it to the host; --tail may ask for more.
+// The longest tail render adds of its own; --tail may ask for more.
 constexpr double kMaxTailSeconds = 60.0;
 constexpr double kMaxAskedTailSeconds = 600.0;
-// The host's tail ends once the output has stayed at or below kSilence
-// (-120 dBFS, far below anything heard) for kSilentSeconds.
+// The host hears the tail out once the output has stayed at or below
+// kSilence (-120 dBFS, far below anything heard) for kSilentFrames: longer
+// than any echo of the factory library stays away at any rate (its delay
+// lines hold up to 524288 frames), 14.5 s at 44.1 kHz.
 constexpr float kSilence = 1e-6f;
-constexpr double kSilentSeconds = 2.0;
+constexpr int64_t kSilentFrames = 640000;
 // A WAV file counts its data in 32 bits.
 constexpr uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 4096;
 
@@ -86,10 +87,11 @@ const char* const kHelp =
     "render PLUGIN IN.wav OUT.wav [options]\n"
     "    Renders IN (any format libsndfile reads, mono or stereo; mono feeds both\n"
     "    inputs) through the plug-in in blocks and writes OUT as a 32-bit float WAV\n"
-    "    of IN's length plus a tail. The tail is the plug-in's answer after the\n"
-    "    input has been rendered, capped at 60 seconds; an answer of 0 leaves it to\n"
-    "    the host, which goes on until the output has stayed at or below -120 dBFS\n"
-    "    for 2 seconds, also capped at 60 seconds.\n"
+    "    of IN's length plus a tail, capped at 60 seconds. The host renders on\n"
+    "    until the output has stayed at or below -120 dBFS for 640000 frames\n"
+    "    (14.5 s at 44.1 kHz) and ends the file after the last frame above that,\n"
+    "    though not before the tail the plug-in answers has passed. IN - reads\n"
+    "    standard input.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
     "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
@@ -684,30 +686,14 @@ struct RenderOptions {
     std::optional<double> tailSeconds;  // none: the plug-in's tail, or the host's
 };
 
-// How many frames at the end of the output have been silent on every
-// channel, for the tail of a plug-in that leaves it to the host.
-class SilenceWatch {
-public:
-    explicit SilenceWatch(int64_t wanted) : wanted_(wanted) {}
-    bool reached() const { return run_ >= wanted_; }
-    // Takes the first `n` frames of the block's outputs; answers how many
-    // of them made the silence long enough, or -1 when they did not.
-    int32_t take(AudioBlock& block, int32_t n) {
-        int32_t enough = -1;
-        for (int32_t i = 0; i < n; ++i) {
-            bool silent = true;
-            for (int32_t c = 0; c < block.numOutputs() && silent; ++c)
-                silent = std::fabs(block.output(c)[i]) <= kSilence;  // not so for NaN
-            run_ = silent ? run_ + 1 : 0;
-            if (run_ == wanted_ && enough < 0) enough = i + 1;
-        }
-        return enough;
-    }
-
-private:
-    int64_t wanted_;
-    int64_t run_ = 0;
-};
+// The last of `n` interleaved frames in which a channel is above kSilence
+// (or no number), or -1.
+int32_t LastSound(const float* frames, int channels, int32_t n) {
+    for (int32_t i = n - 1; i >= 0; --i)
+        for (int c = 0; c < channels; ++c)
+            if (!(std::fabs(frames[size_t(i) * size_t(channels) + size_t(c)]) <= kSilence)) return i;
+    return -1;
+}
 
 // A program number, or the first program whose name is exactly `wanted`.
 bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t* program, std::string* error) {
@@ -842,10 +828,9 @@ int cmdRender(const std::vector<std::string>& words) {
     const int32_t chunk = std::max(opt.block, kIoFrames / opt.block * opt.block);
     std::vector<float> inFrames(size_t(chunk) * size_t(inChannels));
     std::vector<float> outFrames(size_t(chunk) * size_t(numOutputs));
-    int64_t inputLength = 0, tailLength = 0, nonFinite = 0;
+    // Frames processed and written so far, and the last that sounded.
+    int64_t processed = 0, written = 0, lastSound = -1, nonFinite = 0;
     float peak = 0.0f;
-    SilenceWatch watch(std::llround(kSilentSeconds * rate));
-    bool silentEnough = false;
 
     // One block: `n` frames of interleaved input at frame `at` of inFrames,
     // its output to the same frames of outFrames.
@@ -865,68 +850,70 @@ int cmdRender(const std::vector<std::string>& words) {
             for (int32_t c = 0; c < numOutputs; ++c) Scatter(block.output(c), dst + c, numOutputs, n);
         }
     };
-    // `frames` frames of input in inFrames, in blocks, then written; with
-    // `untilSilent` only up to the frame that made the silence long enough.
-    // The frames written, or -1 when writing failed.
-    auto runChunk = [&](int32_t frames, bool untilSilent) -> int32_t {
-        int32_t kept = 0;
-        for (int32_t at = 0; at < frames && !silentEnough; at += opt.block) {
-            const int32_t n = std::min(opt.block, frames - at);
-            runBlock(at, n);
-            const int32_t enough = watch.take(block, n);
-            silentEnough = untilSilent && enough >= 0;
-            const int32_t used = silentEnough ? enough : n;
-            for (int32_t c = 0; c < numOutputs; ++c) {
-                uint32_t over = 0;
-                peak = std::max(peak, FinitePeak(block.output(c), used, &over));
-                nonFinite += over;
-            }
-            kept = at + used;
-        }
-        return out.write(outFrames.data(), kept, &error) ? kept : -1;
+    // `frames` frames of input in inFrames, in blocks, to outFrames.
+    auto runChunk = [&](int32_t frames) {
+        for (int32_t at = 0; at < frames; at += opt.block) runBlock(at, std::min(opt.block, frames - at));
+        if (const int32_t last = LastSound(outFrames.data(), numOutputs, frames); last >= 0)
+            lastSound = processed + last;
+        processed += frames;
+    };
+    // `n` interleaved frames to the file.
+    auto emit = [&](const float* frames, int64_t n) {
+        uint32_t over = 0;
+        peak = std::max(peak, FinitePeak(frames, int32_t(n * numOutputs), &over));
+        nonFinite += over;
+        written += n;
+        return out.write(frames, n, &error);
     };
 
     for (;;) {
         const sf_count_t n = sf_readf_float(in, inFrames.data(), chunk);
         if (n <= 0) break;
-        if (runChunk(int32_t(n), false) < 0) return fail(error);
-        inputLength += n;
+        runChunk(int32_t(n));
+        if (!emit(outFrames.data(), n)) return fail(error);
     }
     if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
+    const int64_t inputLength = processed;
 
-    // The tail: as asked, else the plug-in's as it sees it now that the
-    // input has gone through; a plug-in that answers 0 leaves it to the
-    // host, which goes on until the output has been silent for a while.
+    // The tail: as asked; else the host listens until the output has been
+    // silent for kSilentFrames and ends the file after the last frame that
+    // sounded, though not before the tail the plug-in answers now that the
+    // input has gone through (which may be 0, leaving it to the host).
     const int64_t maxTail = int64_t(kMaxTailSeconds * rate);
-    int64_t tailLimit = 0;
-    bool untilSilent = false;
-    if (opt.tailSeconds) {
-        tailLimit = std::llround(*opt.tailSeconds * rate);
-    } else if (const intptr_t answer = plugin->tailSize(); answer == 0) {
-        untilSilent = true;
-        tailLimit = maxTail;
-        silentEnough = watch.reached();
-    } else {
-        tailLimit = std::clamp<int64_t>(answer, 0, maxTail);
-    }
+    const bool listening = !opt.tailSeconds;
+    const int64_t tailLimit = listening ? maxTail : std::llround(*opt.tailSeconds * rate);
+    const int64_t leastEnd =
+        inputLength + (listening ? std::clamp<int64_t>(plugin->tailSize(), 0, maxTail) : tailLimit);
+    auto heardOut = [&] { return processed - (lastSound + 1) >= kSilentFrames && processed >= leastEnd; };
+    // Frames processed but not written: the silence after the last sound,
+    // which the file gets only if sound comes back.
+    std::vector<float> held;
     std::fill(inFrames.begin(), inFrames.end(), 0.0f);
-    while (tailLength < tailLimit && !silentEnough) {
-        const int32_t kept = runChunk(int32_t(std::min<int64_t>(chunk, tailLimit - tailLength)), untilSilent);
-        if (kept < 0) return fail(error);
-        tailLength += kept;
+    while (processed - inputLength < tailLimit && !(listening && heardOut())) {
+        const int32_t n = int32_t(std::min<int64_t>(chunk, tailLimit - (processed - inputLength)));
+        runChunk(n);
+        held.insert(held.end(), outFrames.begin(), outFrames.begin() + ptrdiff_t(n) * numOutputs);
+        const int64_t due = std::min(std::max(lastSound + 1, leastEnd), processed) - written;
+        if (due <= 0) continue;
+        if (!emit(held.data(), due)) return fail(error);
+        held.erase(held.begin(), held.begin() + due * numOutputs);
     }
     plugin->stopProcess();
     plugin->suspend();
     plugin.reset();
 
     if (!out.finish(&error)) return fail(error);
-    const std::string tailKind =
-        !untilSilent   ? ""
-        : silentEnough ? " until silent"
-                       : "; still sounding at the host's cap of " + std::to_string(int(kMaxTailSeconds)) + " s";
-    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail%s), peak %.6g\n", printable(outPath).c_str(),
-           int(numOutputs), rate, static_cast<long long>(inputLength) + static_cast<long long>(tailLength),
-           static_cast<long long>(inputLength), static_cast<long long>(tailLength), tailKind.c_str(), double(peak));
+    const std::string cap = "the host's cap of " + std::to_string(int(kMaxTailSeconds)) + " s";
+    const std::string silentAfter =
+        lastSound < 0 ? "silent throughout" : "silent after frame " + std::to_string(lastSound);
+    const std::string tailKind = !listening                                       ? "as --tail asked"
+                                 : lastSound + 1 == processed                     ? "still sounding at " + cap
+                                 : written > std::max(lastSound + 1, inputLength) ? "the plug-in's tail, " + silentAfter
+                                 : !heardOut()                                    ? silentAfter + " up to " + cap
+                                                                                  : silentAfter;
+    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail; %s), peak %.6g\n", printable(outPath).c_str(),
+           int(numOutputs), rate, static_cast<long long>(written), static_cast<long long>(inputLength),
+           static_cast<long long>(written - inputLength), tailKind.c_str(), double(peak));
     if (nonFinite > 0)
         fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",
                 static_cast<long long>(nonFinite));

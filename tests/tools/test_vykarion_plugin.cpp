@@ -794,27 +794,34 @@ std::vector<float> ReadFrames(const std::string& path, SF_INFO* info) {
     return frames;
 }
 
-// A program that leaves its tail to the host (it feeds back, or hears a
-// generator) gets the host's: on until the output has stayed at or below
-// -120 dBFS for 2 s, at most 60 s. --tail sets it outright.
-TEST(VykarionWithVykhost, RendersTheHostsTailWhereTheProgramLeavesItToTheHost) {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "vyk_tail_in.wav", out = dir + "vyk_tail_out.wav", log = dir + "vyk_tail.txt";
+// The host hears every echo out: on 0.1 s of noise, the file holds what a
+// render with a long --tail holds up to the last frame above -120 dBFS and
+// ends right after it, however long the silence before (220's echo comes
+// back after 11 s) and past the tail the plug-in answers (134 answers 1.5 s
+// and sounds to about 9 s). A program that never falls silent is cut at the
+// host's cap of 60 s; --tail sets the tail outright.
+TEST(VykarionWithVykhost, RendersTheTailUntilTheSoundEnds) {
+    char folder[] = "/tmp/vyk-tail-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string dir = std::string(folder) + "/";
+    const std::string in = dir + "in.wav", out = dir + "out.wav", log = dir + "log.txt", whole = dir + "whole.wav";
     constexpr float kSilence = 1e-6f;
     struct Case {
         std::vector<std::string> options;
         int rate;
-        int64_t tail;  // -1: until silent
+        int64_t tail;  // -1: up to the last sound, after `endsAfter` seconds
         const char* report;
+        double endsAfter = 0.0;
     };
     const Case cases[] = {
-        {{"--program", "175"}, 44100, -1, " tail until silent), "},  // EchoVerb feeds back
+        {{"--program", "220"}, 44100, -1, " tail; silent after frame ", 12.0},  // Tessaril 4
+        {{"--program", "134"}, 44100, -1, " tail; silent after frame ", 8.0},   // Submarine
         {{"--program", "Tone Generator"}, 8000, 60 * 8000, " tail; still sounding at the host's cap of 60 s), "},
-        {{"--program", "175", "--tail", "0"}, 44100, 0, " + 0 tail), "},
-        {{"--program", "175", "--tail=0.25"}, 44100, 11025, " + 11025 tail), "},
+        {{"--program", "175", "--tail", "0"}, 44100, 0, " + 0 tail; as --tail asked), "},
+        {{"--program", "175", "--tail=0.25"}, 44100, 11025, " + 11025 tail; as --tail asked), "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.back());
+        SCOPED_TRACE(c.options[1]);
         // 0.1 s of noise, then 0.9 s of silence.
         std::vector<float> signal(size_t(c.rate), 0.0f);
         uint32_t seed = 12345;
@@ -843,21 +850,24 @@ TEST(VykarionWithVykhost, RendersTheHostsTailWhereTheProgramLeavesItToTheHost) {
             EXPECT_EQ(got.frames, input + c.tail);
             continue;
         }
-        // The echo still sounds when the input ends, and the file ends with
-        // exactly 2 s of silence.
-        const int64_t silent = 2 * int64_t(c.rate);
-        ASSERT_GT(got.frames, input + silent);
-        ASSERT_LT(got.frames, input + 60 * int64_t(c.rate));
-        auto loudest = [&](int64_t from, int64_t to) {
-            float peak = 0.0f;
-            for (int64_t i = 2 * from; i < 2 * to; ++i) peak = std::max(peak, std::fabs(frames[size_t(i)]));
-            return peak;
-        };
-        EXPECT_GT(loudest(input - c.rate / 10, input), 0.01f);
-        EXPECT_LE(loudest(got.frames - silent, got.frames), kSilence);
-        EXPECT_GT(loudest(got.frames - silent - 1, got.frames - silent), kSilence);
+        ASSERT_GT(got.frames, std::llround(c.endsAfter * c.rate));
+        EXPECT_NE(FileText(log).find("silent after frame " + std::to_string(got.frames - 1) + "), "), std::string::npos)
+            << FileText(log);
+        std::vector<std::string> longer = args;
+        longer[3] = whole;
+        longer.insert(longer.end(), {"--tail", "60"});
+        ASSERT_EQ(runVykhost(longer, log), 0);
+        SF_INFO all{};
+        const std::vector<float> wholeFrames = ReadFrames(whole, &all);
+        ASSERT_LT(got.frames, all.frames);
+        EXPECT_TRUE(std::equal(frames.begin(), frames.end(), wholeFrames.begin()));
+        float after = 0.0f;
+        for (size_t i = frames.size(); i < wholeFrames.size(); ++i) after = std::max(after, std::fabs(wholeFrames[i]));
+        EXPECT_LE(after, kSilence);
+        EXPECT_GT(std::max(std::fabs(frames[frames.size() - 2]), std::fabs(frames.back())), kSilence);
     }
-    for (const std::string& p : {in, out, log}) unlink(p.c_str());
+    for (const std::string& p : {in, out, log, whole}) unlink(p.c_str());
+    rmdir(folder);
 }
 
 // The editor's picture goes where the output points: through a link to the

@@ -580,9 +580,11 @@ TEST_F(VykhostCli, HelpNamesTheTailCap) {
     EXPECT_NE(r.out.find("capped at 60 seconds"), std::string::npos);
 }
 
-// The fake gives out[n] = gain * in[n - 1] on both channels. A tail of 0
-// leaves it to the host: the output goes on until it has been silent for
-// 2 s, here from frame 1001 on.
+// The fake gives out[n] = gain * in[n - 1] on both channels, so its sound
+// ends at frame 1000. The host listens on until 640000 frames of silence or
+// its cap of 60 s, whichever comes first, and ends the file after frame
+// 1000, or after the tail the plug-in answers (100 frames for "Unity", 0
+// for "Half", more than the cap for "Café"); --tail sets the tail outright.
 TEST_F(VykhostCli, RendersInputLengthPlusTail) {
     Audio input;
     ASSERT_TRUE(readWav(in(), &input));
@@ -591,22 +593,25 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         float gain;
         int rate;
         int64_t tail;
+        const char* ended;
     };
-    const int64_t untilSilent = 1 + 2 * 8000;
+    const char* const capped = "silent after frame 1000 up to the host's cap of 60 s";  // 640000 frames are longer
+    const char* const answered = "the plug-in's tail, silent after frame 1000";
     // clang-format off
     const Case cases[] = {
-        {{}, 1.0f, 8000, 100},                                        // starting program "Unity"
-        {{"--block", "1"}, 1.0f, 8000, 100},
-        {{"--block", "7", "--program", "1"}, 0.5f, 8000, untilSilent},
-        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, untilSilent},
-        {{"--program", "Half", "--block", "5", "--rate", "1000"}, 0.5f, 1000, 1 + 2 * 1000},
-        {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000},  // tail capped at 60 s
-        {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500},
-        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, untilSilent},  // program "Half" at gain 0.375
-        {{"--tempo", "90"}, 1.0f, 8000, 100},
-        {{"--tail", "0"}, 1.0f, 8000, 0},                               // asked: none at all
-        {{"--program", "Half", "--tail", "0.5"}, 0.5f, 8000, 4000},
-        {{"--program", "Café", "--rate", "1000", "--tail=61"}, 0.25f, 1000, 61000},
+        {{}, 1.0f, 8000, 100, answered},                                        // starting program "Unity"
+        {{"--block", "1"}, 1.0f, 8000, 100, answered},
+        {{"--block", "7", "--program", "1"}, 0.5f, 8000, 1, capped},
+        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, 1, capped},
+        {{"--program", "Half", "--block", "5", "--rate", "1000"}, 0.5f, 1000, 1, capped},
+        {{"--program", "Half", "--rate", "44100"}, 0.5f, 44100, 1, "silent after frame 1000)"},
+        {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000, answered},  // capped at 60 s
+        {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500, answered},
+        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, 1, capped},  // program "Half" at gain 0.375
+        {{"--tempo", "90"}, 1.0f, 8000, 100, answered},
+        {{"--tail", "0"}, 1.0f, 8000, 0, "as --tail asked"},                     // none at all
+        {{"--program", "Half", "--tail", "0.5"}, 0.5f, 8000, 4000, "as --tail asked"},
+        {{"--program", "Café", "--rate", "1000", "--tail=61"}, 0.25f, 1000, 61000, "as --tail asked"},
     };
     // clang-format on
     std::string half("FAKP", 4);
@@ -626,6 +631,7 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         EXPECT_EQ(output.channels, 2);
         EXPECT_EQ(output.rate, c.rate);
         ASSERT_EQ(output.frames(), 1000 + c.tail) << r.out;
+        EXPECT_NE(r.out.find(" + " + std::to_string(c.tail) + " tail; " + c.ended), std::string::npos) << r.out;
         for (int64_t i = 0; i < output.frames(); ++i) {
             const float expected = i >= 1 && i <= 1000 ? c.gain * input.samples[size_t(i - 1)] : 0.0f;
             ASSERT_EQ(output.samples[size_t(2 * i)], expected) << i;
