@@ -3,6 +3,7 @@
 // file is written under a temporary name beside it and renamed only when
 // complete, so a failed run leaves nothing behind.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/mman.h>
@@ -23,8 +24,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/InternalHooks.h"
@@ -46,14 +49,15 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
 constexpr double kMinTempo = 1.0;  // beats per minute
 constexpr double kMaxTempo = 1000.0;
-// The longest tail render adds of its own: the plug-in's, or the host's
-// for a plug-in that leaves it to the host; --tail may ask for more.
+// The longest tail render adds of its own; --tail may ask for more.
 constexpr double kMaxTailSeconds = 60.0;
 constexpr double kMaxAskedTailSeconds = 600.0;
-// The host's tail ends once the output has stayed at or below kSilence
-// (-120 dBFS, far below anything heard) for kSilentSeconds.
+// The host hears the tail out once the output has stayed at or below
+// kSilence (-120 dBFS, far below anything heard) for kSilentFrames: longer
+// than any echo of the factory library stays away at any rate (its delay
+// lines hold up to 524288 frames), 14.5 s at 44.1 kHz.
 constexpr float kSilence = 1e-6f;
-constexpr double kSilentSeconds = 2.0;
+constexpr int64_t kSilentFrames = 640000;
 // A WAV file counts its data in 32 bits.
 constexpr uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 4096;
 
@@ -71,7 +75,10 @@ const char* const kUsage =
 const char* const kHelp =
     "Loads a VST 2.4 effect (.so) and drives it as a host does. An output file\n"
     "appears only when complete, keeping the mode of the file it replaces (a link\n"
-    "is followed); a device or FIFO is written to, never replaced.\n"
+    "is followed). Standard output (- or /dev/stdout), another descriptor\n"
+    "(/dev/fd/N), a device or a FIFO is written to, never replaced, and nothing\n"
+    "is made under /dev or /proc. While standard output carries an output, the\n"
+    "lines the command prints go to standard error.\n"
     "\n"
     "info PLUGIN\n"
     "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
@@ -80,10 +87,11 @@ const char* const kHelp =
     "render PLUGIN IN.wav OUT.wav [options]\n"
     "    Renders IN (any format libsndfile reads, mono or stereo; mono feeds both\n"
     "    inputs) through the plug-in in blocks and writes OUT as a 32-bit float WAV\n"
-    "    of IN's length plus a tail. The tail is the plug-in's answer after the\n"
-    "    input has been rendered, capped at 60 seconds; an answer of 0 leaves it to\n"
-    "    the host, which goes on until the output has stayed at or below -120 dBFS\n"
-    "    for 2 seconds, also capped at 60 seconds.\n"
+    "    of IN's length plus a tail, capped at 60 seconds. The host renders on\n"
+    "    until the output has stayed at or below -120 dBFS for 640000 frames\n"
+    "    (14.5 s at 44.1 kHz) and ends the file after the last frame above that,\n"
+    "    though not before the tail the plug-in answers has passed. IN - reads\n"
+    "    standard input.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
     "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
@@ -197,8 +205,12 @@ void onFatalSignal(int sig, siginfo_t* info, void* context) {
     raise(sig);
 }
 
+// Every signal whose default ends the process (SIGKILL cannot be caught).
 void installSignalCleanup() {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig == SIGKILL || sig == SIGSTOP || sig == SIGCHLD || sig == SIGCONT || sig == SIGTSTP || sig == SIGTTIN ||
+            sig == SIGTTOU || sig == SIGURG || sig == SIGWINCH)
+            continue;
         struct sigaction sa {};
         sa.sa_sigaction = onFatalSignal;
         sa.sa_flags = SA_SIGINFO | SA_RESETHAND;
@@ -212,20 +224,18 @@ void installSignalCleanup() {
 // A 32-bit float WAV written through an OutputFile.
 class WavWriter {
 public:
-    WavWriter() = default;
+    explicit WavWriter(std::string path) : path_(std::move(path)) {}
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
     ~WavWriter() {
         if (file_) sf_close(file_);
     }
 
-    // Finds where the output goes; the format follows in start().
-    bool open(const std::string& path, std::string* error) {
-        path_ = path;
-        return out_.open(path, error);
-    }
+    // The output, to aim before start().
+    vykhost::OutputFile& file() { return out_; }
 
     bool start(int rate, int channels, std::string* error) {
+        if (!out_.open(error)) return false;
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
@@ -272,6 +282,32 @@ private:
     uint64_t written_ = 0;
     std::string path_;
 };
+
+// One of a command's outputs, for aimOutputs: the file, the option or word
+// that named it, and the path as given.
+struct NamedOutput {
+    vykhost::OutputFile* file;
+    const char* what;
+    const std::string* path;
+};
+
+// Finds where each of a command's outputs leads, before any work: two that
+// lead to one file are refused, and once standard output carries one, all
+// the process prints goes to standard error, so that the output is all it
+// carries. 0, or the exit code of the refusal.
+int aimOutputs(const std::vector<NamedOutput>& outputs) {
+    std::string error;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i].file->aim(*outputs[i].path, &error)) return fail(error);
+        for (size_t j = 0; j < i; ++j)
+            if (outputs[j].file->sameFileAs(*outputs[i].file))
+                return usageError(std::string(outputs[j].what) + " '" + *outputs[j].path + "' and " + outputs[i].what +
+                                  " '" + *outputs[i].path + "' are one file");
+    }
+    for (const NamedOutput& o : outputs)
+        if (o.file->isStandardOutput() && !vykhost::SetStandardOutputAside(&error)) return fail(error);
+    return 0;
+}
 
 // A regular file that exists, or why not.
 bool checkInputFile(const std::string& path, std::string* error) {
@@ -385,6 +421,13 @@ bool splitArgs(const char* command, const std::vector<std::string>& words, Args*
         lastFlag.clear();
         const size_t eq = w.find('=');
         const std::string name = w.substr(0, eq);
+        // Only --param names a different thing each time; any other option
+        // given twice would leave one of its values unheard.
+        if (name != "--param" && std::any_of(args->options.begin(), args->options.end(),
+                                             [&](const auto& option) { return option.first == name; })) {
+            *error = name + " is given twice";
+            return false;
+        }
         if (listed(own->flags, name)) {
             if (eq != std::string::npos) {
                 *error = name + " takes no value ('" + w + "')";
@@ -643,30 +686,14 @@ struct RenderOptions {
     std::optional<double> tailSeconds;  // none: the plug-in's tail, or the host's
 };
 
-// How many frames at the end of the output have been silent on every
-// channel, for the tail of a plug-in that leaves it to the host.
-class SilenceWatch {
-public:
-    explicit SilenceWatch(int64_t wanted) : wanted_(wanted) {}
-    bool reached() const { return run_ >= wanted_; }
-    // Takes the first `n` frames of the block's outputs; answers how many
-    // of them made the silence long enough, or -1 when they did not.
-    int32_t take(AudioBlock& block, int32_t n) {
-        int32_t enough = -1;
-        for (int32_t i = 0; i < n; ++i) {
-            bool silent = true;
-            for (int32_t c = 0; c < block.numOutputs() && silent; ++c)
-                silent = std::fabs(block.output(c)[i]) <= kSilence;  // not so for NaN
-            run_ = silent ? run_ + 1 : 0;
-            if (run_ == wanted_ && enough < 0) enough = i + 1;
-        }
-        return enough;
-    }
-
-private:
-    int64_t wanted_;
-    int64_t run_ = 0;
-};
+// The last of `n` interleaved frames in which a channel is above kSilence
+// (or no number), or -1.
+int32_t LastSound(const float* frames, int channels, int32_t n) {
+    for (int32_t i = n - 1; i >= 0; --i)
+        for (int c = 0; c < channels; ++c)
+            if (!(std::fabs(frames[size_t(i) * size_t(channels) + size_t(c)]) <= kSilence)) return i;
+    return -1;
+}
 
 // A program number, or the first program whose name is exactly `wanted`.
 bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t* program, std::string* error) {
@@ -744,11 +771,16 @@ int cmdRender(const std::vector<std::string>& words) {
         }
     }
 
-    if (!checkInputFile(inPath, &error)) return fail(error);
+    WavWriter out(outPath);
+    if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &outPath}})) return refused;
+    // "-" reads standard input, as a pipe gives it.
+    const bool fromStandardInput = inPath == "-";
+    if (!fromStandardInput && !checkInputFile(inPath, &error)) return fail(error);
     std::vector<uint8_t> programChunk;
     if (opt.programChunk && !readChunkFile(*opt.programChunk, &programChunk, &error)) return fail(error);
     SF_INFO inInfo{};
-    SNDFILE* in = sf_open(inPath.c_str(), SFM_READ, &inInfo);
+    SNDFILE* in = fromStandardInput ? sf_open_fd(STDIN_FILENO, SFM_READ, &inInfo, SF_FALSE)
+                                    : sf_open(inPath.c_str(), SFM_READ, &inInfo);
     if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> inGuard(in, sf_close);
     if (inInfo.channels < 1 || inInfo.channels > 2)
@@ -785,8 +817,7 @@ int cmdRender(const std::vector<std::string>& words) {
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *opt.programChunk);
     for (const auto& [index, value] : params) plugin->setParameter(index, value);
 
-    WavWriter out;
-    if (!out.open(outPath, &error) || !out.start(rate, numOutputs, &error)) return fail(error);
+    if (!out.start(rate, numOutputs, &error)) return fail(error);
     plugin->resume();
     plugin->startProcess();
 
@@ -797,10 +828,9 @@ int cmdRender(const std::vector<std::string>& words) {
     const int32_t chunk = std::max(opt.block, kIoFrames / opt.block * opt.block);
     std::vector<float> inFrames(size_t(chunk) * size_t(inChannels));
     std::vector<float> outFrames(size_t(chunk) * size_t(numOutputs));
-    int64_t inputLength = 0, tailLength = 0, nonFinite = 0;
+    // Frames processed and written so far, and the last that sounded.
+    int64_t processed = 0, written = 0, lastSound = -1, nonFinite = 0;
     float peak = 0.0f;
-    SilenceWatch watch(std::llround(kSilentSeconds * rate));
-    bool silentEnough = false;
 
     // One block: `n` frames of interleaved input at frame `at` of inFrames,
     // its output to the same frames of outFrames.
@@ -820,68 +850,70 @@ int cmdRender(const std::vector<std::string>& words) {
             for (int32_t c = 0; c < numOutputs; ++c) Scatter(block.output(c), dst + c, numOutputs, n);
         }
     };
-    // `frames` frames of input in inFrames, in blocks, then written; with
-    // `untilSilent` only up to the frame that made the silence long enough.
-    // The frames written, or -1 when writing failed.
-    auto runChunk = [&](int32_t frames, bool untilSilent) -> int32_t {
-        int32_t kept = 0;
-        for (int32_t at = 0; at < frames && !silentEnough; at += opt.block) {
-            const int32_t n = std::min(opt.block, frames - at);
-            runBlock(at, n);
-            const int32_t enough = watch.take(block, n);
-            silentEnough = untilSilent && enough >= 0;
-            const int32_t used = silentEnough ? enough : n;
-            for (int32_t c = 0; c < numOutputs; ++c) {
-                uint32_t over = 0;
-                peak = std::max(peak, FinitePeak(block.output(c), used, &over));
-                nonFinite += over;
-            }
-            kept = at + used;
-        }
-        return out.write(outFrames.data(), kept, &error) ? kept : -1;
+    // `frames` frames of input in inFrames, in blocks, to outFrames.
+    auto runChunk = [&](int32_t frames) {
+        for (int32_t at = 0; at < frames; at += opt.block) runBlock(at, std::min(opt.block, frames - at));
+        if (const int32_t last = LastSound(outFrames.data(), numOutputs, frames); last >= 0)
+            lastSound = processed + last;
+        processed += frames;
+    };
+    // `n` interleaved frames to the file.
+    auto emit = [&](const float* frames, int64_t n) {
+        uint32_t over = 0;
+        peak = std::max(peak, FinitePeak(frames, int32_t(n * numOutputs), &over));
+        nonFinite += over;
+        written += n;
+        return out.write(frames, n, &error);
     };
 
     for (;;) {
         const sf_count_t n = sf_readf_float(in, inFrames.data(), chunk);
         if (n <= 0) break;
-        if (runChunk(int32_t(n), false) < 0) return fail(error);
-        inputLength += n;
+        runChunk(int32_t(n));
+        if (!emit(outFrames.data(), n)) return fail(error);
     }
     if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
+    const int64_t inputLength = processed;
 
-    // The tail: as asked, else the plug-in's as it sees it now that the
-    // input has gone through; a plug-in that answers 0 leaves it to the
-    // host, which goes on until the output has been silent for a while.
+    // The tail: as asked; else the host listens until the output has been
+    // silent for kSilentFrames and ends the file after the last frame that
+    // sounded, though not before the tail the plug-in answers now that the
+    // input has gone through (which may be 0, leaving it to the host).
     const int64_t maxTail = int64_t(kMaxTailSeconds * rate);
-    int64_t tailLimit = 0;
-    bool untilSilent = false;
-    if (opt.tailSeconds) {
-        tailLimit = std::llround(*opt.tailSeconds * rate);
-    } else if (const intptr_t answer = plugin->tailSize(); answer == 0) {
-        untilSilent = true;
-        tailLimit = maxTail;
-        silentEnough = watch.reached();
-    } else {
-        tailLimit = std::clamp<int64_t>(answer, 0, maxTail);
-    }
+    const bool listening = !opt.tailSeconds;
+    const int64_t tailLimit = listening ? maxTail : std::llround(*opt.tailSeconds * rate);
+    const int64_t leastEnd =
+        inputLength + (listening ? std::clamp<int64_t>(plugin->tailSize(), 0, maxTail) : tailLimit);
+    auto heardOut = [&] { return processed - (lastSound + 1) >= kSilentFrames && processed >= leastEnd; };
+    // Frames processed but not written: the silence after the last sound,
+    // which the file gets only if sound comes back.
+    std::vector<float> held;
     std::fill(inFrames.begin(), inFrames.end(), 0.0f);
-    while (tailLength < tailLimit && !silentEnough) {
-        const int32_t kept = runChunk(int32_t(std::min<int64_t>(chunk, tailLimit - tailLength)), untilSilent);
-        if (kept < 0) return fail(error);
-        tailLength += kept;
+    while (processed - inputLength < tailLimit && !(listening && heardOut())) {
+        const int32_t n = int32_t(std::min<int64_t>(chunk, tailLimit - (processed - inputLength)));
+        runChunk(n);
+        held.insert(held.end(), outFrames.begin(), outFrames.begin() + ptrdiff_t(n) * numOutputs);
+        const int64_t due = std::min(std::max(lastSound + 1, leastEnd), processed) - written;
+        if (due <= 0) continue;
+        if (!emit(held.data(), due)) return fail(error);
+        held.erase(held.begin(), held.begin() + due * numOutputs);
     }
     plugin->stopProcess();
     plugin->suspend();
     plugin.reset();
 
     if (!out.finish(&error)) return fail(error);
-    const std::string tailKind =
-        !untilSilent   ? ""
-        : silentEnough ? " until silent"
-                       : "; still sounding at the host's cap of " + std::to_string(int(kMaxTailSeconds)) + " s";
-    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail%s), peak %.6g\n", printable(outPath).c_str(),
-           int(numOutputs), rate, static_cast<long long>(inputLength) + static_cast<long long>(tailLength),
-           static_cast<long long>(inputLength), static_cast<long long>(tailLength), tailKind.c_str(), double(peak));
+    const std::string cap = "the host's cap of " + std::to_string(int(kMaxTailSeconds)) + " s";
+    const std::string silentAfter =
+        lastSound < 0 ? "silent throughout" : "silent after frame " + std::to_string(lastSound);
+    const std::string tailKind = !listening                                       ? "as --tail asked"
+                                 : lastSound + 1 == processed                     ? "still sounding at " + cap
+                                 : written > std::max(lastSound + 1, inputLength) ? "the plug-in's tail, " + silentAfter
+                                 : !heardOut()                                    ? silentAfter + " up to " + cap
+                                                                                  : silentAfter;
+    printf("%s: %d channels, %d Hz, %lld frames (%lld input + %lld tail; %s), peak %.6g\n", printable(outPath).c_str(),
+           int(numOutputs), rate, static_cast<long long>(written), static_cast<long long>(inputLength),
+           static_cast<long long>(written - inputLength), tailKind.c_str(), double(peak));
     if (nonFinite > 0)
         fprintf(stderr, "vykhost: warning: the plug-in produced %lld samples that are not finite\n",
                 static_cast<long long>(nonFinite));
@@ -904,6 +936,9 @@ int cmdChunk(const std::vector<std::string>& words) {
 
     std::vector<uint8_t> data;
     if (!save && !readChunkFile(file, &data, &error)) return fail(error);
+    vykhost::OutputFile out;
+    if (save)
+        if (const int refused = aimOutputs({{&out, "FILE", &file}})) return refused;
 
     auto plugin = loadPlugin(pluginPath, &error);
     if (!plugin) return fail(error);
@@ -914,7 +949,8 @@ int cmdChunk(const std::vector<std::string>& words) {
 
     if (save) {
         if (!plugin->getChunk(program, &data, &error)) return fail(pluginPath + ": " + error);
-        if (!vykhost::WriteOutputFile(file, data, &error)) return fail(error);
+        if (!out.open(&error) || !out.write(data.data(), data.size(), &error) || !out.commit(&error))
+            return fail(error);
         printf("%s: %s chunk of %zu bytes\n", printable(file).c_str(), what, data.size());
         return 0;
     }
@@ -969,6 +1005,20 @@ bool exportIsWhole(const std::string& path) {
     return whole;
 }
 
+// The names of the exports in the folder HOME names, where the plug-in
+// writes them; false when they cannot be listed.
+bool listExports(std::string* home, std::set<std::string>* names) {
+    const char* env = getenv("HOME");
+    if (!env || !*env) return false;  // the plug-in then asks the account, which we leave to it
+    DIR* folder = opendir(env);
+    if (!folder) return false;
+    while (const dirent* e = readdir(folder))
+        if (strncmp(e->d_name, "preset_", 7) == 0) names->insert(e->d_name);
+    closedir(folder);
+    *home = env;
+    return true;
+}
+
 int cmdExport(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -985,6 +1035,9 @@ int cmdExport(const std::vector<std::string>& words) {
     }
     // The plug-in names the file it wrote, or the one it could not open, on
     // standard error; that is how the host knows what became of the export.
+    std::string home;
+    std::set<std::string> before;
+    const bool listed = listExports(&home, &before);
     intptr_t taken = 0;
     const std::string said = standardErrorOf(
         [&] { taken = plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex, vyk::kHookExportProgram); });
@@ -1018,7 +1071,15 @@ int cmdExport(const std::vector<std::string>& words) {
                     " for writing)");
     }
     if (written.empty()) return fail(pluginPath + ": the plug-in did not say where it exported the program");
-    if (!exportIsWhole(written)) return fail(written + ": the plug-in wrote an incomplete export");
+    if (!exportIsWhole(written)) {
+        // A cut file is no export: the one the plug-in made goes, one that
+        // was there before stays.
+        const std::string name = written.substr(std::min(written.size(), home.size() + 1));
+        if (listed && written.compare(0, home.size() + 1, home + "/") == 0 && name.find('/') == std::string::npos &&
+            before.count(name) == 0)
+            unlink(written.c_str());
+        return fail(written + ": the plug-in wrote an incomplete export");
+    }
     printf("exported program %d \"%s\" to %s\n", int(plugin->getProgram()), shown(plugin->programName()).c_str(),
            printable(written).c_str());
     return 0;
@@ -1149,6 +1210,11 @@ int cmdGui(const std::vector<std::string>& words) {
     }
     if (afterMs >= 0 && !screenshot) return usageError("--after needs --screenshot");
     if (screenshot && afterMs < 0) afterMs = 1000;
+    vykhost::OutputFile screenshotOut, programOut;
+    std::vector<NamedOutput> outputs;
+    if (screenshot) outputs.push_back({&screenshotOut, "--screenshot", &*screenshot});
+    if (saveProgram) outputs.push_back({&programOut, "--save-program", &*saveProgram});
+    if (const int refused = aimOutputs(outputs)) return refused;
     vykhost::ControlChannel channel;
     if (control && !channel.open(*control, &error)) return fail(error);
 
@@ -1164,9 +1230,8 @@ int cmdGui(const std::vector<std::string>& words) {
     }
     // Where the session's results go is settled before it starts, so that
     // no edits are lost to an output that cannot be written.
-    vykhost::OutputFile screenshotOut, programOut;
-    if (screenshot && !screenshotOut.open(*screenshot, &error)) return fail(error);
-    if (saveProgram && !programOut.open(*saveProgram, &error)) return fail(error);
+    if (screenshot && !screenshotOut.open(&error)) return fail(error);
+    if (saveProgram && !programOut.open(&error)) return fail(error);
     // The audio plays before the editor opens and until it has closed, as
     // in a host whose transport runs.
     std::unique_ptr<vykhost::AudioThread> audio;
@@ -1247,6 +1312,8 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     const std::string& pluginPath = args.positional[0];
     const std::string& outPath = args.positional[1];
+    vykhost::OutputFile out;
+    if (const int refused = aimOutputs({{&out, "OUT.png", &outPath}})) return refused;
     std::vector<uint8_t> programChunk;
     if (programChunkFile && !readChunkFile(*programChunkFile, &programChunk, &error)) return fail(error);
     auto plugin = loadVykarion(pluginPath, "draws its editor without a display", &error);
@@ -1258,8 +1325,7 @@ int cmdPicture(const std::vector<std::string>& words) {
     }
     if (programChunkFile && plugin->setChunk(programChunk, true) == 0)
         return fail(pluginPath + ": the plug-in refused the program chunk in " + *programChunkFile);
-    vykhost::OutputFile out;
-    if (!out.open(outPath, &error)) return fail(error);
+    if (!out.open(&error)) return fail(error);
     std::string drawnTo = out.contentPath();
     if (plugin->dispatch(vyk::effVendorSpecific, vyk::kHookIndex,
                          modulePage ? vyk::kHookRenderModulePage : vyk::kHookRenderEditor, drawnTo.data()) != 1)
@@ -1330,8 +1396,8 @@ int cmdGen(const std::vector<std::string>& words) {
         if (name == "--rate" && !parseInteger(value, 8000, 192000, &rate))
             return usageError("bad sample rate '" + value + "' (8000 to 192000)");
     }
-    WavWriter out;
-    if (!out.open(args.positional[0], &error)) return fail(error);
+    WavWriter out(args.positional[0]);
+    if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &args.positional[0]}})) return refused;
     const std::vector<float> signal = makeTestSignal(int(rate), seconds);
     if (!out.start(int(rate), 1, &error) || !out.write(signal.data(), int64_t(signal.size()), &error) ||
         !out.finish(&error))
@@ -1340,9 +1406,7 @@ int cmdGen(const std::vector<std::string>& words) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
     if (argc < 2) {
         fputs(kUsage, stderr);
         return 2;
@@ -1365,3 +1429,31 @@ int main(int argc, char** argv) {
     if (command == "picture") return cmdPicture(words);
     return usageError("unknown command '" + command + "'");
 }
+
+// 0 when what was printed to `stream` (on descriptor `fd`) reached its
+// file, else the error that kept it away (-1 when an earlier write failed
+// and its reason is gone). A copy of the descriptor is closed for the
+// file's own check at closing; the descriptor stays for what runs at exit.
+int streamError(FILE* stream, int fd) {
+    if (fflush(stream) != 0) return errno;
+    if (ferror(stream)) return -1;
+    const int copy = dup(fd);
+    if (copy >= 0 && close(copy) != 0) return errno;
+    return 0;
+}
+
+// What the command printed reached its streams whole, or the exit fails: a
+// listing lost to a full disk or a closed pipe is no success.
+int finishStandardStreams(int exitCode) {
+    if (const int lost = streamError(stdout, STDOUT_FILENO)) {
+        fprintf(stderr, "vykhost: standard output: cannot write%s%s%s\n", lost > 0 ? " (" : "",
+                lost > 0 ? strerror(lost) : "", lost > 0 ? ")" : "");
+        exitCode = exitCode != 0 ? exitCode : 1;
+    }
+    if (streamError(stderr, STDERR_FILENO) != 0 && exitCode == 0) exitCode = 1;
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return finishStandardStreams(runCommand(argc, argv)); }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -722,6 +724,66 @@ TEST(VykarionWithVykhost, ExportFailsWhenTheHomeFolderCannotBeWritten) {
     rmdir(folder);
 }
 
+// An export cut short by a full disk fails and takes the cut file away,
+// but never a file that was there before (the plug-in names its file after
+// the second it writes, so the names of the next half minute are made
+// first). The disk is a small file system of the test's own.
+TEST(VykarionWithVykhost, AnExportCutShortLeavesNoFileOfItsOwn) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+    char folder[] = "/tmp/vyk-full-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string base = folder;
+    if (mount("tmpfs", folder, "tmpfs", 0, "size=64k") != 0) {
+        rmdir(folder);
+        GTEST_SKIP() << "cannot mount a tmpfs: " << strerror(errno);
+    }
+    const std::string err = base + "-err.txt";
+    struct Unmount {
+        const std::string& base;
+        const std::string& err;
+        ~Unmount() {
+            EXPECT_EQ(umount(base.c_str()), 0);
+            rmdir(base.c_str());
+            unlink(err.c_str());
+        }
+    } unmount{base, err};
+    // The name the plug-in gives program 12, as a roomy home shows it.
+    const std::string roomy = base + "/roomy";
+    ASSERT_EQ(mkdir(roomy.c_str(), 0700), 0);
+    ASSERT_EQ(runVykhostAtHome(roomy, {"export", VYKARION_PATH, "--program", "12"}, "/dev/null"), 0);
+    const std::vector<std::string> made = FolderNames(roomy);
+    ASSERT_EQ(made.size(), 1u);
+    const std::string prefix = made[0].substr(0, made[0].rfind('_') + 1);
+    unlink((roomy + "/" + made[0]).c_str());
+    rmdir(roomy.c_str());
+    const std::string home = base + "/home";
+    ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+    const long now = long(time(nullptr));
+    for (long second = now - 1; second < now + 30; ++second) {
+        FILE* f = std::fopen((home + "/" + prefix + std::to_string(second) + ".c").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fclose(f);
+    }
+
+    // Fill the disk to the last byte.
+    FILE* filler = std::fopen((base + "/filler").c_str(), "w");
+    ASSERT_TRUE(filler);
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {}
+    std::fclose(filler);
+
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "files there before" : "no file there before");
+        if (!before)
+            for (const std::string& name : FolderNames(home)) unlink((home + "/" + name).c_str());
+        const std::vector<std::string> names = FolderNames(home);
+        EXPECT_EQ(runVykhostAtHome(home, {"export", VYKARION_PATH, "--program", "12"}, "/dev/null", err), 1);
+        const std::string said = FileText(err);
+        EXPECT_NE(said.find(": the plug-in wrote an incomplete export\n"), std::string::npos) << said;
+        EXPECT_EQ(FolderNames(home), names);
+    }
+}
+
 std::vector<float> ReadFrames(const std::string& path, SF_INFO* info) {
     *info = SF_INFO{};
     SNDFILE* f = sf_open(path.c_str(), SFM_READ, info);
@@ -732,27 +794,34 @@ std::vector<float> ReadFrames(const std::string& path, SF_INFO* info) {
     return frames;
 }
 
-// A program that leaves its tail to the host (it feeds back, or hears a
-// generator) gets the host's: on until the output has stayed at or below
-// -120 dBFS for 2 s, at most 60 s. --tail sets it outright.
-TEST(VykarionWithVykhost, RendersTheHostsTailWhereTheProgramLeavesItToTheHost) {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "vyk_tail_in.wav", out = dir + "vyk_tail_out.wav", log = dir + "vyk_tail.txt";
+// The host hears every echo out: on 0.1 s of noise, the file holds what a
+// render with a long --tail holds up to the last frame above -120 dBFS and
+// ends right after it, however long the silence before (220's echo comes
+// back after 11 s) and past the tail the plug-in answers (134 answers 1.5 s
+// and sounds to about 9 s). A program that never falls silent is cut at the
+// host's cap of 60 s; --tail sets the tail outright.
+TEST(VykarionWithVykhost, RendersTheTailUntilTheSoundEnds) {
+    char folder[] = "/tmp/vyk-tail-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string dir = std::string(folder) + "/";
+    const std::string in = dir + "in.wav", out = dir + "out.wav", log = dir + "log.txt", whole = dir + "whole.wav";
     constexpr float kSilence = 1e-6f;
     struct Case {
         std::vector<std::string> options;
         int rate;
-        int64_t tail;  // -1: until silent
+        int64_t tail;  // -1: up to the last sound, after `endsAfter` seconds
         const char* report;
+        double endsAfter = 0.0;
     };
     const Case cases[] = {
-        {{"--program", "175"}, 44100, -1, " tail until silent), "},  // EchoVerb feeds back
+        {{"--program", "220"}, 44100, -1, " tail; silent after frame ", 12.0},  // Tessaril 4
+        {{"--program", "134"}, 44100, -1, " tail; silent after frame ", 8.0},   // Submarine
         {{"--program", "Tone Generator"}, 8000, 60 * 8000, " tail; still sounding at the host's cap of 60 s), "},
-        {{"--program", "175", "--tail", "0"}, 44100, 0, " + 0 tail), "},
-        {{"--program", "175", "--tail=0.25"}, 44100, 11025, " + 11025 tail), "},
+        {{"--program", "175", "--tail", "0"}, 44100, 0, " + 0 tail; as --tail asked), "},
+        {{"--program", "175", "--tail=0.25"}, 44100, 11025, " + 11025 tail; as --tail asked), "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.back());
+        SCOPED_TRACE(c.options[1]);
         // 0.1 s of noise, then 0.9 s of silence.
         std::vector<float> signal(size_t(c.rate), 0.0f);
         uint32_t seed = 12345;
@@ -781,21 +850,24 @@ TEST(VykarionWithVykhost, RendersTheHostsTailWhereTheProgramLeavesItToTheHost) {
             EXPECT_EQ(got.frames, input + c.tail);
             continue;
         }
-        // The echo still sounds when the input ends, and the file ends with
-        // exactly 2 s of silence.
-        const int64_t silent = 2 * int64_t(c.rate);
-        ASSERT_GT(got.frames, input + silent);
-        ASSERT_LT(got.frames, input + 60 * int64_t(c.rate));
-        auto loudest = [&](int64_t from, int64_t to) {
-            float peak = 0.0f;
-            for (int64_t i = 2 * from; i < 2 * to; ++i) peak = std::max(peak, std::fabs(frames[size_t(i)]));
-            return peak;
-        };
-        EXPECT_GT(loudest(input - c.rate / 10, input), 0.01f);
-        EXPECT_LE(loudest(got.frames - silent, got.frames), kSilence);
-        EXPECT_GT(loudest(got.frames - silent - 1, got.frames - silent), kSilence);
+        ASSERT_GT(got.frames, std::llround(c.endsAfter * c.rate));
+        EXPECT_NE(FileText(log).find("silent after frame " + std::to_string(got.frames - 1) + "), "), std::string::npos)
+            << FileText(log);
+        std::vector<std::string> longer = args;
+        longer[3] = whole;
+        longer.insert(longer.end(), {"--tail", "60"});
+        ASSERT_EQ(runVykhost(longer, log), 0);
+        SF_INFO all{};
+        const std::vector<float> wholeFrames = ReadFrames(whole, &all);
+        ASSERT_LT(got.frames, all.frames);
+        EXPECT_TRUE(std::equal(frames.begin(), frames.end(), wholeFrames.begin()));
+        float after = 0.0f;
+        for (size_t i = frames.size(); i < wholeFrames.size(); ++i) after = std::max(after, std::fabs(wholeFrames[i]));
+        EXPECT_LE(after, kSilence);
+        EXPECT_GT(std::max(std::fabs(frames[frames.size() - 2]), std::fabs(frames.back())), kSilence);
     }
-    for (const std::string& p : {in, out, log}) unlink(p.c_str());
+    for (const std::string& p : {in, out, log, whole}) unlink(p.c_str());
+    rmdir(folder);
 }
 
 // The editor's picture goes where the output points: through a link to the

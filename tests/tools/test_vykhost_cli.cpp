@@ -4,7 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sndfile.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/tools/FifoReader.h"
@@ -31,6 +33,7 @@ namespace {
 
 struct Result {
     int exitCode = -1;  // -1: ended by a signal
+    int signal = 0;     // the signal that ended it
     std::string out;
     std::string err;
 };
@@ -79,6 +82,16 @@ void writeWav(const std::string& path, int rate, int channels, const std::vector
     sf_close(f);
 }
 
+// Where a run's standard streams come from and go (a descriptor of the
+// test's; by default no input, and output and errors into files that the
+// result holds), and how large a file it may write (bytes).
+struct Streams {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    long fileLimit = -1;
+};
+
 class VykhostCli : public testing::Test {
 protected:
     void SetUp() override {
@@ -110,33 +123,58 @@ protected:
         return names;
     }
 
-    Result run(const std::vector<std::string>& args) {
-        const std::string outPath = path("stdout.txt"), errPath = path("stderr.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The test host started with `args`, its temporary files in the scratch
+    // folder and no core dumps.
+    pid_t start(const std::vector<std::string>& args, const Streams& s = {}) {
         std::vector<std::string> words{VYKHOST_PATH};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
-        pid_t pid;
+        std::vector<std::string> env{"TMPDIR=" + dir_};
+        for (char** e = environ; *e; ++e)
+            if (strncmp(*e, "TMPDIR=", 7) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string outPath = path("stdout.txt"), errPath = path("stderr.txt");
+        const pid_t pid = fork();
+        if (pid == 0) {  // only calls that are safe after fork
+            const int in = s.in >= 0 ? s.in : open("/dev/null", O_RDONLY);
+            const int out = s.out >= 0 ? s.out : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = s.err >= 0 ? s.err : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+            // Signals as a shell's foreground command gets them, whatever
+            // the test was started from.
+            for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            const rlimit files{rlim_t(s.fileLimit), rlim_t(s.fileLimit)};
+            if (s.fileLimit >= 0) setrlimit(RLIMIT_FSIZE, &files);
+            execve(VYKHOST_PATH, argv.data(), envp.data());
+            _exit(127);
+        }
+        EXPECT_GT(pid, 0);
+        return pid;
+    }
+
+    Result finish(pid_t pid) {
         Result r;
-        const int rc = posix_spawn(&pid, VYKHOST_PATH, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(rc, 0);
-        if (rc != 0) return r;
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (pid <= 0 || waitpid(pid, &status, 0) != pid) return r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(outPath);
-        r.err = readFile(errPath);
-        unlink(outPath.c_str());
-        unlink(errPath.c_str());
+        r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        r.out = readFile(path("stdout.txt"));
+        r.err = readFile(path("stderr.txt"));
+        unlink(path("stdout.txt").c_str());
+        unlink(path("stderr.txt").c_str());
         return r;
     }
+
+    Result run(const std::vector<std::string>& args, const Streams& s = {}) { return finish(start(args, s)); }
 
     // A refusal: non-zero exit, one line on stderr naming `why`, and the
     // folder holds what it held before.
@@ -152,13 +190,63 @@ protected:
         EXPECT_EQ(listDir(), before) << shown;
     }
 
+    // Each command that writes a file, with its words for an output.
+    struct WritingCommand {
+        const char* command;
+        std::function<std::vector<std::string>(const std::string&)> args;
+    };
+    std::vector<WritingCommand> writingCommands() const {
+        const std::string ok = FAKE_ok_PATH, input = in();
+        return {
+            {"render",
+             [=](const std::string& o) {
+                 return std::vector<std::string>{"render", ok, input, o};
+             }},
+            {"chunk save",
+             [=](const std::string& o) {
+                 return std::vector<std::string>{"chunk", "save", ok, o};
+             }},
+            {"gen",
+             [=](const std::string& o) {
+                 return std::vector<std::string>{"gen", o, "--seconds", "0.1"};
+             }},
+        };
+    }
+
     std::string dir_;
+};
+
+// All a descriptor reads until its writers have closed it, gathered on a
+// thread of its own.
+class DescriptorReader {
+public:
+    explicit DescriptorReader(int fd)
+        : fd_(fd), thread_([this] {
+              char buffer[65536];
+              ssize_t n;
+              while ((n = read(fd_, buffer, sizeof buffer)) > 0) data_.append(buffer, size_t(n));
+          }) {}
+    ~DescriptorReader() {
+        if (thread_.joinable()) thread_.join();
+        close(fd_);
+    }
+    DescriptorReader(const DescriptorReader&) = delete;
+    DescriptorReader& operator=(const DescriptorReader&) = delete;
+    std::string finish() {
+        thread_.join();
+        return data_;
+    }
+
+private:
+    int fd_;
+    std::string data_;
+    std::thread thread_;
 };
 
 TEST_F(VykhostCli, RefusesBadArguments) {
     struct Case {
         std::vector<std::string> args;
-        const char* why;
+        std::string why;
     };
     const std::string ok = FAKE_ok_PATH;
     const Case cases[] = {
@@ -205,7 +293,20 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"gui", ok, "--audio=on"}, "--audio takes no value ('--audio=on')"},
         {{"picture", ok}, "picture takes PLUGIN OUT.png"},
         {{"picture", ok, path("p.png"), "--page", "side"}, "bad page 'side'"},
+        // An option given twice would leave one of its values unheard.
+        {{"render", ok, in(), out(), "--program", "1", "--program", "2"}, "--program is given twice"},
+        {{"render", ok, in(), out(), "--tail=1", "--tail", "2"}, "--tail is given twice"},
+        {{"chunk", "save", ok, path("c.bin"), "--program", "--program"}, "--program is given twice"},
+        {{"gui", ok, "--audio", "--audio"}, "--audio is given twice"},
+        // Two outputs in one file: one would be lost.
+        {{"gui", ok, "--screenshot", path("s.png"), "--save-program", path("s.png")},
+         "--screenshot '" + path("s.png") + "' and --save-program '" + path("s.png") + "' are one file"},
+        {{"gui", ok, "--screenshot", path("s.png"), "--save-program", path("link")}, "are one file"},
+        {{"gui", ok, "--screenshot", in(), "--save-program", path("in link")}, "are one file"},
+        {{"gui", ok, "--screenshot", "-", "--save-program", "/dev/stdout"}, "are one file"},
     };
+    ASSERT_EQ(symlink("s.png", path("link").c_str()), 0);
+    ASSERT_EQ(symlink(in().c_str(), path("in link").c_str()), 0);
     for (const Case& c : cases) expectRefused(c.args, c.why);
     EXPECT_EQ(run({}).exitCode, 2);
 }
@@ -262,24 +363,7 @@ TEST_F(VykhostCli, KeepsAnExistingOutputOnError) {
 // is replaced whole and keeps its mode, a link leads to the file that gets
 // the content, a FIFO or device gets the bytes and stays what it was.
 TEST_F(VykhostCli, WritesWhereTheOutputPoints) {
-    const std::string ok = FAKE_ok_PATH;
-    const struct {
-        const char* command;
-        std::function<std::vector<std::string>(const std::string&)> args;
-    } commands[] = {
-        {"render",
-         [&](const std::string& o) {
-             return std::vector<std::string>{"render", ok, in(), o};
-         }},
-        {"chunk save",
-         [&](const std::string& o) {
-             return std::vector<std::string>{"chunk", "save", ok, o};
-         }},
-        {"gen",
-         [&](const std::string& o) {
-             return std::vector<std::string>{"gen", o, "--seconds", "0.1"};
-         }},
-    };
+    const std::vector<WritingCommand> commands = writingCommands();
     // A device node in the scratch folder, never one under /dev: the null
     // device's numbers take anything, the full device's refuse every write.
     auto device = [&](const std::string& name, unsigned minor) {
@@ -333,6 +417,155 @@ TEST_F(VykhostCli, WritesWhereTheOutputPoints) {
     }
 }
 
+// Standard output, by each of its names, is written through where it
+// stands: after what a file opened for appending holds, into a pipe another
+// process reads, into a file already deleted. The output is all it carries
+// (the command's line goes to standard error), and no file appears.
+TEST_F(VykhostCli, WritesStandardOutputWhereItStands) {
+    for (const WritingCommand& c : writingCommands()) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(run(c.args(path("plain"))).exitCode, 0);
+        const std::string expected = readFile(path("plain"));
+        writeFile(path("log"), "");
+        const std::set<std::string> before = listDir();
+        for (const std::string name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+            SCOPED_TRACE(name);
+            auto expectWritten = [&](const Result& r) {
+                EXPECT_EQ(r.exitCode, 0) << r.err;
+                EXPECT_EQ(r.err.rfind(name + ": ", 0), 0u) << r.err;
+                EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+                EXPECT_EQ(listDir(), before);
+            };
+            writeFile(path("log"), "hello\n");
+            const int log = open(path("log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            expectWritten(run(c.args(name), {.out = log}));
+            close(log);
+            EXPECT_TRUE(readFile(path("log")) == "hello\n" + expected);
+
+            int pipeEnds[2];
+            ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+            DescriptorReader reader(pipeEnds[0]);
+            expectWritten(run(c.args(name), {.out = pipeEnds[1]}));
+            close(pipeEnds[1]);
+            EXPECT_TRUE(reader.finish() == expected);
+
+            const int gone = open(path("gone").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            ASSERT_GE(gone, 0);
+            unlink(path("gone").c_str());
+            expectWritten(run(c.args(name), {.out = gone}));
+            std::string held(expected.size() + 1, '\0');
+            held.resize(size_t(std::max<ssize_t>(0, pread(gone, held.data(), held.size(), 0))));
+            close(gone);
+            EXPECT_TRUE(held == expected);
+        }
+        unlink(path("plain").c_str());
+        unlink(path("log").c_str());
+    }
+}
+
+// Input from a pipe: "-" reads standard input.
+TEST_F(VykhostCli, RendersStandardInput) {
+    ASSERT_EQ(run({"render", FAKE_ok_PATH, in(), path("plain.wav")}).exitCode, 0);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    const std::string wav = readFile(in());
+    ASSERT_LT(wav.size(), 65536u);  // the pipe holds it all
+    ASSERT_EQ(write(pipeEnds[1], wav.data(), wav.size()), ssize_t(wav.size()));
+    close(pipeEnds[1]);
+    const Result r = run({"render", FAKE_ok_PATH, "-", out()}, {.in = pipeEnds[0]});
+    close(pipeEnds[0]);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(out()) == readFile(path("plain.wav")));
+}
+
+// Under /dev, as under /proc, a file is written where it stands and none is
+// made: a regular file there (as /dev/stdout once became) keeps its place.
+TEST_F(VykhostCli, MakesAndReplacesNothingUnderDev) {
+    struct stat st {};
+    if (stat("/dev/shm", &st) != 0 || !S_ISDIR(st.st_mode)) GTEST_SKIP() << "no /dev/shm";
+    char name[] = "/dev/shm/vykhost-cli-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string file = name, fresh = file + ".new";
+    writeFile(file, std::string(40000, 'x'));
+    ASSERT_EQ(run({"gen", path("plain"), "--seconds", "0.1"}).exitCode, 0);
+    struct stat was {};
+    ASSERT_EQ(stat(file.c_str(), &was), 0);
+    const Result r = run({"gen", file, "--seconds", "0.1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(file) == readFile(path("plain")));
+    struct stat is {};
+    EXPECT_EQ(stat(file.c_str(), &is), 0);
+    EXPECT_EQ(is.st_ino, was.st_ino);
+    expectRefused({"gen", fresh, "--seconds", "0.1"},
+                  fresh + ": cannot write (no new file is made under /dev or /proc)");
+    EXPECT_NE(access(fresh.c_str(), F_OK), 0);
+    unlink(file.c_str());
+    unlink(fresh.c_str());
+}
+
+// Output lost to a full device is an error with one line on standard
+// error: the listing a command prints as much as the file it writes, and
+// the command's own line.
+TEST_F(VykhostCli, FailsWhenItsOutputIsLost) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    const std::string ok = FAKE_ok_PATH, lost = "cannot write (No space left on device)\n";
+    struct Case {
+        std::vector<std::string> args;
+        Streams streams;
+        std::string said;  // what standard error starts with, when that is not the full one
+    };
+    const Case cases[] = {
+        {{"info", ok}, {.out = full}, "vykhost: standard output: " + lost},
+        {{"--help"}, {.out = full}, "vykhost: standard output: cannot write"},  // may no longer know why
+        {{"gen", "-", "--seconds", "0.1"}, {.out = full}, "vykhost: -: " + lost},
+        {{"chunk", "save", ok, "/dev/stdout"}, {.out = full}, "vykhost: /dev/stdout: " + lost},
+        {{"gen", "-", "--seconds", "0.1"}, {.err = full}, ""},  // its line goes to standard error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = run(c.args, c.streams);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    close(full);
+}
+
+// A render ended by a signal leaves no temporary file, whichever signal
+// it is: sent while the render waits for the rest of its input, or sent by
+// the kernel when the file outgrows the limit on file size.
+TEST_F(VykhostCli, LeavesNoTemporaryFileWhenASignalEndsIt) {
+    const std::string wav = readFile(in());
+    const std::set<std::string> before = listDir();
+    for (const int sig : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGINT, SIGTERM,
+                          SIGHUP, SIGPIPE, SIGRTMIN}) {
+        SCOPED_TRACE(strsignal(sig));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+        const size_t part = wav.size() - 400;
+        ASSERT_EQ(write(pipeEnds[1], wav.data(), part), ssize_t(part));
+        const pid_t pid = start({"render", FAKE_ok_PATH, "-", out()}, {.in = pipeEnds[0]});
+        close(pipeEnds[0]);
+        bool rendering = false;
+        for (int i = 0; i < 1000 && !rendering; ++i) {
+            for (const std::string& name : listDir()) rendering = rendering || name.rfind(".out.wav.", 0) == 0;
+            if (!rendering) usleep(10000);
+        }
+        EXPECT_TRUE(rendering);
+        kill(pid, sig);
+        const Result r = finish(pid);
+        close(pipeEnds[1]);
+        EXPECT_EQ(r.signal, sig) << r.err;
+        EXPECT_EQ(listDir(), before);
+    }
+    const Result r = run({"render", FAKE_ok_PATH, in(), out(), "--tail", "600"}, {.fileLimit = 65536});
+    EXPECT_EQ(r.signal, SIGXFSZ) << r.err;
+    EXPECT_EQ(listDir(), before);
+}
+
 // The plug-in dies in its second block: the partial output must not stay.
 TEST_F(VykhostCli, LeavesNothingWhenThePluginCrashes) {
     const std::set<std::string> before = listDir();
@@ -347,9 +580,11 @@ TEST_F(VykhostCli, HelpNamesTheTailCap) {
     EXPECT_NE(r.out.find("capped at 60 seconds"), std::string::npos);
 }
 
-// The fake gives out[n] = gain * in[n - 1] on both channels. A tail of 0
-// leaves it to the host: the output goes on until it has been silent for
-// 2 s, here from frame 1001 on.
+// The fake gives out[n] = gain * in[n - 1] on both channels, so its sound
+// ends at frame 1000. The host listens on until 640000 frames of silence or
+// its cap of 60 s, whichever comes first, and ends the file after frame
+// 1000, or after the tail the plug-in answers (100 frames for "Unity", 0
+// for "Half", more than the cap for "Café"); --tail sets the tail outright.
 TEST_F(VykhostCli, RendersInputLengthPlusTail) {
     Audio input;
     ASSERT_TRUE(readWav(in(), &input));
@@ -358,22 +593,25 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         float gain;
         int rate;
         int64_t tail;
+        const char* ended;
     };
-    const int64_t untilSilent = 1 + 2 * 8000;
+    const char* const capped = "silent after frame 1000 up to the host's cap of 60 s";  // 640000 frames are longer
+    const char* const answered = "the plug-in's tail, silent after frame 1000";
     // clang-format off
     const Case cases[] = {
-        {{}, 1.0f, 8000, 100},                                        // starting program "Unity"
-        {{"--block", "1"}, 1.0f, 8000, 100},
-        {{"--block", "7", "--program", "1"}, 0.5f, 8000, untilSilent},
-        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, untilSilent},
-        {{"--program", "Half", "--block", "5", "--rate", "1000"}, 0.5f, 1000, 1 + 2 * 1000},
-        {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000},  // tail capped at 60 s
-        {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500},
-        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, untilSilent},  // program "Half" at gain 0.375
-        {{"--tempo", "90"}, 1.0f, 8000, 100},
-        {{"--tail", "0"}, 1.0f, 8000, 0},                               // asked: none at all
-        {{"--program", "Half", "--tail", "0.5"}, 0.5f, 8000, 4000},
-        {{"--program", "Café", "--rate", "1000", "--tail=61"}, 0.25f, 1000, 61000},
+        {{}, 1.0f, 8000, 100, answered},                                        // starting program "Unity"
+        {{"--block", "1"}, 1.0f, 8000, 100, answered},
+        {{"--block", "7", "--program", "1"}, 0.5f, 8000, 1, capped},
+        {{"--program", "Half", "--block", "8192"}, 0.5f, 8000, 1, capped},
+        {{"--program", "Half", "--block", "5", "--rate", "1000"}, 0.5f, 1000, 1, capped},
+        {{"--program", "Half", "--rate", "44100"}, 0.5f, 44100, 1, "silent after frame 1000)"},
+        {{"--program", "Café", "--rate", "1000"}, 0.25f, 1000, 60000, answered},  // capped at 60 s
+        {{"--param", "0=0.125", "--param=1=0.5"}, 0.125f, 8000, 500, answered},
+        {{"--program-chunk", path("half.bin")}, 0.375f, 8000, 1, capped},  // program "Half" at gain 0.375
+        {{"--tempo", "90"}, 1.0f, 8000, 100, answered},
+        {{"--tail", "0"}, 1.0f, 8000, 0, "as --tail asked"},                     // none at all
+        {{"--program", "Half", "--tail", "0.5"}, 0.5f, 8000, 4000, "as --tail asked"},
+        {{"--program", "Café", "--rate", "1000", "--tail=61"}, 0.25f, 1000, 61000, "as --tail asked"},
     };
     // clang-format on
     std::string half("FAKP", 4);
@@ -393,6 +631,7 @@ TEST_F(VykhostCli, RendersInputLengthPlusTail) {
         EXPECT_EQ(output.channels, 2);
         EXPECT_EQ(output.rate, c.rate);
         ASSERT_EQ(output.frames(), 1000 + c.tail) << r.out;
+        EXPECT_NE(r.out.find(" + " + std::to_string(c.tail) + " tail; " + c.ended), std::string::npos) << r.out;
         for (int64_t i = 0; i < output.frames(); ++i) {
             const float expected = i >= 1 && i <= 1000 ? c.gain * input.samples[size_t(i - 1)] : 0.0f;
             ASSERT_EQ(output.samples[size_t(2 * i)], expected) << i;
