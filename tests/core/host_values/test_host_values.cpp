@@ -966,11 +966,12 @@ TEST(ProcessingThreadsTable, EveryThreadThatProcessesCountsHoweverManyThereAre) 
 }
 
 // A thread renews its slot just as a new thread finds it paused and claims
-// it: one of the two has the slot, and the other finds room elsewhere; the
-// owner that renews is never left counted by a slot that is no longer its.
+// it (a table of one slot): the newcomer has it, and the owner, whose
+// renewal finds the slot gone, is not left believing it renewed: it counts
+// as processing all the same.
 TEST(ProcessingThreadsTable, AClaimNeverTakesTheSlotOfAnOwnerThatRenews) {
     using namespace std::chrono_literals;
-    ProcessingThreads table(2);
+    ProcessingThreads table(1);
     struct Steal {
         ProcessingThreads* table;
         bool done = false;
