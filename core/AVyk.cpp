@@ -123,7 +123,7 @@ void AVyk::unlockSettings() {
     if (settingsMutex.initResult == 0) pthread_mutex_unlock(&settingsMutex.mutex);
 }
 
-bool AVyk::OnAudioThread() const { return threadMarks_.depth(kMarkInCallback) > 0; }
+bool AVyk::OnAudioThread() const { return threadMarks_.mayHold(kMarkInCallback); }
 
 ProcessingThreads::Clock::duration AVyk::ProcessingPause() const {
     // No block for a second, or for two of the host's largest when those
@@ -170,7 +170,14 @@ void AVyk::initialize() {
 
 float AVyk::getsamplerate() const {
     const float rate = getSampleRate();
-    return (rate > 0.0f && rate <= kMaxSampleRate) ? rate : kDefaultRate;
+    return (rate >= kMinSampleRate && rate <= kMaxSampleRate) ? rate : kDefaultRate;
+}
+
+void AVyk::setSampleRate(float rate) {
+    // No rate at all means the default; a rate no time of ours can be
+    // reckoned in (a fraction of a hertz, beyond the largest, no number)
+    // is refused, and the one before stays.
+    if (rate <= 0.0f || (rate >= kMinSampleRate && rate <= kMaxSampleRate)) AudioEffectX::setSampleRate(rate);
 }
 
 int32_t AVyk::getmaxframesize() const {
@@ -212,9 +219,30 @@ void AVyk::CheckMaxFrameSize() {
 
 // ---- The audio callback -----------------------------------------------------
 
+namespace {
+
+// Marks a block's end, however the callback leaves: the pause is counted
+// from there, so a block the host held up (its time request, its automation
+// handler) does not pass for one.
+class BlockEnd {
+public:
+    BlockEnd(ProcessingThreads& threads, ProcessingThreads::Clock::duration pause) : threads_(threads), pause_(pause) {}
+    ~BlockEnd() { threads_.mark(pause_); }
+    BlockEnd(const BlockEnd&) = delete;
+    BlockEnd& operator=(const BlockEnd&) = delete;
+
+private:
+    ProcessingThreads& threads_;
+    ProcessingThreads::Clock::duration pause_;
+};
+
+}  // namespace
+
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
-    processing_.mark(ProcessingPause());
+    const ProcessingThreads::Clock::duration pause = ProcessingPause();
+    processing_.mark(pause);
     if (sampleFrames <= 0 || !outputs) return;
+    const BlockEnd blockEnd(processing_, pause);
     const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     // Once per block, before any lock: UpdateParameters below (or at the
     // next block start that gets stateLock) rewrites the tempo units.
@@ -401,8 +429,6 @@ void AVyk::RunDeferredHostWork(int32_t opcode) {
     // our callbacks, and call other opcodes between the blocks of a thread
     // that processes: none of those waits, allocates or prints for it.
     if (opcode == vst::effProcessEvents || ProcessesAudio()) return;
-    // Room for process threads yet to come is made here, never on theirs.
-    processing_.reserve();
     if (deferredHostRefresh_.exchange(false)) CautiousVstUpdateDisplay();
     // Values the host does not know yet go from any thread that does not
     // process.

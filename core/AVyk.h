@@ -80,8 +80,10 @@ namespace vyk {
 class AVykDsp;
 struct DspValues;
 
-// Sample rates and block sizes the instance accepts from a host; anything
-// else is treated as no rate (44100) or limited to the largest block.
+// Sample rates and block sizes the instance accepts from a host. A rate of
+// 0 or less is no rate (44100); any other outside the range is refused. A
+// block beyond the largest is limited to it.
+constexpr float kMinSampleRate = 1.0f;
 constexpr float kMaxSampleRate = 384000.0f;
 constexpr int32_t kMaxBlockFrames = 8192;
 
@@ -203,6 +205,7 @@ public:
 
     // ---- Host interface -------------------------------------------------
     void resume() override;
+    void setSampleRate(float rate) override;
     void setBlockSize(int32_t blockSize) override;
     void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) override;
     // The host's own move: what the host believes of the parameter now.
@@ -418,8 +421,10 @@ public:
     ProcessingThreads::Clock::duration ProcessingPause() const;
     // Blocks the callback passed through because the program was busy.
     uint32_t dryBlockCount() const { return dryBlocks_.load(std::memory_order_relaxed); }
-    // Prints one line on standard output, or keeps it for a later host call
-    // when this thread processes audio, which never prints.
+    // Keeps one line for standard output. It is printed once no lock of
+    // ours is held, by the thread that made it (as a program switch ends)
+    // unless that thread processes audio, which never prints: then by a
+    // later call from another.
     void ReportLine(const char* format, const char* name, size_t nameLen);
     void FlushDeferredMessages();
 
@@ -629,7 +634,12 @@ private:
     std::atomic<int32_t> clipLightCalls_{0};
     std::atomic<uint32_t> dryBlocks_{0};
     std::atomic<std::thread::id> hookLockHolder_{};
+    // The slider-clamp lines: kept under stateLock, moved out and printed
+    // by one thread at a time with no lock held the audio thread takes.
     DeferredLines deferredLines_;  // stateLock
+    DeferredLines linesToPrint_;   // printing_
+    std::mutex printing_;
+    std::atomic<bool> linesKept_{false};
     // Scratch the callback uses for a missing host input, sized with the
     // engine's buffers so the callback never allocates.
     std::unique_ptr<float[]> silence_;
@@ -646,6 +656,8 @@ public:
         fx_.CommitToEngine(true);
         fx_.stateLock().unlock();
         if (locked_) fx_.unlockSettings();
+        // What normalising reported, now that audio may run again.
+        fx_.FlushDeferredMessages();
     }
     ProgramSwitch(const ProgramSwitch&) = delete;
     ProgramSwitch& operator=(const ProgramSwitch&) = delete;

@@ -1,6 +1,8 @@
-// Lines a thread that processes audio may not print: kept, in order, for a
-// call on another thread. Room is made once, with the instance; past it the
-// lines are counted, and the count is one line of its own.
+// Lines kept to be printed later, in order: by a thread that processes audio
+// (which never prints) for a call on another thread, and by any thread while
+// it holds a lock the audio thread takes. Room is made once, with the
+// instance; past it the lines are counted, and the count is one line of its
+// own.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace vyk {
 
@@ -31,6 +34,15 @@ public:
         line.nameLen = nameLen < kNameBytes ? nameLen : kNameBytes;
         std::memcpy(line.name, name, line.nameLen);
     }
+
+    // Hands every kept line, and the count of those past the room, to `to`
+    // (empty), in order; no allocation.
+    void moveTo(DeferredLines& to) {
+        lines_.swap(to.lines_);
+        std::swap(count_, to.count_);
+        std::swap(dropped_, to.dropped_);
+    }
+    bool empty() const { return count_ == 0 && dropped_ == 0; }
 
     // Prints what was kept, in order, then how many did not fit; forgets it.
     void print(std::FILE* to) {

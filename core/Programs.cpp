@@ -256,19 +256,33 @@ PresetCategory AVyk::getPresetCategory(int32_t category) {
 // ---- Normalisation ------------------------------------------------------------
 
 void AVyk::ReportLine(const char* format, const char* name, size_t nameLen) {
+    // Kept, never printed here: the line comes from inside a program switch,
+    // whose locks the audio thread takes.
     std::lock_guard<StateLock> g(stateLock());
-    if (!ProcessesAudio()) {
-        std::printf(format, int(nameLen), name);
-        std::fflush(stdout);
-        return;
-    }
     deferredLines_.keep(format, name, nameLen);
+    linesKept_.store(true);
 }
 
 void AVyk::FlushDeferredMessages() {
-    if (ProcessesAudio()) return;
-    std::lock_guard<StateLock> g(stateLock());
-    deferredLines_.print(stdout);
+    // Printed with no lock of ours held that the audio thread takes: a slow
+    // terminal or a logger's pipe holds up this thread only. A thread that
+    // processes prints nothing, and one inside a lock leaves it for later.
+    if (ProcessesAudio() || stateLock().heldByMe()) return;
+    while (linesKept_.load()) {
+        // One printer at a time, in order; a thread that finds one at work
+        // leaves its lines to it (checked again below once it is done).
+        if (!printing_.try_lock()) return;
+        for (;;) {
+            {
+                std::lock_guard<StateLock> g(stateLock());
+                linesKept_.store(false);
+                deferredLines_.moveTo(linesToPrint_);
+            }
+            if (linesToPrint_.empty()) break;
+            linesToPrint_.print(stdout);
+        }
+        printing_.unlock();
+    }
 }
 
 namespace {

@@ -121,6 +121,9 @@ void AVyk::setParameter(int32_t index, float value) {
         hostValuesPending_.store(true);
         return;
     }
+    // One beyond the range moves the slider to its end, and the host hears
+    // that end: what it believes must be what getParameter answers.
+    if (value < 0.0f || value > 1.0f) hostValuesPending_.store(true);
     // The value it was told set back (or any that reads the same) is no
     // move: the stored value and its links stay as they are. Hosts keep
     // what they were told to fewer digits than a float has (six, some) and

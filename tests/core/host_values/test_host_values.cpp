@@ -61,6 +61,8 @@ struct BelievingHost {
     // that queues it for another thread does.
     bool takesInLate = false;
     std::atomic<int> displays{0};  // display updates asked for, on any thread
+    // How long it takes to answer the time request a block makes.
+    std::atomic<int> timeAnswerMs{0};
     // What the host does from inside a notification, and when the plug-in
     // asks its name (a program selection does).
     std::function<void(int32_t index, float value)> inside;
@@ -98,6 +100,8 @@ struct BelievingHost {
             h->whenAskedItsName();
         }
         if (h && opcode == vst::audioMasterUpdateDisplay) ++h->displays;
+        if (h && opcode == vst::audioMasterGetTime && h->timeAnswerMs.load() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(h->timeAnswerMs.load()));
         if (opcode != vst::audioMasterAutomate || !h || !h->fx)
             return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
         ++h->heard;
@@ -874,15 +878,15 @@ std::string ClampLine(AVykTestAccess& fx, int32_t program) {
 
 }  // namespace
 
-// A host that runs the instance's blocks on a pool of process threads, more
-// of them than a small table holds, taking turns, and calls on each between
-// its blocks: a MIDI program change, calls while another thread holds the
-// instance's lock, and a program of its own whose loading clamps a slider.
-// No thread of the pool waits, allocates or prints for the plug-in's news,
-// or asks for a display update; every line and the update come, in order,
-// at the next call from a thread that does not process.
+// A host that runs the instance's blocks on a pool of 400 process threads,
+// taking turns with blocks of 64 frames, and calls on each between its
+// blocks; on some of them a MIDI program change, calls while another thread
+// holds the instance's lock, and a program of its own whose loading clamps a
+// slider. No thread of the pool waits, allocates or prints for the
+// plug-in's news, or asks for a display update; every line and the update
+// come, in order, at the next call from a thread that does not process.
 TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
-    constexpr int kThreads = 20, kRounds = 3;
+    constexpr int kThreads = 400, kRounds = 3, kEvery = 40;
     HostedPlugin hp;
     hp.dispatch(vst::effMainsChanged, 0, 1);
     const int displays = hp.host.displays.load();
@@ -891,15 +895,19 @@ TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
     testing::internal::CaptureStdout();
     TakeTurns(kThreads, kRounds, [&](int thread, int round) {
         AudioCalls audio;
-        if (round > 0) {
-            // Between this thread's blocks, after every other thread's.
-            const int32_t program = (thread + round) % 2 ? 17 : 40;
+        // Between this thread's blocks, after every other thread's.
+        if (round > 0 && thread % kEvery == 0) {
+            const int32_t program = (thread / kEvery + round) % 2 ? 17 : 40;
             ClampsSliderA(*hp.p.fx, program);
             expected += ClampLine(*hp.p.fx, program);
             audio.midi(*hp.p.fx, 0xC0, uint8_t(program == 17 ? 40 : 17));
             if (!CallsBetweenBlocksDoNotWait(hp)) ++waited;
             tInCallback = true;
             hp.dispatch(vst::effSetProgram, 0, program);
+            tInCallback = false;
+        } else if (round > 0) {
+            tInCallback = true;
+            hp.dispatch(vst::effGetProgram);
             tInCallback = false;
         }
         audio.block(*hp.p.fx);
@@ -915,38 +923,101 @@ TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
     EXPECT_EQ(hp.host.displays.load(), displays + 1) << "MIDI's programs shown anew";
 }
 
-// The table of process threads itself: 300 threads taking turns, more than
-// it holds at first, while the host's user-interface thread calls now and
-// then, each counting as processing between its blocks; once they paused
-// none counts, and as many new threads take their room rather than more.
-TEST(ProcessingThreadsTable, HoldsAnyNumberAndReusesTheRoomOfThoseThatPaused) {
+// The table of process threads itself, smaller than the threads that use
+// it: 300 threads taking turns count as processing between their blocks,
+// whether they have room or not; once they paused, or the host stopped,
+// none counts. Thousands of short-lived threads, as a host that replaces
+// its audio threads makes, count as well while each runs.
+TEST(ProcessingThreadsTable, EveryThreadThatProcessesCountsHoweverManyThereAre) {
     using namespace std::chrono_literals;
-    constexpr int kThreads = 300, kRounds = 3;
-    ProcessingThreads table;
-    std::atomic<int> notCounted{0}, turns{0};
-    auto blocks = [&](int, int round) {
-        if (round > 0 && !table.processes(10s)) ++notCounted;
-        table.mark(10s);
-        if (!table.processes(10s)) ++notCounted;
-        // The host's other thread calls now and then, between any blocks.
-        if (++turns % 100 == 0) std::thread([&] { table.reserve(); }).join();
-    };
-    TakeTurns(kThreads, kRounds, blocks);
-    EXPECT_EQ(notCounted.load(), 0);
-    const size_t capacity = table.capacity();
-    EXPECT_GE(capacity, size_t(kThreads));
+    std::atomic<int> notCounted{0};
+    {
+        ProcessingThreads table(64);
+        TakeTurns(300, 3, [&](int, int round) {
+            if (round > 0 && !table.processes(10s)) ++notCounted;
+            table.mark(10s);
+            if (!table.processes(10s)) ++notCounted;
+        });
+        EXPECT_EQ(notCounted.load(), 0);
+        table.forget();
+        TakeTurns(300, 1, [&](int, int) { EXPECT_FALSE(table.processes(10s)) << "after the host stopped"; });
+    }
+    {
+        ProcessingThreads table(64);
+        TakeTurns(300, 2, [&](int, int) { table.mark(20ms); });
+        std::this_thread::sleep_for(50ms);
+        TakeTurns(300, 1, [&](int, int) { EXPECT_FALSE(table.processes(20ms)) << "a thread that paused"; });
+    }
+    {
+        // With room for all, a thread that never processed does not count.
+        ProcessingThreads table(64);
+        TakeTurns(10, 2, [&](int, int) { table.mark(10s); });
+        EXPECT_FALSE(table.processes(10s));
+    }
+    {
+        ProcessingThreads table(64);
+        for (int i = 0; i < 3000; ++i)
+            std::thread([&] {
+                table.mark(5ms);
+                if (!table.processes(5ms)) ++notCounted;
+            }).join();
+        EXPECT_EQ(notCounted.load(), 0) << "short-lived threads";
+    }
+}
 
-    std::this_thread::sleep_for(50ms);
-    TakeTurns(kThreads, 1, [&](int, int) { EXPECT_FALSE(table.processes(20ms)) << "a new thread"; });
-    // The first ones paused for 20 ms: new threads take their room.
-    TakeTurns(kThreads, 1, [&](int, int) {
-        table.mark(20ms);
-        if (!table.processes(20ms)) ++notCounted;
-    });
-    EXPECT_EQ(notCounted.load(), 0);
-    EXPECT_EQ(table.capacity(), capacity);
-    table.forget();
-    TakeTurns(kThreads, 1, [&](int, int) { EXPECT_FALSE(table.processes(10s)); });
+// A thread renews its slot just as a new thread finds it paused and claims
+// it (a table of one slot): the newcomer has it, and the owner, whose
+// renewal finds the slot gone, is not left believing it renewed: it counts
+// as processing all the same.
+TEST(ProcessingThreadsTable, AClaimNeverTakesTheSlotOfAnOwnerThatRenews) {
+    using namespace std::chrono_literals;
+    ProcessingThreads table(1);
+    struct Steal {
+        ProcessingThreads* table;
+        bool done = false;
+        bool newcomerCounted = false;
+    } steal{&table};
+    table.mark(20ms);
+    std::this_thread::sleep_for(30ms);  // paused: its slot may be claimed
+    table.setRenewHook(
+        [](void* arg) {
+            auto* s = static_cast<Steal*>(arg);
+            if (s->done) return;
+            s->done = true;
+            std::thread([s] {
+                s->table->mark(20ms);
+                s->newcomerCounted = s->table->processes(20ms);
+            }).join();
+        },
+        &steal);
+    table.mark(20ms);
+    table.setRenewHook(nullptr, nullptr);
+    ASSERT_TRUE(steal.done);
+    EXPECT_TRUE(steal.newcomerCounted);
+    EXPECT_TRUE(table.processes(20ms)) << "the owner that renewed";
+}
+
+// Scopes held on more threads at once than the table of marks has room for:
+// each thread that holds a callback's mark is known to hold it.
+TEST(ThreadMarksTable, EveryThreadInsideACallbackIsKnownHoweverManyAtOnce) {
+    constexpr int kThreads = 40;
+    ThreadMarks<1> marks;
+    std::atomic<int> holding{0}, unknown{0};
+    std::atomic<bool> letGo{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            const ThreadMarks<1>::Scope scope(marks, 0);
+            ++holding;
+            while (holding.load() < kThreads) std::this_thread::yield();
+            if (!marks.mayHold(0)) ++unknown;
+            while (!letGo.load()) std::this_thread::yield();
+        });
+    while (holding.load() < kThreads) std::this_thread::yield();
+    letGo.store(true);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(unknown.load(), 0);
+    std::thread([&] { EXPECT_FALSE(marks.mayHold(0)) << "once every scope ended"; }).join();
 }
 
 // The host sets a slider from one thread while the plug-in tells it that
@@ -1085,5 +1156,204 @@ TEST_F(HostValues, AValueThatIsNoNumberIsAnsweredWithTheSlidersOwn) {
             hp.expectBelievesWhatIsHeld(what);
             EXPECT_EQ(hp.host.heard, heard + 1) << what;
         }
+    }
+}
+
+// A block the host holds up longer than the pause (its time request takes
+// 1.1 s) is no pause: between it and the next, the thread still processes,
+// so it neither prints, nor allocates, nor asks for a display update.
+TEST_F(HostValues, ABlockTheHostHoldsUpIsNoPause) {
+    HostedPlugin hp;
+    ClampsSliderA(*hp.p.fx, 17);
+    ClampsSliderA(*hp.p.fx, 40);
+    hp.dispatch(vst::effMainsChanged, 0, 1);
+    const int displays = hp.host.displays.load();
+    testing::internal::CaptureStdout();
+    OnAudioThread([&] {
+        AudioCalls audio;
+        audio.block(*hp.p.fx);
+        hp.host.timeAnswerMs.store(1100);
+        audio.block(*hp.p.fx);
+        hp.host.timeAnswerMs.store(0);
+        audio.midi(*hp.p.fx, 0xC0, 17);
+        tInCallback = true;
+        hp.dispatch(vst::effSetProgram, 0, 40);
+        hp.dispatch(vst::effGetProgram);
+        tInCallback = false;
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(hp.host.displays.load(), displays);
+
+    testing::internal::CaptureStdout();
+    hp.dispatch(vst::effGetProgram);  // this thread never processed
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), ClampLine(*hp.p.fx, 17) + ClampLine(*hp.p.fx, 40));
+    EXPECT_EQ(hp.host.displays.load(), displays + 1);
+}
+
+// A rate no time can be reckoned in is refused and the rate before stays;
+// a rate of 0 or less is no rate, and 44100 is used. Blocks at the rate kept
+// tell their thread as processing, so it prints nothing between them.
+TEST_F(HostValues, ARateNoTimeCanBeReckonedInIsRefused) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float rate;
+        float kept;
+    };
+    for (const Case& c : {Case{1e-30f, 48000.0f}, Case{0.5f, 48000.0f}, Case{kNaN, 48000.0f}, Case{kInf, 48000.0f},
+                          Case{1e9f, 48000.0f}, Case{1.0f, 1.0f}, Case{384000.0f, 384000.0f}, Case{0.0f, 44100.0f},
+                          Case{-96000.0f, 44100.0f}}) {
+        const std::string what = "rate " + std::to_string(c.rate);
+        HostedPlugin hp;
+        ClampsSliderA(*hp.p.fx, 17);
+        vst::AEffect* e = hp->getAeffect();
+        e->dispatcher(e, vst::effSetSampleRate, 0, 0, nullptr, 48000.0f);
+        e->dispatcher(e, vst::effSetSampleRate, 0, 0, nullptr, c.rate);
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        EXPECT_EQ(hp->getsamplerate(), c.kept) << what;
+        testing::internal::CaptureStdout();
+        OnAudioThread([&] {
+            AudioCalls audio;
+            audio.block(*hp.p.fx);
+            tInCallback = true;
+            hp.dispatch(vst::effSetProgram, 0, 17);
+            tInCallback = false;
+            audio.block(*hp.p.fx);
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << what;
+        for (float sample : AudioCalls().outL) EXPECT_TRUE(std::isfinite(sample)) << what;
+    }
+}
+
+// A host value beyond 0..1 moves the slider to the end of its range, and the
+// host hears that end at the next block, or at its next call, as it hears
+// the slider's value after a value that is no number.
+TEST_F(HostValues, AValueBeyondTheRangeIsAnsweredWithTheSlidersEnd) {
+    for (float beyond : {1.5f, -0.25f, 1e9f}) {
+        for (bool block : {true, false}) {
+            const std::string what = std::to_string(beyond) + (block ? ", then a block" : ", then a call");
+            HostedPlugin hp;
+            hp->setProgram(129);
+            const int heard = hp.host.heard;
+            hp.host.sets(0, beyond);
+            EXPECT_EQ(hp->getParameter(0), beyond > 1.0f ? 1.0f : 0.0f) << what;
+            if (block) OnAudioThread([&] { AudioCalls().block(*hp.p.fx); });
+            else hp.dispatch(vst::effGetProgram);
+            hp.expectBelievesWhatIsHeld(what);
+            EXPECT_EQ(hp.host.heard, heard + 1) << what;
+        }
+    }
+}
+
+namespace {
+
+// Standard output as a slow terminal or a stalled logger's pipe: a write
+// waits until the test lets it go (five seconds at most).
+class HeldStdout {
+public:
+    HeldStdout() : saved_(stdout) {
+        cookie_io_functions_t io{};
+        io.write = &Write;
+        stream_ = fopencookie(this, "w", io);
+        std::setvbuf(stream_, nullptr, _IONBF, 0);
+        stdout = stream_;
+    }
+    ~HeldStdout() { restore(); }
+    HeldStdout(const HeldStdout&) = delete;
+    HeldStdout& operator=(const HeldStdout&) = delete;
+
+    bool waitUntilWriting() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!writing_.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return writing_.load();
+    }
+    bool stillHeld() const { return !released_.load(); }
+    void release() { released_.store(true); }
+    // Standard output as it was; what was written.
+    std::string restore() {
+        release();
+        if (stream_) {
+            stdout = saved_;
+            std::fclose(stream_);
+            stream_ = nullptr;
+        }
+        return text_;
+    }
+
+private:
+    static ssize_t Write(void* cookie, const char* data, size_t size) {
+        auto* self = static_cast<HeldStdout*>(cookie);
+        self->writing_.store(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!self->released_.load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        self->text_.append(data, size);  // one writer: the stream's own lock
+        return ssize_t(size);
+    }
+
+    std::FILE* saved_;
+    std::FILE* stream_ = nullptr;
+    std::atomic<bool> writing_{false}, released_{false};
+    std::string text_;
+};
+
+}  // namespace
+
+// While a line is being printed, on standard output that does not take it
+// (a slow terminal), the audio thread's MIDI control change and block go on:
+// a line the host's own program selection prints, and lines kept while a
+// thread processed, printed at another thread's call.
+TEST_F(HostValues, TheAudioThreadNeverWaitsOnOurPrinting) {
+    for (bool keptWhileProcessing : {false, true}) {
+        const std::string what = keptWhileProcessing ? "lines kept while processing" : "the host's selection";
+        HostedPlugin hp;
+        ClampsSliderA(*hp.p.fx, 17);
+        hp->chunkHeader->midiCC[1] = 21;
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        // The thread that kept the line lives on, so no later thread has its id.
+        std::atomic<bool> kept{false}, end{false};
+        std::thread processor([&] {
+            if (keptWhileProcessing) {
+                AudioCalls audio;
+                audio.block(*hp.p.fx);
+                audio.midi(*hp.p.fx, 0xC0, 17);
+            }
+            kept.store(true);
+            while (!end.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        while (!kept.load()) std::this_thread::yield();
+        const uint32_t dry = hp->dryBlockCount();
+        bool writing = false, heldThroughout = false;
+        std::atomic<bool> audioDone{false};
+        std::string printed;
+        {
+            HeldStdout out;
+            std::thread ui([&] {
+                tCurrentHost = &hp.p.host;
+                if (keptWhileProcessing) hp.dispatch(vst::effGetProgram);
+                else hp->setProgram(17);
+                tCurrentHost = nullptr;
+            });
+            writing = out.waitUntilWriting();
+            std::thread audio([&] {
+                AudioCalls calls;
+                calls.midi(*hp.p.fx, 0xB0, 21, 64);
+                calls.block(*hp.p.fx);
+                audioDone.store(true);
+            });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (!audioDone.load() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            heldThroughout = audioDone.load() && out.stillHeld();
+            out.release();
+            audio.join();
+            ui.join();
+            printed = out.restore();
+        }
+        end.store(true);
+        processor.join();
+        EXPECT_TRUE(writing) << what;
+        EXPECT_TRUE(heldThroughout) << what << ": the audio thread waited for the print";
+        EXPECT_EQ(hp->dryBlockCount(), dry) << what << ": a block passed audio through";
+        EXPECT_EQ(printed, ClampLine(*hp.p.fx, 17)) << what;
     }
 }
