@@ -73,17 +73,18 @@ void VykEditor::updateDisplayText(int32_t kind, int32_t column) {
     char text[kCommentLen + 1] = " ";
     if (kind == kTextComment) {
         model->getComment(text, sizeof text);
-    } else if (const SliderState slider = model->getSliderState(column); slider.active) {
-        switch (kind) {
-        case kTextValue: FormatColumnNumber(slider.current, text, sizeof text); break;
-        case kTextMin: FormatColumnNumber(slider.min, text, sizeof text); break;
-        case kTextMax: FormatColumnNumber(slider.max, text, sizeof text); break;
-        default: CopyFieldText(text, kDescLen, slider.desc, kDescLen); break;
-        }
-    }
-    if (kind == kTextComment) {
         field->setFontColor(gui::kBlackCColor);
         field->setTxtFace(gui::kNormalFace);
+    } else if (const SliderState slider = model->getSliderState(column); slider.active) {
+        if (kind != kTextDesc) {
+            // The value, minimum and maximum fields (VykTextEdit) hold the
+            // number too: too wide, it is shown from the number itself.
+            const float number = kind == kTextValue ? slider.current : kind == kTextMin ? slider.min : slider.max;
+            FormatColumnNumber(number, text, sizeof text);
+            static_cast<VykTextEdit*>(field)->setNumber(number, text);
+            return;
+        }
+        CopyFieldText(text, kDescLen, slider.desc, kDescLen);
     }
     field->setText(text);
 }

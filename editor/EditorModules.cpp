@@ -140,7 +140,7 @@ void ShowFrequency(VykModule* panel, const ModuleFields& fields) {
         panel->setParameterX(kFieldOct, 0.0f);
         panel->setParameterX(kFieldNote, 0.0f);
     }
-    panel->setParameterDisplayX(kFieldFreq, fields.text[kFieldFreq]);
+    panel->setParameterDisplayX(kFieldFreq, fields.text[kFieldFreq], fields.value[kFieldFreq]);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void VykEditor::updateModuleDisplayX(int32_t module, int32_t field) {
     if (module < 0 || module >= kNumModules || !modules[module]) return;
     char text[kFieldTextSize];
     model->getParameterDisplayX(module, field, text);
-    modules[module]->setParameterDisplayX(field, text);
+    modules[module]->setParameterDisplayX(field, text, model->getParameterX(module, field));
 }
 
 void VykEditor::updateModuleFrequencyDisplay(int32_t module) {
@@ -175,7 +175,8 @@ void VykEditor::processModuleText(int32_t module, int32_t field) {
 void VykEditor::showModuleFields(int32_t module, const ModuleFields& fields) {
     VykModule* panel = modules[module];
     for (int32_t field : gModuleRefreshFields) ShowValue(panel, field, fields.value[field]);
-    for (int32_t field : gModuleDisplayFields) panel->setParameterDisplayX(field, fields.text[field]);
+    for (int32_t field : gModuleDisplayFields)
+        panel->setParameterDisplayX(field, fields.text[field], fields.value[field]);
     ShowFrequency(panel, fields);
 }
 
@@ -210,7 +211,7 @@ void VykEditor::showSliderFields(uint32_t sliders) {
             if (field == kFieldFreq) {
                 ShowFrequency(modules[m], fields);  // the note and octave follow
             } else {
-                modules[m]->setParameterDisplayX(field, fields.text[field]);
+                modules[m]->setParameterDisplayX(field, fields.text[field], fields.value[field]);
                 if (field == kFieldTC && modules[m]->getParameterX(kFieldProcess) == kProcRaiseToPwr)
                     modules[m]->addRemovePower();
             }

@@ -355,6 +355,10 @@ void VykModule::setParameterDisplayX(int32_t field, const char* text) {
     if (IsNumberField(field)) fields[tagFromLinkX(field)]->setText(text);
 }
 
+void VykModule::setParameterDisplayX(int32_t field, const char* text, float value) {
+    if (IsNumberField(field)) fields[tagFromLinkX(field)]->setNumber(value, text);
+}
+
 void VykModule::getParameterDisplayX(int32_t field, char* text) const {
     if (!text) return;
     text[0] = 0;

@@ -81,8 +81,10 @@ public:
     void setDestX(int32_t field, int32_t value);
     int32_t getParameterX(int32_t field) const;
     // The text of a number field; other field codes are ignored (and give
-    // an empty text).
+    // an empty text). With `value`, the number the core wrote the text
+    // from, which a field too narrow for the text shows.
     void setParameterDisplayX(int32_t field, const char* text);
+    void setParameterDisplayX(int32_t field, const char* text, float value);
     void getParameterDisplayX(int32_t field, char* text) const;  // text: 256 bytes
 
     int32_t getValue() const;

@@ -1,7 +1,9 @@
 #include "editor/VykTextEdit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "editor/ControlSupport.h"
 #include "editor/EditorHooks.h"
@@ -54,11 +56,24 @@ gui::CCoord VykTextEdit::textRoom() const {
     return text.width() - 2 * kTextClearance;
 }
 
+void VykTextEdit::setNumber(float value, const char* text) {
+    setText(text);
+    heldNumber = value;
+}
+
 gui::FittedText VykTextEdit::shownText(gui::CDrawContext* context) const {
     context->setFont(fontId, 0, txtFace);
     const gui::CCoord largest = context->getFontSize();
-    return gui::FitNumber(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace, largest,
-                          std::min(largest, kSmallestFontSize));
+    const gui::CCoord smallest = std::min(largest, kSmallestFontSize);
+    const std::string text = getText();
+    const int32_t decimals = gui::FixedDecimals(text);
+    if (decimals < 0)
+        return gui::FitText(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace, largest, smallest);
+    // A text that is no longer the held value's (typed, or set as a text)
+    // is its own value.
+    const double value =
+        heldNumber && gui::FixedText(*heldNumber, decimals) == text ? *heldNumber : std::strtod(text.c_str(), nullptr);
+    return gui::FitNumber(context, value, decimals, textRoom(), fontId, txtFace, largest, smallest);
 }
 
 void VykTextEdit::draw(gui::CDrawContext* context) {

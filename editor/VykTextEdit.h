@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,20 @@ public:
     void setActive(bool on);
     bool isActive() const { return active; }
 
+    // Sets `text`, which the owner wrote from `value` with printf's %f: a
+    // number too wide for the field is shown from the value itself, so
+    // that what is drawn is the value rounded once, not the text rounded
+    // again.
+    void setNumber(float value, const char* text);
+
     // What the field draws of its text, and at what size, in the context it
     // is drawn in: the text at the font's own size when it fits; else, for
-    // a number, fewer decimals, rounded, rather than digits too small to
-    // tell apart; else a pixel smaller at a time, down to kSmallestFontSize,
-    // where what still does not fit ends in an ellipsis. The text itself,
-    // which editing shows, stays whole.
+    // a number, fewer decimals rather than digits too small to tell apart,
+    // then a pixel smaller at a time, down to kSmallestFontSize, then an
+    // exponent form (FitNumber); any other text ends in an ellipsis at that
+    // size. A number is shown from the value it was set from while the text
+    // is still that value's, else from the text's own value. The text
+    // itself, which editing shows, stays whole.
     gui::FittedText shownText(gui::CDrawContext* context) const;
     // The room the text has across the field, in pixels.
     gui::CCoord textRoom() const;
@@ -42,6 +51,8 @@ public:
 
 private:
     bool active = true;
+    // The value setNumber was given, which its text may no longer be.
+    std::optional<double> heldNumber;
 };
 
 // One line of a wrapped text: characters [start, end) drawn in `rect`.

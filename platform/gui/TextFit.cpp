@@ -1,5 +1,8 @@
 #include "platform/gui/TextFit.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/gui/CDrawContext.h"
 #include "platform/text/MacRoman.h"
 
@@ -83,59 +86,102 @@ std::string ElideEnd(CDrawContext* context, const std::string& text, double widt
     return kEllipsis;
 }
 
+int32_t FixedDecimals(const std::string& text) {
+    auto digits = [&text](size_t from) {
+        size_t at = from;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at - from;
+    };
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    const size_t whole = digits(first);
+    const size_t point = first + whole;
+    if (whole == 0) return -1;
+    if (point == text.size()) return 0;
+    if (text[point] != '.') return -1;
+    const size_t decimals = digits(point + 1);
+    if (decimals == 0 || point + 1 + decimals != text.size()) return -1;
+    return int32_t(decimals);
+}
+
+std::string FixedText(double value, int32_t decimals) {
+    decimals = std::max<int32_t>(decimals, 0);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0) return {};
+    std::string text(size_t(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+    return text;
+}
+
+std::string ExponentText(double value, int32_t digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", std::clamp<int32_t>(digits, 1, 40) - 1, value);
+    // printf's exponent has a sign and at least two digits: "1.2e+05".
+    std::string out = text;
+    const size_t e = out.find('e');
+    if (e == std::string::npos) return out;  // not a finite number
+    const bool negative = out[e + 1] == '-';
+    size_t from = e + 2;
+    while (from + 1 < out.size() && out[from] == '0') ++from;
+    return out.substr(0, e + 1) + (negative ? "-" : "") + out.substr(from);
+}
+
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool ShowsNonzero(const std::string& number) { return number.find_first_of("123456789") != std::string::npos; }
 
-// Where the point of a decimal number stands (the text's length for a number
-// without one); npos for any other text.
-size_t DecimalPoint(const std::string& text) {
-    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
-    size_t at = first;
-    while (at < text.size() && IsDigit(text[at])) ++at;
-    if (at == first) return std::string::npos;
-    const size_t point = at;
-    if (at == text.size()) return point;
-    if (text[at] != '.') return std::string::npos;
-    for (++at; at < text.size(); ++at)
-        if (!IsDigit(text[at])) return std::string::npos;
-    return point;
+// The significant digits of a number's text: from its first digit that is
+// not 0 to its last.
+int32_t SignificantDigits(const std::string& number) {
+    const size_t first = number.find_first_of("123456789");
+    if (first == std::string::npos) return 0;
+    int32_t count = 0;
+    for (size_t at = first; at < number.size(); ++at) count += number[at] >= '0' && number[at] <= '9';
+    return count;
 }
 
 }  // namespace
 
-std::string RoundDecimals(const std::string& number, size_t decimals) {
-    const size_t point = DecimalPoint(number);
-    if (point == std::string::npos || point + 1 + decimals >= number.size()) return number;
-    const size_t first = number[0] == '-' ? 1 : 0;
-    // The digits kept, without the point, rounded on the first one dropped.
-    std::string digits = number.substr(first, point - first) + number.substr(point + 1, decimals);
-    if (number[point + 1 + decimals] >= '5') {
-        size_t at = digits.size();
-        while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
-        if (at == 0) digits.insert(digits.begin(), '1');  // 9.96 -> 10.0: a digit more
-        else ++digits[at - 1];
-    }
-    std::string out = number.substr(0, first) + digits.substr(0, digits.size() - decimals);
-    if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
-    return out;
-}
-
-FittedText FitNumber(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
+FittedText FitNumber(CDrawContext* context, double value, int32_t decimals, double width, int32_t fontId, int32_t face,
                      CCoord largest, CCoord smallest) {
-    const size_t point = DecimalPoint(text);
-    const size_t decimals = point < text.size() ? text.size() - point - 1 : 0;
+    decimals = std::max<int32_t>(decimals, 0);
+    const std::string own = FixedText(value, decimals);
+    const bool nonzero = ShowsNonzero(own);
     CCoord size = largest;
     for (;; --size) {
         context->setFont(fontId, size, face);
-        for (size_t kept = decimals + 1; kept-- > 0;) {
-            std::string shown = RoundDecimals(text, kept);
+        for (int32_t kept = decimals; kept >= 0; --kept) {
+            std::string shown = FixedText(value, kept);
+            if (nonzero && !ShowsNonzero(shown)) break;  // fewer decimals read as zero
             if (context->utf8Width(shown) <= width) return {size, std::move(shown)};
         }
         if (size <= smallest) break;
     }
-    // Cut, a number must not read as a shorter one: the ellipsis says so.
-    return {size, ElideEnd(context, RoundDecimals(text, 0), width)};
+    // Its first digits would read as a smaller number: the exponent keeps
+    // the size in view.
+    // A double has no more than 17 digits of its own.
+    if (const int32_t digits = std::min(SignificantDigits(own), 17); digits > 0) {
+        for (size = largest;; --size) {
+            context->setFont(fontId, size, face);
+            for (int32_t kept = digits; kept >= 1; --kept) {
+                std::string shown = ExponentText(value, kept);
+                if (context->utf8Width(shown) <= width) return {size, std::move(shown)};
+            }
+            if (size <= smallest) break;
+        }
+    }
+    // No digits at all rather than digits that read as another number.
+    return {size, kEllipsis};
+}
+
+FittedText FitText(CDrawContext* context, const std::string& text, double width, int32_t fontId, int32_t face,
+                   CCoord largest, CCoord smallest) {
+    CCoord size = largest;
+    for (;; --size) {
+        context->setFont(fontId, size, face);
+        if (context->utf8Width(text) <= width) return {size, text};
+        if (size <= smallest) break;
+    }
+    return {size, ElideEnd(context, text, width)};
 }
 
 }  // namespace gui

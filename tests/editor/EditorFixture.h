@@ -20,6 +20,7 @@
 #include "editor/VykSlider.h"
 #include "editor/VykTextEdit.h"
 #include "tests/core/PluginFixture.h"
+#include "tests/editor/NumberReading.h"
 #include "tests/editor/ScriptedBoxes.h"
 #include "tests/platform/gui/GuiFixture.h"
 
@@ -96,27 +97,19 @@ protected:
     uint32_t time = 0;
 };
 
-// Whether `shown` (digits, with a minus and a point or not) is the number
-// `held` to the digits shown: at most half a unit of its last digit away.
-inline bool ReadsAs(const std::string& shown, const std::string& held) {
-    if (shown.empty() || shown.find_first_not_of("-.0123456789") != std::string::npos) return false;
-    const size_t point = shown.find('.');
-    const double unit = std::pow(10.0, -double(point == std::string::npos ? 0 : shown.size() - point - 1));
-    const double off = std::fabs(std::strtod(shown.c_str(), nullptr) - std::strtod(held.c_str(), nullptr));
-    return off <= unit / 2.0 + 1e-9 * std::fabs(std::strtod(held.c_str(), nullptr)) + 1e-12;
-}
-
 // What a number field draws, checked in `context`: at the size it was last
 // drawn at, no smaller than the editor's smallest, inside its room, the
-// number it holds to the digits shown.
-inline gui::FittedText ExpectShowsItsNumber(VykTextEdit* field, gui::CDrawContext* context) {
-    const std::string held = field->getText();
+// value it holds, `held`, to the digits shown, and not zero unless its own
+// text is.
+inline gui::FittedText ExpectShowsItsNumber(VykTextEdit* field, gui::CDrawContext* context, double held) {
+    const std::string own = field->getText();
     const gui::FittedText fitted = field->shownText(context);
-    EXPECT_EQ(field->getFontSize(), fitted.size) << held;
-    EXPECT_GE(fitted.size, kSmallestFontSize) << held;
+    EXPECT_EQ(field->getFontSize(), fitted.size) << own;
+    EXPECT_GE(fitted.size, kSmallestFontSize) << own;
     context->setFont(field->getFont(), fitted.size);
-    EXPECT_LE(context->utf8Width(fitted.text), field->textRoom()) << held;
-    EXPECT_TRUE(ReadsAs(fitted.text, held)) << held << " shown as " << fitted.text;
+    EXPECT_LE(context->utf8Width(fitted.text), field->textRoom()) << own;
+    EXPECT_TRUE(ReadsAs(fitted.text, held)) << own << " shown as " << fitted.text;
+    EXPECT_EQ(ReadsAsZero(fitted.text), ReadsAsZero(own)) << own << " shown as " << fitted.text;
     return fitted;
 }
 

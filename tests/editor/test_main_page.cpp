@@ -568,6 +568,41 @@ TEST_F(MainPage, TypedFieldsStoreOrRefuse) {
     EXPECT_NE(editor->getFocusedControl(), editor->categoryList);
 }
 
+// A column's number too wide for its field is its value rounded once,
+// typed or moved by the host through its fractions; a maximum whose whole
+// digits fit at no size shows its size.
+TEST_F(MainPage, ColumnNumbersShowTheirValuesRoundedOnce) {
+    oneSlider();
+    gui::COffscreenContext context(frame, 10, 10);
+    type(editor->maxFields[0], "3.4e38");
+    type(editor->valueFields[0], "123456.461");
+    SliderState slider = p->getSliderState(0);
+    EXPECT_EQ(Text(editor->valueFields[0]), "123456.5");
+    EXPECT_EQ(ExpectShowsItsNumber(editor->valueFields[0], &context, slider.current).text, "123456");
+    const std::string max = ExpectShowsItsNumber(editor->maxFields[0], &context, slider.max).text;
+    EXPECT_NE(max.find('e'), std::string::npos) << max;
+    doubleClick(Centre(editor->maxFields[0]));
+    ASSERT_TRUE(editor->maxFields[0]->isEditing());
+    EXPECT_EQ(editor->maxFields[0]->editText().size(), 41u);  // the whole text
+    windowKey(vst::VKEY_ESCAPE);
+
+    type(editor->minFields[0], "123000");
+    type(editor->maxFields[0], "123100");
+    int underAHalf = 0;
+    for (int step = 0; step <= 197; ++step) {
+        p->setParameter(0, float(step) / 197.0f);
+        editor->idle();
+        slider = p->getSliderState(0);
+        SCOPED_TRACE(slider.current);
+        ASSERT_EQ(Text(editor->valueFields[0]), Formatted(slider.current));
+        const std::string shown = ExpectShowsItsNumber(editor->valueFields[0], &context, slider.current).text;
+        ASSERT_EQ(shown.find('.'), std::string::npos);  // no room for decimals
+        const float fraction = slider.current - std::floor(slider.current);
+        underAHalf += fraction >= 0.45f && fraction < 0.5f;
+    }
+    EXPECT_GT(underAHalf, 2);
+}
+
 TEST(ColumnNumbers, FormatByMagnitude) {
     // clang-format off
     const std::pair<float, const char*> cases[] = {
@@ -1008,8 +1043,8 @@ TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
         }
         EXPECT_EQ(Letters(drawn), Letters(gui::DisplayText(field->getText())));
     };
-    auto checkNumber = [&](VykTextEdit* field) {
-        if (field->isActive()) ExpectShowsItsNumber(field, &context);
+    auto checkNumber = [&](VykTextEdit* field, float held) {
+        if (field->isActive()) ExpectShowsItsNumber(field, &context, held);
     };
     for (int32_t program = 0; program < kNumPrograms; ++program) {
         SCOPED_TRACE(program);
@@ -1018,8 +1053,10 @@ TEST_F(PagePicture, EveryFactoryTextIsShownWhole) {
         for (int32_t s = 0; s < kNumSliders; ++s) {
             if (!editor->descFields[s]->isActive()) continue;
             checkWrapped(editor->descFields[s]);
-            for (VykTextEdit* number : {editor->valueFields[s], editor->minFields[s], editor->maxFields[s]})
-                checkNumber(number);
+            const SliderState slider = p->getSliderState(s);
+            checkNumber(editor->valueFields[s], slider.current);
+            checkNumber(editor->minFields[s], slider.min);
+            checkNumber(editor->maxFields[s], slider.max);
         }
         checkWrapped(editor->commentField);
     }

@@ -998,7 +998,7 @@ TEST_F(ModulePage, EveryFactoryNumberReadsAsItsValue) {
                 SCOPED_TRACE("program " + std::to_string(program) + " module " + std::to_string(m + 1) + " field " +
                              std::to_string(row.field) + ": " + held);
                 EXPECT_EQ(held, CoreText(m, row.field));
-                const gui::FittedText fitted = ExpectShowsItsNumber(field, &context);
+                const gui::FittedText fitted = ExpectShowsItsNumber(field, &context, p->getParameterX(m, row.field));
                 for (const Named& n : named) {
                     if (n.program != program || n.module != m + 1 || row.field != kFieldTC) continue;
                     ++found;
@@ -1012,36 +1012,78 @@ TEST_F(ModulePage, EveryFactoryNumberReadsAsItsValue) {
     EXPECT_EQ(found, std::size(named));
 }
 
-// A typed number too long for its field even without decimals ends in an
-// ellipsis at the smallest size; the field holds it whole, and editing it
-// again shows it whole.
-TEST_F(ModulePage, AHugeTypedNumberEndsInAnEllipsis) {
-    module(0, 1, kWaveNoOsc, kProcLowPass);
-    refresh();
-    VykTextEdit* cutoff = panel(0)->numberField(kFieldTC);
+// A number the page shows is the value the core holds rounded once,
+// however it got there: from a program chunk, moved there by a slider,
+// typed. A number too big for its field shows its size in exponent form;
+// the field holds its text whole, and editing shows it whole.
+TEST_F(ModulePage, ANumberShowsTheValueItHoldsRoundedOnce) {
     gui::COffscreenContext context(frame, 10, 10);
-    for (const char* typed : {"3.4e38", "-3.4e38"}) {
-        SCOPED_TRACE(typed);
-        type(cutoff, typed);
+    auto showsHeld = [&](int32_t m, int32_t field) {
+        return ExpectShowsItsNumber(panel(m)->numberField(field), &context, p->getParameterX(m, field)).text;
+    };
+
+    // Module 6's cutoff from a program chunk: its text "1234.5", drawn
+    // "1234", not that text rounded again.
+    module(5, 1, kWaveNoOsc, kProcLowPass);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().filterFreq[5] = 1234.49f;
+    }
+    void* data = nullptr;
+    const int32_t size = p->getChunk(&data, true);
+    ASSERT_EQ(size, kPresetChunkSize);
+    std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    p.blank();
+    ASSERT_EQ(p->setChunk(chunk.data(), size, true), 1);
+    editor->idle();
+    ASSERT_TRUE(frame->isChild(panel(5)->numberField(kFieldTC)));
+    EXPECT_EQ(Shown(5, kFieldTC), "1234.5");
+    EXPECT_EQ(showsHeld(5, kFieldTC), "1234");
+    EXPECT_EQ(panel(5)->numberField(kFieldTC)->getFontSize(), 9);
+
+    // Module 1's threshold swept by slider B through its fractions: each
+    // is its value rounded once, those just under a half among them.
+    module(0, 1, kWaveLeftIn, kProcEnvFollow);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        SetSlider(rec(), 1, {{{LinkFromField(0, kFieldQ), 1.0f}}, 1000.0f, 1100.0f, 1000.0f, "Thresh %"});
+    }
+    refresh();
+    int underAHalf = 0;
+    for (int step = 0; step <= 400; ++step) {
+        p->setParameter(1, float(step) / 400.0f);
         editor->idle();
-        const std::string held = Text(cutoff);
-        EXPECT_EQ(held, CoreText(0, kFieldTC));
-        EXPECT_NEAR(std::strtod(held.c_str(), nullptr), std::strtod(typed, nullptr), 1e32);
-        const gui::FittedText fitted = cutoff->shownText(&context);
-        EXPECT_EQ(cutoff->getFontSize(), fitted.size);  // drawn at it
-        EXPECT_EQ(fitted.size, kSmallestFontSize);
-        context.setFont(cutoff->getFont(), fitted.size);
-        EXPECT_LE(context.utf8Width(fitted.text), cutoff->textRoom());
-        // Its first digits, then the mark.
-        const size_t kept = fitted.text.size() - std::strlen(gui::kEllipsis);
-        ASSERT_GT(kept, 2u) << fitted.text;
-        EXPECT_EQ(fitted.text.substr(kept), gui::kEllipsis);
-        EXPECT_EQ(held.compare(0, kept, fitted.text, 0, kept), 0) << fitted.text;
-        doubleClick(Centre(cutoff));
-        ASSERT_TRUE(cutoff->isEditing());
-        EXPECT_EQ(cutoff->editText(), std::u32string(held.begin(), held.end()));
+        const double held = p->getParameterX(0, kFieldQ);
+        SCOPED_TRACE(held);
+        ASSERT_EQ(Shown(0, kFieldQ), CoreText(0, kFieldQ));
+        showsHeld(0, kFieldQ);
+        const double fraction = held - std::floor(held);
+        underAHalf += fraction >= 0.45 && fraction < 0.5;
+    }
+    EXPECT_GT(underAHalf, 5);
+
+    // Typed: a phase and a cutoff whose whole digits fit at no size.
+    module(1, 1, kWaveSine, kProcLowPass);
+    refresh();
+    const struct {
+        int32_t field;
+        const char* typed;
+    } typed[] = {{kFieldPhase, "100000"}, {kFieldPhase, "-123456"}, {kFieldTC, "3.4e38"}, {kFieldTC, "-3.4e38"}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        VykTextEdit* field = panel(1)->numberField(t.field);
+        type(field, t.typed);
+        editor->idle();
+        const std::string held = Text(field);
+        EXPECT_EQ(held, CoreText(1, t.field));
+        EXPECT_NEAR(std::strtod(held.c_str(), nullptr), std::strtod(t.typed, nullptr), 1e32);
+        const std::string shown = showsHeld(1, t.field);
+        EXPECT_NE(shown.find('e'), std::string::npos) << shown;
+        doubleClick(Centre(field));
+        ASSERT_TRUE(field->isEditing());
+        EXPECT_EQ(field->editText(), std::u32string(held.begin(), held.end()));
         windowKey(vst::VKEY_ESCAPE);
-        EXPECT_FALSE(cutoff->isEditing());
+        EXPECT_FALSE(field->isEditing());
     }
 }
 

@@ -2,6 +2,8 @@
 // editor, editing on a double click only, inactive fields, and what a field
 // draws of a text too wide for it.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -10,6 +12,7 @@
 #include "editor/VykTextEdit.h"
 #include "platform/text/MacRoman.h"
 #include "tests/editor/ControlsFixture.h"
+#include "tests/editor/NumberReading.h"
 
 namespace vyk::test {
 namespace {
@@ -238,27 +241,47 @@ TEST_F(TextFields, WrappingFieldShowsItsWholeTextInsideIt) {
     }
 }
 
-// A number too wide for its field keeps the font's own size with fewer
-// decimals, rounded; only a whole number too wide is drawn smaller, never
-// below the smallest size, where what still does not fit ends in an
-// ellipsis. Only the drawing shortens: the field keeps its text, and
-// editing shows it whole.
-TEST_F(TextFields, ANumberTooWideShowsFewerDecimalsBeforeItIsDrawnSmaller) {
-    // A module panel's small field: 30 x 16, its text a pixel low.
-    const CRect r(100, 100, 130, 116);
-    auto* field = add(new VykTextEdit(r, &fake, 5, nullptr, "", 0));
-    // Below it, the kit's own field, to draw what the field should show.
-    const CRect below(100, 130, 130, 146);
-    auto* plain = add(new CTextEdit(below, nullptr, 0));
-    for (CTextEdit* f : {static_cast<CTextEdit*>(field), plain}) {
-        f->setFont(kNormalFontVerySmall);
-        f->setTextOffset(CPoint(0, 1));
-        f->setBackColor(kWhiteCColor);
-        f->setFrameColor(kWhiteCColor);
-        f->setFontColor(kBlackCColor);
-    }
-    EXPECT_EQ(field->textRoom(), 26);
+// A number field too narrow for its number, drawn: the number keeps the
+// font's own size with fewer decimals, then is drawn smaller, never below
+// the smallest size, then shows its size in exponent form; what fits in no
+// form shows no digits. Every form is the value the field holds rounded
+// once, whatever its text was rounded to, and a value whose text is not
+// zero never shows as zero. Only the drawing shortens: the field keeps its
+// text, and editing shows it whole.
+TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
     COffscreenContext context(frame, 10, 10);
+    // The field, and below it the kit's own field to draw what it should
+    // show: a module panel's number fields (9 pixels, the text a pixel
+    // low) and a slider column's (10 pixels).
+    struct Kind {
+        CCoord width;
+        int32_t font;
+        VykTextEdit* field;
+        CTextEdit* plain;
+    };
+    CCoord at = 40;
+    auto make = [&](CCoord width, int32_t font) {
+        at += 60;
+        auto* field = add(new VykTextEdit(CRect(at, 100, at + width, 116), &fake, 5, nullptr, "", 0));
+        auto* plain = add(new CTextEdit(CRect(at, 130, at + width, 146), nullptr, 0));
+        for (CTextEdit* f : {static_cast<CTextEdit*>(field), plain}) {
+            f->setFont(font);
+            f->setTextOffset(CPoint(0, font == kNormalFontVerySmall ? 1 : 0));
+            f->setBackColor(kWhiteCColor);
+            f->setFrameColor(kWhiteCColor);
+            f->setFontColor(kBlackCColor);
+        }
+        return Kind{width, font, field, plain};
+    };
+    const Kind small = make(30, kNormalFontVerySmall);  // phase, process values
+    const Kind freq = make(44, kNormalFontVerySmall);   // frequency
+    const Kind column = make(46, kNormalFontSmall);     // slider value, minimum, maximum
+    EXPECT_EQ(small.field->textRoom(), 26);
+    // A column field too narrow for "0.004" at any size.
+    const Kind narrow = make(23, kNormalFontSmall);
+    context.setFont(kNormalFontSmall, 8);
+    ASSERT_GT(context.utf8Width("0.004"), narrow.field->textRoom());
+    const Kind tiny = make(14, kNormalFontVerySmall);  // room for no form
     auto image = [&](const CRect& area) {
         std::vector<uint32_t> pixels;
         for (int y = area.top; y < area.bottom; ++y)
@@ -266,34 +289,47 @@ TEST_F(TextFields, ANumberTooWideShowsFewerDecimalsBeforeItIsDrawnSmaller) {
         return pixels;
     };
     const struct {
-        const char* text;
+        const Kind& kind;
+        float held;
+        int decimals;  // of the field's own text
         CCoord size;
         const char* shown;
     } cases[] = {
-        {"100.0", 9, "100.0"},
-        {"-100.0", 9, "-100.0"},
-        {"2500.0", 9, "2500"},
-        {"3668.0", 9, "3668"},
-        {"20010.0", 9, "20010"},
-        {"9999.96", 9, "10000"},
-        {"123456.0", 8, "1234\u2026"},
-        {"-1234567.0", 8, "-123\u2026"},
-        {"340282346638528859811704183484516925440.0", 8, "3402\u2026"},
+        {small, 100.0f, 1, 9, "100.0"},         {small, -100.0f, 1, 9, "-100.0"},
+        {small, 2500.0f, 1, 9, "2500"},         {small, 20010.0f, 1, 9, "20010"},
+        {small, 1234.49f, 1, 9, "1234"},  // its text "1234.5"
+        {small, 1234.5f, 1, 9, "1234"},   // a half: to the even digit
+        {small, -2500.46f, 1, 9, "-2500"},      {small, 9999.96f, 1, 9, "10000"},
+        {small, 123456.445f, 1, 9, "1.2e5"},    {small, 100000.0f, 1, 9, "1.0e5"},
+        {small, -123456.0f, 1, 9, "-1.2e5"},    {freq, 123456.445f, 2, 9, "123456.4"},  // its text "123456.45"
+        {freq, 123456792.0f, 2, 9, "1.2346e8"}, {freq, 3.4e38f, 2, 9, "3.400e38"},
+        {column, 123456.461f, 1, 10, "123456"}, {column, 3.4e38f, 1, 10, "3.40e38"},
+        {narrow, 0.004f, 3, 9, "4e-3"},         {tiny, 100000.0f, 1, 8, "\u2026"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        field->setText(c.text);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", c.decimals, double(c.held));
+        char held[64];
+        std::snprintf(held, sizeof held, "%.9g", double(c.held));
+        SCOPED_TRACE(std::string(held) + " as " + text + " in " + std::to_string(c.kind.width) + " pixels");
+        VykTextEdit* field = c.kind.field;
+        field->setNumber(c.held, text);
         char macRoman[64];
         text::Utf8ToMacRoman(c.shown, std::strlen(c.shown), macRoman, sizeof macRoman);
-        plain->setText(macRoman);
-        plain->setFontSize(c.size);
+        c.kind.plain->setText(macRoman);
+        c.kind.plain->setFontSize(c.size);
         redraw();
         const FittedText shown = field->shownText(&context);
-        EXPECT_EQ(shown.size, c.size);
         EXPECT_EQ(shown.text, c.shown);
+        EXPECT_EQ(shown.size, c.size);
         EXPECT_EQ(field->getFontSize(), c.size);  // drawn at it
-        EXPECT_STREQ(field->getText(), c.text);
+        EXPECT_STREQ(field->getText(), text);
+        if (c.kind.field != tiny.field) {
+            EXPECT_TRUE(ReadsAs(shown.text, double(c.held)));
+            EXPECT_FALSE(ReadsAsZero(shown.text));
+        }
         // Ink, and none on the field's two outer columns on either side.
+        const CRect r = field->frameRect();
         const std::vector<uint32_t> drawn = image(r);
         int ink = 0, outside = 0;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -302,14 +338,16 @@ TEST_F(TextFields, ANumberTooWideShowsFewerDecimalsBeforeItIsDrawnSmaller) {
             ink += dark;
             outside += dark && (x < 2 || x >= r.width() - 2);
         }
-        EXPECT_GT(ink, 3);
+        EXPECT_GT(ink, 1);  // the ellipsis alone has little
         EXPECT_EQ(outside, 0);
-        EXPECT_EQ(drawn, image(below));
+        EXPECT_EQ(drawn, image(c.kind.plain->frameRect()));
     }
-    field->setText("20010.0");
+    // A text set or typed later is shown from its own digits.
+    small.field->setText("20010.0");
+    EXPECT_EQ(small.field->shownText(&context).text, "20010");
     doubleClick(CPoint(110, 105));
-    ASSERT_TRUE(field->isEditing());
-    EXPECT_EQ(field->editText(), U"20010.0");
+    ASSERT_TRUE(small.field->isEditing());
+    EXPECT_EQ(small.field->editText(), U"20010.0");
 }
 
 // Text rows with ink (pixels darker than mid grey) in `area`.

@@ -1,11 +1,12 @@
 // The kit's fonts and fitting text to a width: the small fonts of the
 // editor's fields have Helvetica's widths, a machine without such a family
 // draws them in its nearest sans, and texts are shortened, wrapped and made
-// smaller to fit, numbers with fewer decimals first.
+// smaller to fit, numbers with fewer decimals first and in exponent form
+// last.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +79,11 @@ class TextFit : public testing::Test {
 protected:
     void SetUp() override { context.setFont(kNormalFontSmall); }
     double width(const std::string& text) { return context.utf8Width(text); }
+    // The width of `text` in a module panel field's font at `size`.
+    double at(const std::string& text, CCoord size) {
+        context.setFont(kNormalFontVerySmall, size);
+        return width(text);
+    }
     COffscreenContext context{nullptr, 10, 10};
 };
 
@@ -130,76 +136,105 @@ TEST_F(TextFit, LinesBreakBetweenWordsAndInsideAWordTooWide) {
     for (const Case& c : cases) EXPECT_EQ(WrapLines(&context, c.text, c.room), c.lines) << c.what;
 }
 
-TEST(RoundDecimals, RoundsTheNumberAsWritten) {
+TEST(NumberForms, FixedAndExponentTextsAsANumberFieldWritesThem) {
     const struct {
-        const char* number;
-        size_t decimals;
-        const char* rounded;
-    } cases[] = {
-        {"20010.0", 0, "20010"},
-        {"12.345", 2, "12.35"},
-        {"12.344", 2, "12.34"},
-        {"2.45", 1, "2.5"},
-        {"-2.45", 1, "-2.5"},
-        {"9999.96", 1, "10000.0"},
-        {"9999.96", 0, "10000"},
-        {"-99.95", 1, "-100.0"},
-        {"0.96", 0, "1"},
-        {"-0.04", 1, "-0.0"},
-        {"100.0", 1, "100.0"},
-        {"100.0", 3, "100.0"},
-        {"100", 0, "100"},
-        {"1e+20", 0, "1e+20"},
-        {"-", 0, "-"},
-        {"A", 0, "A"},
-        {"1.2.3", 0, "1.2.3"},
-        {"", 0, ""},
-        {"340282346638528859811704183484516925440.0", 0, "340282346638528859811704183484516925440"},
+        const char* text;
+        int32_t decimals;
+    } fixed[] = {
+        {"100.0", 1}, {"-0.250", 3}, {"20010", 0},  {"-5", 0},   {"1e+20", -1}, {"-", -1},
+        {"1.", -1},   {".5", -1},    {"1.2.3", -1}, {"nan", -1}, {" 1.0", -1},  {"", -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundDecimals(c.number, c.decimals), c.rounded) << c.number << " " << c.decimals;
+    for (const auto& c : fixed) EXPECT_EQ(FixedDecimals(c.text), c.decimals) << c.text;
+    // The value rounded once: 2.675 is held as 2.67499999..., and 0.125
+    // as itself, a half, which goes to the even digit.
+    EXPECT_EQ(FixedText(2.675, 3), "2.675");
+    EXPECT_EQ(FixedText(2.675, 2), "2.67");
+    EXPECT_EQ(FixedText(0.125, 2), "0.12");
+    EXPECT_EQ(FixedText(-9999.96, 0), "-10000");
+    EXPECT_EQ(FixedText(3.4e38, 1).size(), 41u);
+    const struct {
+        double value;
+        int32_t digits;
+        const char* text;
+    } exponents[] = {
+        {123456.0, 2, "1.2e5"}, {-123456.0, 2, "-1.2e5"}, {3.4e38, 2, "3.4e38"}, {0.004, 1, "4e-3"},
+        {99999.0, 2, "1.0e5"},  {100000.0, 1, "1e5"},     {1.5, 0, "2e0"},       {-2.5e-12, 3, "-2.50e-12"},
+    };
+    for (const auto& c : exponents) EXPECT_EQ(ExponentText(c.value, c.digits), c.text) << c.value;
 }
 
-// A number keeps its size and loses decimals before it is drawn smaller;
-// what fits at no size ends in an ellipsis at the smallest.
-TEST_F(TextFit, NumbersLoseDecimalsBeforeSizeAndEndInAnEllipsisLast) {
-    auto at = [&](const std::string& text, CCoord size) {
-        context.setFont(kNormalFontVerySmall, size);
-        return width(text);
-    };
-    const std::string huge = "-340282346638528859811704183484516925440.0";
+// A number keeps its size and loses decimals, each time its value rounded
+// once, before it is drawn smaller; a number whose whole digits fit at no
+// size shows its size in exponent form; what fits in no form shows no
+// digits at all.
+TEST_F(TextFit, NumbersLoseDecimalsThenSizeThenTakeTheExponentForm) {
     struct Case {
         const char* what;
-        std::string text;
+        double value;
+        int32_t decimals;
         double room;
         CCoord size;
-        std::string shown;  // empty: cut, ending in an ellipsis
+        std::string shown;
     };
     const Case cases[] = {
-        {"fits at the largest size", "100.0", at("100.0", 9), 9, "100.0"},
-        {"a decimal fewer, rounded", "12.345", at("12.35", 9), 9, "12.35"},
-        {"no decimals rather than smaller", "20010.0", at("20010.0", 8) + 1, 9, "20010"},
-        {"rounding adds a digit", "9999.96", at("10000", 9), 9, "10000"},
-        {"a whole number too wide goes smaller", "123456.0", at("123456", 8), 8, "123456"},
-        {"no text", "", 0, 9, ""},
-        {"a number that fits at no size", huge, at("-12345", 8), 8, ""},
-        {"a text that fits at no size", "Amplitudes", at("Amplitu", 8), 8, ""},
+        {"fits at the largest size", 100.0, 1, at("100.0", 9), 9, "100.0"},
+        {"a decimal fewer, from the value", 2.675, 3, at("2.68", 9), 9, "2.67"},
+        {"no decimals, from the value", double(1234.49f), 1, at("1234.5", 9) - 1, 9, "1234"},
+        {"no decimals rather than smaller", 20010.0, 1, at("20010.0", 8) + 1, 9, "20010"},
+        {"rounding adds a digit", 9999.96, 2, at("10000", 9), 9, "10000"},
+        {"a whole number too wide goes smaller", 123456.0, 1, at("123456", 8), 8, "123456"},
+        {"too wide at every size: its size shows", 123456.0, 1, at("1.2e5", 9), 9, "1.2e5"},
+        {"and its sign", -123456.0, 1, at("-1.2e5", 9), 9, "-1.2e5"},
+        {"the most digits that fit", double(3.4e38f), 1, at("3.400e38", 9), 9, "3.400e38"},
+        {"smaller when it must", 100000.0, 1, at("1e5", 8), 8, "1e5"},
+        {"no room for any form", 100000.0, 1, at("1e5", 8) - 1, 8, kEllipsis},
+        {"a value shown as zero may lose its decimals", -0.0001, 3, at("-0", 9), 9, "-0"},
+        {"zero without room", 0.0, 0, 0, 8, kEllipsis},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const FittedText fitted = FitNumber(&context, c.text, c.room, kNormalFontVerySmall, kNormalFace, 9, 8);
+        const FittedText fitted =
+            FitNumber(&context, c.value, c.decimals, c.room, kNormalFontVerySmall, kNormalFace, 9, 8);
+        EXPECT_EQ(fitted.text, c.shown);
         EXPECT_EQ(fitted.size, c.size);
         EXPECT_EQ(context.getFontSize(), c.size);
-        EXPECT_LE(width(fitted.text), c.room);
-        if (!c.shown.empty() || c.text.empty()) {
-            EXPECT_EQ(fitted.text, c.shown);
-            continue;
+        if (fitted.text != kEllipsis) {
+            EXPECT_LE(width(fitted.text), c.room);
         }
-        // The start of the text (a number's without decimals), then the mark.
-        const size_t kept = fitted.text.size() - std::strlen(kEllipsis);
-        ASSERT_GT(kept, 1u) << fitted.text;
-        EXPECT_EQ(fitted.text.substr(kept), kEllipsis);
-        EXPECT_EQ(RoundDecimals(c.text, 0).compare(0, kept, fitted.text, 0, kept), 0) << fitted.text;
+    }
+    // A value its own text shows as not zero never loses decimals down to
+    // zero: in room for "0.00" but not "0.004" it takes the exponent form.
+    const struct {
+        double value;
+        const char* zero;
+        const char* own;
+        const char* shown;
+    } small[] = {{0.004, "0.00", "0.004", "4e-3"}, {-0.004, "-0.00", "-0.004", "-4e-3"}};
+    for (const auto& c : small) {
+        const double room = std::max(at(c.zero, 9), at(c.shown, 9));
+        ASSERT_GT(at(c.own, 8), room);
+        const FittedText fitted = FitNumber(&context, c.value, 3, room, kNormalFontVerySmall, kNormalFace, 9, 8);
+        EXPECT_EQ(fitted.text, c.shown);
+    }
+}
+
+// What fits at no size, in a text that is no number, ends in an ellipsis
+// at the smallest size.
+TEST_F(TextFit, TextsAreDrawnSmallerThenCut) {
+    const struct {
+        const char* text;
+        double room;
+        CCoord size;
+        const char* shown;
+    } cases[] = {
+        {"A'", at("A'", 9), 9, "A'"},
+        {"Amplitudes", at("Amplitudes", 8), 8, "Amplitudes"},
+        {"Amplitudes", at("Amplitu\u2026", 8), 8, "Amplitu\u2026"},
+    };
+    for (const auto& c : cases) {
+        const FittedText fitted = FitText(&context, c.text, c.room, kNormalFontVerySmall, kNormalFace, 9, 8);
+        EXPECT_EQ(fitted.text, c.shown) << c.room;
+        EXPECT_EQ(fitted.size, c.size) << c.room;
     }
 }
 
