@@ -483,7 +483,8 @@ TEST_F(VykhostCli, WritesWhereTheOutputPoints) {
 // where it stands: after what a file opened with > holds before its offset,
 // after what a file opened for appending holds, into a pipe another process
 // reads, into a file already deleted. The output is all it carries (the
-// command's line goes to standard error), and no file appears.
+// command's line goes to standard error), and no file appears; a standard
+// output open only for reading is refused.
 TEST_F(VykhostCli, WritesStandardOutputWhereItStands) {
     const struct {
         std::string name;
@@ -537,6 +538,14 @@ TEST_F(VykhostCli, WritesStandardOutputWhereItStands) {
             held.resize(size_t(std::max<ssize_t>(0, pread(gone, held.data(), held.size(), 0))));
             close(gone);
             EXPECT_TRUE(held == expected);
+
+            // Standard output that cannot be written is refused, never
+            // taken for another stream.
+            const int readOnly = open(path("log").c_str(), O_RDONLY | O_CLOEXEC);
+            const Result r = run(c.args(name), {.out = readOnly, .folder = folder});
+            close(readOnly);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, "vykhost: " + name + ": cannot write (Bad file descriptor)\n");
         }
         unlink(path("plain").c_str());
         unlink(path("log").c_str());
