@@ -754,12 +754,17 @@ sf_count_t toldSeek(sf_count_t offset, int whence, void* data) {
     return f->at;
 }
 
+// A read past the file's real end finds nothing and leaves the reader at
+// the end it was told, so that a reader walking the file stops there.
 sf_count_t toldRead(void* bytes, sf_count_t count, void* data) {
     auto* f = static_cast<ToldLength*>(data);
     ssize_t n;
     do n = pread(f->fd, bytes, size_t(count), off_t(f->at));
     while (n < 0 && errno == EINTR);
-    if (n <= 0) return 0;
+    if (n <= 0) {
+        f->at = f->length;
+        return 0;
+    }
     f->at += n;
     return n;
 }
