@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace vykhost {
 
@@ -20,19 +22,18 @@ namespace {
 // The temporary names in use, for RemoveTemporaryOutputs: fixed buffers a
 // signal handler may read. A command writes at most two outputs.
 struct TempSlot {
-    char path[PATH_MAX];
+    int folder;
+    char name[NAME_MAX + 1];
     volatile sig_atomic_t used;
 };
 TempSlot gSlots[4];
 
-// Standard output as it was before SetStandardOutputAside, or -1.
-int gStandardOutput = -1;
-
-int claimSlot(const std::string& path) {
-    if (path.size() >= sizeof gSlots[0].path) return -1;
+int claimSlot(int folder, const std::string& name) {
+    if (name.size() >= sizeof gSlots[0].name) return -1;
     for (int i = 0; i < int(sizeof gSlots / sizeof gSlots[0]); ++i) {
         if (gSlots[i].used) continue;
-        std::memcpy(gSlots[i].path, path.c_str(), path.size() + 1);
+        gSlots[i].folder = folder;
+        std::memcpy(gSlots[i].name, name.c_str(), name.size() + 1);
         std::atomic_signal_fence(std::memory_order_release);  // the name before the mark
         gSlots[i].used = 1;
         return i;
@@ -61,8 +62,12 @@ std::string folderOf(const std::string& path) {
 
 std::string baseOf(const std::string& path) { return path.substr(folderOf(path).size()); }
 
-// The folder with every link resolved; false with errno set when it cannot
-// be.
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The folder with every link resolved as the kernel resolves them; false
+// with errno set when it cannot be.
 bool realFolder(const std::string& folder, std::string* real) {
     char* resolved = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
     if (!resolved) return false;
@@ -71,45 +76,127 @@ bool realFolder(const std::string& folder, std::string* real) {
     return true;
 }
 
+bool isUnder(const std::string& real, const char* root) {
+    const size_t n = std::strlen(root);
+    return real.compare(0, n, root) == 0 && (real.size() == n || real[n] == '/');
+}
+
 // Whether a resolved path lies in the system's own trees, where files are
 // what the kernel shows, never ours to make or replace.
-bool isSystemPath(const std::string& real) {
-    for (const char* root : {"/dev", "/proc"}) {
-        const size_t n = std::strlen(root);
-        if (real.compare(0, n, root) == 0 && (real.size() == n || real[n] == '/')) return true;
-    }
-    return false;
+bool isSystemPath(const std::string& real) { return isUnder(real, "/dev") || isUnder(real, "/proc"); }
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The descriptor of this process that `at` names, or -1: the standard
-// names, /dev/fd/N, /proc/self/fd/N, or N in any path to the process's
-// descriptor folder. Its link is never followed: it may lead to a pipe, a
-// socket or a deleted file, which have no name to write to.
-int ownDescriptor(const std::string& at) {
-    static const struct {
-        const char* name;
-        int fd;
-    } kStandard[] = {{"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}};
-    for (const auto& s : kStandard)
-        if (at == s.name) return s.fd;
-    const std::string base = baseOf(at);
-    if (base.empty() || base.size() > 9 || base.find_first_not_of("0123456789") != std::string::npos) return -1;
-    const std::string folder = folderOf(at);
-    if (folder != "/dev/fd/" && folder != "/proc/self/fd/") {
-        std::string real, own, ownThread;
-        if (!realFolder(folder, &real) || !realFolder("/proc/self/fd", &own)) return -1;
-        if (real != own && !(realFolder("/proc/thread-self/fd", &ownThread) && real == ownThread)) return -1;
+// The descriptor of this process that `name` in the resolved folder
+// `folder` is, or -1: the folder is the process's descriptor folder (or one
+// of its threads') and the name a number as the kernel writes it. Its link
+// is never followed: it may lead to a pipe, a socket or a deleted file,
+// which have no name to write to.
+int ownDescriptor(const std::string& folder, const std::string& name) {
+    if (!isNumber(name) || name.size() > 9 || (name.size() > 1 && name[0] == '0')) return -1;
+    std::string self;
+    if (!realFolder("/proc/self", &self)) return -1;
+    if (folder != self + "/fd") {
+        const std::string tasks = self + "/task/";
+        if (folder.compare(0, tasks.size(), tasks) != 0) return -1;
+        const std::string rest = folder.substr(tasks.size());
+        const size_t slash = rest.find('/');
+        if (slash == std::string::npos || !isNumber(rest.substr(0, slash)) || rest.substr(slash) != "/fd") return -1;
     }
-    return std::atoi(base.c_str());
+    return std::atoi(name.c_str());
 }
 
-// Where a descriptor of ours leads now: standard output set aside is the
-// output's, not the messages'.
-int liveDescriptor(int fd) { return fd == STDOUT_FILENO && gStandardOutput >= 0 ? gStandardOutput : fd; }
+// The folder for content gathered before it goes where it stands.
+std::string temporaryFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && tmp[0] == '/' ? tmp : "/tmp";
+}
+
+uint64_t randomBits() {
+    uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == ssize_t(sizeof bits)) return bits;
+    static uint64_t counter = 0;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    bits = uint64_t(now.tv_nsec) ^ (uint64_t(now.tv_sec) << 30) ^ (uint64_t(getpid()) << 40) ^ ++counter;
+    bits *= 0x9E3779B97F4A7C15ull;
+    return bits ^ (bits >> 29);
+}
+
+// `count` letters or digits drawn from `bits`.
+std::string randomLetters(size_t count, uint64_t bits) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        out += kLetters[bits % (sizeof kLetters - 1)];
+        bits /= sizeof kLetters - 1;
+    }
+    return out;
+}
+
+// A name for the content of the file `base` beside it, never longer than
+// `base`, so that every name that can be written has one: hidden where it
+// can be, then as much of the name as fits, then random letters. "" when
+// the draw gave `base` itself.
+std::string besideName(const std::string& base, uint64_t bits) {
+    const size_t n = base.size();
+    std::string name = n == 1 ? "" : ".";
+    if (n >= 8) name += base.substr(0, n - 8) + ".";
+    name += randomLetters(n - name.size(), bits);
+    return name == base ? "" : name;
+}
+
+// A new file in the folder `folder` named by `pick`, open for reading and
+// writing. With `keepName` its name is registered for removal on a fatal
+// signal as it comes into being (*slot); otherwise it is gone at once. -1
+// with errno set.
+template <typename Pick>
+int makeTemp(int folder, Pick pick, bool keepName, std::string* name, int* slot) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const std::string candidate = pick(randomBits());
+        if (candidate.empty()) continue;
+        // The file and its name in the slots (or its removal) come about
+        // together, or a signal could end the process between them.
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
+        const int fd = ::openat(folder, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int made = errno;
+        if (fd >= 0) {
+            if (keepName) *slot = claimSlot(folder, candidate);
+            else ::unlinkat(folder, candidate.c_str(), 0);
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (made != EEXIST) {
+            errno = made;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int openTemporaryFolder(std::string* folder) {
+    *folder = temporaryFolder();
+    return ::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::string cannotWrite(const std::string& who, int errorNumber) {
+    return who + ": cannot write (" + std::strerror(errorNumber) + ")";
+}
 
 }  // namespace
 
-OutputFile::~OutputFile() { discard(); }
+OutputFile::~OutputFile() {
+    discard();
+    release();
+}
 
 bool OutputFile::fail(const std::string& why, std::string* error) {
     *error = path_ + ": " + why;
@@ -125,81 +212,101 @@ void OutputFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     if (special_ >= 0) ::close(special_);
     fd_ = special_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!tempName_.empty()) ::unlinkat(tempFolder_, tempName_.c_str(), 0);
+    tempName_.clear();
     temp_.clear();
     if (slot_ >= 0) gSlots[slot_].used = 0;
     slot_ = -1;
+    if (tempFolder_ >= 0 && tempFolder_ != held_) ::close(tempFolder_);
+    tempFolder_ = -1;
+}
+
+void OutputFile::release() {
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
 }
 
 bool OutputFile::aim(const std::string& path, std::string* error) {
     discard();
-    path_ = path;
+    release();
+    path_ = contentName_ = path;
     kind_ = Kind::kReplace;
     descriptor_ = path == "-" ? STDOUT_FILENO : -1;
-    exists_ = false;
-    newName_.clear();
+    exists_ = character_ = false;
+    folder_.clear();
+    base_.clear();
+    // Each link is followed as the kernel follows it, one at a time, to see
+    // whether it leads to one of our descriptors, which the kernel would
+    // open anew.
     struct stat st {};
-    std::string at = path;
+    std::string at = path, folder, name;
+    bool followed = false;  // by the kernel: a link of the system's own
     for (int hops = 0; descriptor_ < 0; ++hops) {
-        descriptor_ = ownDescriptor(at);
+        if (hops > 40) return cannot(ELOOP, error);
+        name = baseOf(at);
+        if (!realFolder(folderOf(at), &folder)) return cannot(errno, error);
+        if (name.empty()) return cannot(EISDIR, error);
+        descriptor_ = ownDescriptor(folder, name);
         if (descriptor_ >= 0) break;
-        if (::lstat(at.c_str(), &st) != 0) {
+        const std::string full = joined(folder, name);
+        if (::lstat(full.c_str(), &st) != 0) {
             if (errno != ENOENT) return cannot(errno, error);
             break;
         }
         exists_ = true;
         if (!S_ISLNK(st.st_mode)) break;
-        std::string real;
-        if (!realFolder(folderOf(at), &real)) return cannot(errno, error);
-        if (isSystemPath(real)) {
+        if (isUnder(folder, "/proc")) {
             // The system's own links (another process's descriptors) lead
             // where the kernel knows, which may have no name.
-            if (::stat(at.c_str(), &st) != 0) return cannot(errno, error);
+            held_ = ::open(full.c_str(), O_PATH | O_CLOEXEC);
+            if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
+            followed = true;
             break;
         }
-        if (hops == 40) return cannot(ELOOP, error);
         char link[PATH_MAX];
-        const ssize_t n = ::readlink(at.c_str(), link, sizeof link);
+        const ssize_t n = ::readlink(full.c_str(), link, sizeof link);
         if (n < 0) return cannot(errno, error);
         if (size_t(n) == sizeof link) return cannot(ENAMETOOLONG, error);
         const std::string next(link, size_t(n));
-        at = next[0] == '/' ? next : folderOf(at) + next;
+        at = next[0] == '/' ? next : joined(folder, next);
         exists_ = false;
     }
-    target_ = at;
 
     if (descriptor_ >= 0) {
-        const int fd = liveDescriptor(descriptor_);
-        const int flags = ::fcntl(fd, F_GETFL);
+        const int flags = ::fcntl(descriptor_, F_GETFL);
         if (flags < 0) return cannot(errno, error);
         if ((flags & O_ACCMODE) == O_RDONLY) return cannot(EBADF, error);
-        if (::fstat(fd, &st) != 0) return cannot(errno, error);
+        held_ = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 3);
+        if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
         kind_ = Kind::kDescriptor;
         exists_ = true;
+        character_ = S_ISCHR(st.st_mode);
         device_ = st.st_dev;
         inode_ = st.st_ino;
         return true;
     }
     if (exists_ && S_ISDIR(st.st_mode)) return cannot(EISDIR, error);
-    const std::string base = baseOf(target_);
-    if (base.empty()) return fail("not a file name", error);
-    std::string folder;
-    if (!realFolder(folderOf(target_), &folder)) return cannot(errno, error);
-    const bool system = isSystemPath(folder);
-    if (!exists_) {
-        if (system) return fail("cannot write (no new file is made under /dev or /proc)", error);
-        newName_ = folder + "/" + base;
+    const bool system = followed || isSystemPath(folder);
+    if (exists_ && (!S_ISREG(st.st_mode) || system)) {
+        kind_ = Kind::kThrough;
+        if (held_ < 0) held_ = ::open(joined(folder, name).c_str(), O_PATH | O_CLOEXEC);
+        if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
+        character_ = S_ISCHR(st.st_mode);
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
         return true;
     }
+    if (!exists_ && system) return fail("cannot write (no new file is made under /dev or /proc)", error);
+    folder_ = folder;
+    base_ = name;
+    held_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (held_ < 0) return cannot(errno, error);
+    if (!exists_) return true;
     device_ = st.st_dev;
     inode_ = st.st_ino;
-    if (!S_ISREG(st.st_mode) || system) {
-        kind_ = Kind::kThrough;
-        return true;
-    }
     // The replacement takes the place of the file the links lead to, as a
     // write through them would, and only where such a write may go.
-    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return cannot(errno, error);
+    if (::faccessat(held_, base_.c_str(), W_OK, AT_EACCESS) != 0) return cannot(errno, error);
     mode_ = st.st_mode & 0777;  // never set-id bits on new content
     uid_ = st.st_uid;
     gid_ = st.st_gid;
@@ -208,41 +315,50 @@ bool OutputFile::aim(const std::string& path, std::string* error) {
 
 bool OutputFile::sameFileAs(const OutputFile& other) const {
     if (exists_ != other.exists_) return false;
-    return exists_ ? device_ == other.device_ && inode_ == other.inode_ : newName_ == other.newName_;
+    return exists_ ? device_ == other.device_ && inode_ == other.inode_
+                   : folder_ == other.folder_ && base_ == other.base_;
 }
 
-bool OutputFile::isStandardOutput() const {
+bool OutputFile::carries(int fd) const {
+    if (kind_ == Kind::kDescriptor && descriptor_ == fd) return true;
+    if (kind_ == Kind::kReplace || character_) return false;
     struct stat st {};
-    return exists_ && ::fstat(liveDescriptor(STDOUT_FILENO), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
+    return ::fstat(fd, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
 }
 
 bool OutputFile::open(std::string* error) {
     discard();
-    std::string pattern;
+    if (held_ < 0) return cannot(EBADF, error);
     if (kind_ == Kind::kReplace) {
-        pattern = folderOf(target_) + "." + baseOf(target_) + ".XXXXXX";
+        contentName_ = path_;
+        tempFolder_ = held_;
+        fd_ = makeTemp(
+            held_, [&](uint64_t bits) { return besideName(base_, bits); }, true, &tempName_, &slot_);
+        if (fd_ < 0) return cannot(errno, error);
+        temp_ = joined(folder_, tempName_);
     } else {
-        // The bytes go through, never a new file in the target's place. The
-        // content is gathered first, since a WAV header is written last.
-        special_ = kind_ == Kind::kDescriptor ? ::fcntl(liveDescriptor(descriptor_), F_DUPFD_CLOEXEC, 3)
-                                              : ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        // The bytes go through, never a new file in the target's place: to
+        // the descriptor as it stands, or to what the name led to, opened
+        // now for writing. The content is gathered first, since a WAV
+        // header is written last.
+        special_ = kind_ == Kind::kDescriptor
+                       ? ::fcntl(held_, F_DUPFD_CLOEXEC, 3)
+                       : ::open(("/proc/self/fd/" + std::to_string(held_)).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (special_ < 0) return cannot(errno, error);
-        const char* tmp = std::getenv("TMPDIR");
-        pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vykhost-XXXXXX";
+        std::string folder;
+        tempFolder_ = openTemporaryFolder(&folder);
+        contentName_ = folder;
+        if (tempFolder_ >= 0)
+            fd_ = makeTemp(
+                tempFolder_, [](uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }, true, &tempName_,
+                &slot_);
+        if (fd_ < 0) {
+            *error = cannotWrite(folder, errno);
+            discard();
+            return false;
+        }
+        temp_ = joined(folder, tempName_);
     }
-    // The file and its name in the slots come into being together, or a
-    // signal could end the process between them.
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &before);
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    const int made = errno;
-    if (fd_ >= 0) {
-        temp_ = pattern;
-        slot_ = claimSlot(temp_);
-    }
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (fd_ < 0) return cannot(made, error);
     if (slot_ < 0) return fail("too many outputs at once", error);
     return true;
 }
@@ -262,7 +378,11 @@ bool OutputFile::commit(std::string* error) {
         for (;;) {
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return cannot(errno, error);
+            if (n < 0) {
+                *error = cannotWrite(contentName_, errno);
+                discard();
+                return false;
+            }
             if (n == 0) break;
             if (const int e = writeAll(special_, buffer, size_t(n))) return cannot(e, error);
         }
@@ -279,8 +399,8 @@ bool OutputFile::commit(std::string* error) {
         (void)ownerKept;
         ::fchmod(fd_, mode_);
     } else {
-        // mkstemp's 0600 would make the result private; give it what a new
-        // file gets.
+        // The temporary file's 0600 would make the result private; give it
+        // what a new file gets.
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd_, 0666 & ~mask);
@@ -288,34 +408,93 @@ bool OutputFile::commit(std::string* error) {
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return cannot(errno, error);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) return cannot(errno, error);
-    temp_.clear();
+    if (::renameat(tempFolder_, tempName_.c_str(), held_, base_.c_str()) != 0) return cannot(errno, error);
+    tempName_.clear();
     discard();
     return true;
 }
 
 bool OutputFile::write(const void* bytes, size_t size, std::string* error) {
     if (fd_ < 0) return cannot(EBADF, error);
-    if (const int e = writeAll(fd_, static_cast<const uint8_t*>(bytes), size)) return cannot(e, error);
+    if (const int e = writeAll(fd_, static_cast<const uint8_t*>(bytes), size)) {
+        *error = cannotWrite(contentName_, e);
+        discard();
+        return false;
+    }
     return true;
 }
 
-bool SetStandardOutputAside(std::string* error) {
-    if (gStandardOutput >= 0) return true;
-    std::fflush(stdout);
-    const int saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    if (saved < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-        *error = std::string("standard output: cannot set it aside (") + std::strerror(errno) + ")";
-        if (saved >= 0) ::close(saved);
+bool KeepMessagesApart(bool outputOnStandardOutput, bool outputOnStandardError, std::string* error) {
+    if (outputOnStandardOutput && outputOnStandardError) {
+        *error = "standard output and standard error both carry an output, which would leave no stream for messages";
         return false;
     }
-    gStandardOutput = saved;
+    if (!outputOnStandardOutput && !outputOnStandardError) return true;
+    // The output holds a descriptor of its own, so the stream it carries
+    // can take the other one's place.
+    const int taken = outputOnStandardOutput ? STDOUT_FILENO : STDERR_FILENO;
+    std::fflush(outputOnStandardOutput ? stdout : stderr);
+    if (::dup2(taken == STDOUT_FILENO ? STDERR_FILENO : STDOUT_FILENO, taken) < 0) {
+        *error = std::string(outputOnStandardOutput ? "standard output" : "standard error") +
+                 ": cannot set it aside (" + std::strerror(errno) + ")";
+        return false;
+    }
     return true;
+}
+
+void OpenClosedStandardDescriptors() {
+    static const int kModes[3] = {O_WRONLY, O_RDONLY, O_WRONLY};
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", kModes[fd] | O_NOCTTY);  // the lowest number free: fd
+        if (opened > fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+int GatherStandardInput(std::string* error) {
+    std::string folder, name;
+    const int dir = openTemporaryFolder(&folder);
+    int slot = -1;
+    const int fd =
+        dir < 0 ? -1
+                : makeTemp(
+                      dir, [](uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }, false, &name, &slot);
+    const int made = errno;
+    if (dir >= 0) ::close(dir);
+    if (fd < 0) {
+        *error = cannotWrite(folder, made);
+        return -1;
+    }
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = std::string("-: cannot read (") + std::strerror(errno) + ")";
+            ::close(fd);
+            return -1;
+        }
+        if (n == 0) break;
+        if (const int e = writeAll(fd, buffer, size_t(n))) {
+            *error = cannotWrite(folder, e);
+            ::close(fd);
+            return -1;
+        }
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        *error = cannotWrite(folder, errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void RemoveTemporaryOutputs() {
     for (TempSlot& slot : gSlots)
-        if (slot.used) ::unlink(slot.path);
+        if (slot.used) ::unlinkat(slot.folder, slot.name, 0);
 }
 
 }  // namespace vykhost

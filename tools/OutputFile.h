@@ -1,9 +1,14 @@
-// The files the test host writes where its user points. A regular file (or
-// a link chain ending in one) is replaced whole or not at all, keeping its
-// mode and owner. Standard output ("-"), the process's own descriptors
-// (/dev/stdout, /dev/fd/N, /proc/self/fd/N), devices, FIFOs and anything
-// under /dev or /proc are written through where they stand: nothing there is
-// ever replaced or made.
+// The files the test host writes where its user points. What an output is
+// gets decided once, by where its name leads as the kernel follows it (any
+// spelling, relative names, links), and what the decision found is held
+// open from then on: the name is never looked up again.
+// - A regular file, or a new name, is replaced whole or not at all, keeping
+//   the mode and owner of the file it replaces.
+// - One of the process's own descriptors ("-", /dev/stdout, /dev/fd/N, ...)
+//   is written through from where it stands, appending when it was opened
+//   so; it is never truncated or replaced.
+// - A device, a FIFO, another process's descriptor or a file under /dev or
+//   /proc is written through; nothing there is ever replaced or made.
 #pragma once
 
 #include <sys/types.h>
@@ -21,26 +26,32 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();  // an output not committed leaves the target as it was
 
-    // Finds where `path` leads, changing nothing. False with *error naming
-    // the path and the reason.
+    // Finds where `path` leads and holds it, changing nothing. False with
+    // *error naming the path and the reason.
     bool aim(const std::string& path, std::string* error);
 
     // Whether two aimed outputs lead to one file.
     bool sameFileAs(const OutputFile& other) const;
 
-    // Whether the aimed output is the file standard output writes to.
-    bool isStandardOutput() const;
+    // Whether the aimed output is written into the stream descriptor `fd`
+    // writes to, so that no message may go there. A file replaced is a new
+    // file; a character device keeps nothing to spoil.
+    bool carries(int fd) const;
 
     // Makes the file the content goes to first: a new file beside a file to
     // replace, or one in the temporary folder for any other kind, whose
     // target is opened for writing now (a FIFO waits for its reader). False
-    // with *error naming the path and the reason.
+    // with *error naming the path, or the temporary folder, and the reason.
     bool open(std::string* error);
 
     // The file the content goes to: seekable, empty, open for reading and
     // writing; also by name, for a writer that opens it itself.
     int fd() const { return fd_; }
     const std::string& contentPath() const { return temp_; }
+    // Whom a failure to write the content concerns: the output, or the
+    // temporary folder the content of an output written through is
+    // gathered in.
+    const std::string& contentName() const { return contentName_; }
 
     // Appends `size` bytes to the content.
     bool write(const void* bytes, size_t size, std::string* error);
@@ -53,20 +64,29 @@ private:
     enum class Kind { kReplace, kThrough, kDescriptor };
 
     void discard();
+    void release();
     bool fail(const std::string& why, std::string* error);
     bool cannot(int errorNumber, std::string* error);
 
-    std::string path_;    // as the user gave it, for messages
-    std::string target_;  // where the links lead
+    std::string path_;  // as the user gave it, for messages
     Kind kind_ = Kind::kReplace;
     int descriptor_ = -1;  // of this process, for kDescriptor
+    // What the name led to, held: the folder of a file to replace or make,
+    // the file written through (neither opened for any use), or a copy of
+    // the descriptor.
+    int held_ = -1;
+    std::string folder_;  // that folder, for kReplace
+    std::string base_;    // the file's name in it
     // What the output is: the file's identity when it exists, else the
     // name it will have.
     bool exists_ = false;
     dev_t device_ = 0;
     ino_t inode_ = 0;
-    std::string newName_;
-    std::string temp_;
+    bool character_ = false;
+    std::string temp_;      // the content's path
+    std::string tempName_;  // its name in tempFolder_
+    std::string contentName_;
+    int tempFolder_ = -1;
     int fd_ = -1;
     int special_ = -1;  // the target opened, when it is written through
     int slot_ = -1;     // of the temporary names removed on a fatal signal
@@ -74,10 +94,22 @@ private:
     uint32_t uid_ = 0, gid_ = 0;
 };
 
-// From now on, what the process prints to standard output goes to standard
-// error, and an output aimed at standard output gets the output alone. False
-// with *error when that cannot be done.
-bool SetStandardOutputAside(std::string* error);
+// Keeps the command's messages out of the streams its outputs are written
+// into: while standard output carries an output, what is printed there goes
+// to standard error, and while standard error does, its lines go to
+// standard output. False with *error when both carry one.
+bool KeepMessagesApart(bool outputOnStandardOutput, bool outputOnStandardError, std::string* error);
+
+// Opens each standard descriptor that is closed on /dev/null, so that no
+// file of ours takes its number: 0 and 1 for the other direction, so that
+// using them fails as on a closed descriptor, and 2 for writing, so that
+// the messages are lost as every tool loses them.
+void OpenClosedStandardDescriptors();
+
+// All standard input from where it stands, gathered in a file in the
+// temporary folder whose name is already gone: seekable and at its start.
+// -1 with *error naming standard input ("-") or the temporary folder.
+int GatherStandardInput(std::string* error);
 
 // Removes every temporary file an OutputFile still holds. Safe in a signal
 // handler.

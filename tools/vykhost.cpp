@@ -1,7 +1,8 @@
 // vykhost: a command-line VST 2.4 host for testing an effect plug-in.
-// Every error is one line on standard error and a non-zero exit; an output
-// file is written under a temporary name beside it and renamed only when
-// complete, so a failed run leaves nothing behind.
+// Every error is one line on standard error (on standard output while an
+// output is written there) and a non-zero exit; an output file is written
+// under a temporary name beside it and renamed only when complete, so a
+// failed run leaves nothing behind.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -75,10 +77,13 @@ const char* const kUsage =
 const char* const kHelp =
     "Loads a VST 2.4 effect (.so) and drives it as a host does. An output file\n"
     "appears only when complete, keeping the mode of the file it replaces (a link\n"
-    "is followed). Standard output (- or /dev/stdout), another descriptor\n"
-    "(/dev/fd/N), a device or a FIFO is written to, never replaced, and nothing\n"
-    "is made under /dev or /proc. While standard output carries an output, the\n"
-    "lines the command prints go to standard error.\n"
+    "is followed). An output is known by where its name leads, however it is\n"
+    "spelt: standard output (- or /dev/stdout), standard error or another\n"
+    "descriptor (/dev/fd/N) is written from where it stands, a device or a FIFO\n"
+    "is written to, never replaced, and nothing is made under /dev or /proc.\n"
+    "While standard output carries an output, the lines the command prints go\n"
+    "to standard error, and the other way round; when both carry one, the\n"
+    "command is refused.\n"
     "\n"
     "info PLUGIN\n"
     "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
@@ -91,12 +96,15 @@ const char* const kHelp =
     "    until the output has stayed at or below -120 dBFS for 640000 frames\n"
     "    (14.5 s at 44.1 kHz) and ends the file after the last frame above that,\n"
     "    though not before the tail the plug-in answers has passed. IN - reads\n"
-    "    standard input.\n"
+    "    standard input, gathered whole first. An input that ends before its\n"
+    "    header says is named on standard error; one that gives none of the\n"
+    "    frames it promises fails.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
     "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
     "                      (what chunk save --program and gui --save-program write)\n"
-    "    --param I=V       set parameter I to V (0 to 1) first; may repeat\n"
+    "    --param I=V       set parameter I to V (0 to 1) first; may repeat for\n"
+    "                      other parameters\n"
     "    --block N         block size, 1 to 8192 frames (default 512)\n"
     "    --rate HZ         sample rate told to the plug-in and written to OUT,\n"
     "                      1000 to 768000 (default: IN's rate; nothing is resampled)\n"
@@ -190,34 +198,29 @@ int usageError(const std::string& message) {
 
 // ---- output files ----
 
-struct sigaction gOldActions[NSIG];
-
 // A temporary output file must not outlive the process.
-void onFatalSignal(int sig, siginfo_t* info, void* context) {
+void onFatalSignal(int sig) {
     vykhost::RemoveTemporaryOutputs();
-    const struct sigaction& old = gOldActions[sig];
-    if ((old.sa_flags & SA_SIGINFO) && old.sa_sigaction) {
-        old.sa_sigaction(sig, info, context);
-    } else if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN) {
-        old.sa_handler(sig);
-    }
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
-// Every signal whose default ends the process (SIGKILL cannot be caught).
+// Every signal whose default ends the process (SIGKILL cannot be caught),
+// where the default is what the process was started with: a handler found
+// at start (a profiler's) keeps running, and a signal the caller ignores
+// stays ignored.
 void installSignalCleanup() {
     for (int sig = 1; sig < NSIG; ++sig) {
         if (sig == SIGKILL || sig == SIGSTOP || sig == SIGCHLD || sig == SIGCONT || sig == SIGTSTP || sig == SIGTTIN ||
             sig == SIGTTOU || sig == SIGURG || sig == SIGWINCH)
             continue;
+        struct sigaction found {};
+        if (sigaction(sig, nullptr, &found) != 0 || found.sa_handler != SIG_DFL) continue;
         struct sigaction sa {};
-        sa.sa_sigaction = onFatalSignal;
-        sa.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        sa.sa_handler = onFatalSignal;
+        sa.sa_flags = SA_RESETHAND;
         sigemptyset(&sa.sa_mask);
-        sigaction(sig, &sa, &gOldActions[sig]);
-        if (!(gOldActions[sig].sa_flags & SA_SIGINFO) && gOldActions[sig].sa_handler == SIG_IGN)
-            sigaction(sig, &gOldActions[sig], nullptr);  // keep what the caller ignores ignored
+        sigaction(sig, &sa, nullptr);
     }
 }
 
@@ -234,15 +237,16 @@ public:
     // The output, to aim before start().
     vykhost::OutputFile& file() { return out_; }
 
+    // Opens the output, when it was not opened before, and begins the file.
     bool start(int rate, int channels, std::string* error) {
-        if (!out_.open(error)) return false;
+        if (out_.fd() < 0 && !out_.open(error)) return false;
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
         info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
         file_ = sf_open_fd(out_.fd(), SFM_WRITE, &info, SF_FALSE);
         if (!file_) {
-            *error = path_ + ": cannot write audio (" + sf_strerror(nullptr) + ")";
+            *error = out_.contentName() + ": cannot write audio (" + sf_strerror(nullptr) + ")";
             return false;
         }
         // The PEAK chunk carries the time of writing; without it the same
@@ -259,7 +263,7 @@ public:
             return false;
         }
         if (sf_writef_float(file_, interleaved, frames) != frames) {
-            *error = path_ + ": cannot write audio (" + sf_strerror(file_) + ")";
+            *error = out_.contentName() + ": cannot write audio (" + sf_strerror(file_) + ")";
             return false;
         }
         return true;
@@ -269,7 +273,7 @@ public:
         const int r = sf_close(file_);
         file_ = nullptr;
         if (r != 0) {
-            *error = path_ + ": cannot write audio (" + sf_error_number(r) + ")";
+            *error = out_.contentName() + ": cannot write audio (" + sf_error_number(r) + ")";
             return false;
         }
         return out_.commit(error);
@@ -292,9 +296,8 @@ struct NamedOutput {
 };
 
 // Finds where each of a command's outputs leads, before any work: two that
-// lead to one file are refused, and once standard output carries one, all
-// the process prints goes to standard error, so that the output is all it
-// carries. 0, or the exit code of the refusal.
+// lead to one file are refused, and the messages keep out of any standard
+// stream an output is written into. 0, or the exit code of the refusal.
 int aimOutputs(const std::vector<NamedOutput>& outputs) {
     std::string error;
     for (size_t i = 0; i < outputs.size(); ++i) {
@@ -304,8 +307,12 @@ int aimOutputs(const std::vector<NamedOutput>& outputs) {
                 return usageError(std::string(outputs[j].what) + " '" + *outputs[j].path + "' and " + outputs[i].what +
                                   " '" + *outputs[i].path + "' are one file");
     }
-    for (const NamedOutput& o : outputs)
-        if (o.file->isStandardOutput() && !vykhost::SetStandardOutputAside(&error)) return fail(error);
+    bool onOutput = false, onError = false;
+    for (const NamedOutput& o : outputs) {
+        onOutput = onOutput || o.file->carries(STDOUT_FILENO);
+        onError = onError || o.file->carries(STDERR_FILENO);
+    }
+    if (!vykhost::KeepMessagesApart(onOutput, onError, &error)) return usageError(error);
     return 0;
 }
 
@@ -718,6 +725,79 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
     return false;
 }
 
+// A descriptor closed with its owner.
+struct Descriptor {
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+    const int fd;
+};
+
+// An audio file read through libsndfile's virtual I/O as if it were
+// `length` bytes long.
+struct ToldLength {
+    int fd;
+    sf_count_t length;
+    sf_count_t at;
+};
+
+sf_count_t toldLength(void* data) { return static_cast<ToldLength*>(data)->length; }
+
+sf_count_t toldSeek(sf_count_t offset, int whence, void* data) {
+    auto* f = static_cast<ToldLength*>(data);
+    const sf_count_t from = whence == SEEK_CUR ? f->at : whence == SEEK_END ? f->length : 0;
+    if (from + offset < 0) return -1;
+    f->at = from + offset;
+    return f->at;
+}
+
+// A read past the file's real end finds nothing and leaves the reader at
+// the end it was told, so that a reader walking the file stops there.
+sf_count_t toldRead(void* bytes, sf_count_t count, void* data) {
+    auto* f = static_cast<ToldLength*>(data);
+    ssize_t n;
+    do n = pread(f->fd, bytes, size_t(count), off_t(f->at));
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        f->at = f->length;
+        return 0;
+    }
+    f->at += n;
+    return n;
+}
+
+sf_count_t toldTell(void* data) { return static_cast<ToldLength*>(data)->at; }
+
+// The frames the header of an audio file of the kind `format` open at `fd`
+// promises, whatever the file holds, or -1 when it promises no number.
+// libsndfile counts no more frames than the file's length holds; told that
+// the file is far longer, it takes a header that counts its frames at its
+// word, while the count of one that does not follows the length it is told.
+// Only the kinds whose header counts the audio are asked: a reader of
+// another kind may walk the whole length it is told.
+int64_t PromisedFrames(int fd, int format) {
+    static const int kCounted[] = {SF_FORMAT_WAV,  SF_FORMAT_WAVEX, SF_FORMAT_RF64, SF_FORMAT_W64,
+                                   SF_FORMAT_AIFF, SF_FORMAT_AU,    SF_FORMAT_CAF,  SF_FORMAT_FLAC};
+    if (std::find(std::begin(kCounted), std::end(kCounted), format & SF_FORMAT_TYPEMASK) == std::end(kCounted))
+        return -1;
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    SF_VIRTUAL_IO io{toldLength, toldSeek, toldRead, nullptr, toldTell};
+    auto framesIfLonger = [&](sf_count_t more) -> int64_t {
+        ToldLength told{fd, sf_count_t(st.st_size) + more, 0};
+        SF_INFO info{};
+        SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &told);
+        if (!file) return -1;
+        sf_close(file);
+        return info.frames;
+    };
+    const int64_t frames = framesIfLonger(sf_count_t(1) << 40);
+    return frames >= 0 && frames < SF_COUNT_MAX && frames == framesIfLonger(sf_count_t(1) << 41) ? frames : -1;
+}
+
 int cmdRender(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -728,6 +808,7 @@ int cmdRender(const std::vector<std::string>& words) {
     const std::string& outPath = args.positional[2];
 
     RenderOptions opt;
+    std::map<std::string, std::string> paramsGiven;  // by number, as given
     for (const auto& [name, value] : args.options) {
         long long n;
         if (name == "--program") {
@@ -767,22 +848,38 @@ int cmdRender(const std::vector<std::string>& words) {
             double v;
             if (!parseNumber(number, 0.0, 1.0, &v))
                 return usageError("bad parameter value '" + number + "' in '" + value + "' (0 to 1)");
+            // One value per parameter, however its number is written: a
+            // second would leave the first unheard.
+            const std::string sign = index[0] == '-' ? "-" : "";
+            const size_t digits = index.find_first_not_of('0', sign.size());
+            const std::string canonical = digits == std::string::npos ? "0" : sign + index.substr(digits);
+            if (const auto [first, added] = paramsGiven.emplace(canonical, value); !added)
+                return usageError("--param gives parameter " + canonical + " twice ('" + first->second + "' and '" +
+                                  value + "')");
             opt.params.emplace_back(index, float(v));
         }
     }
 
     WavWriter out(outPath);
     if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &outPath}})) return refused;
-    // "-" reads standard input, as a pipe gives it.
     const bool fromStandardInput = inPath == "-";
     if (!fromStandardInput && !checkInputFile(inPath, &error)) return fail(error);
     std::vector<uint8_t> programChunk;
     if (opt.programChunk && !readChunkFile(*opt.programChunk, &programChunk, &error)) return fail(error);
+    // The output is settled before the input is waited for, so that no
+    // input is taken for an output that cannot be written.
+    if (!out.file().open(&error)) return fail(error);
+    // "-" reads standard input, gathered whole first, so that it reads as
+    // the same file by name does, whatever its format seeks to.
+    const Descriptor input(fromStandardInput ? vykhost::GatherStandardInput(&error)
+                                             : open(inPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (input.fd < 0) return fail(fromStandardInput ? error : inPath + ": " + strerror(errno));
     SF_INFO inInfo{};
-    SNDFILE* in = fromStandardInput ? sf_open_fd(STDIN_FILENO, SFM_READ, &inInfo, SF_FALSE)
+    SNDFILE* in = fromStandardInput ? sf_open_fd(input.fd, SFM_READ, &inInfo, SF_FALSE)
                                     : sf_open(inPath.c_str(), SFM_READ, &inInfo);
     if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> inGuard(in, sf_close);
+    const int64_t promised = std::max<int64_t>(PromisedFrames(input.fd, inInfo.format), inInfo.frames);
     if (inInfo.channels < 1 || inInfo.channels > 2)
         return fail(inPath + ": has " + std::to_string(inInfo.channels) + " channels (mono or stereo only)");
     const int rate = opt.rate ? opt.rate : inInfo.samplerate;
@@ -874,6 +971,14 @@ int cmdRender(const std::vector<std::string>& words) {
     }
     if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
     const int64_t inputLength = processed;
+    // An input that ends before its header says is told of; one that
+    // promised frames and gave none is no input.
+    if (inputLength < promised) {
+        const std::string shortBy = inPath + ": " + std::to_string(inputLength) + " frames read of the " +
+                                    std::to_string(promised) + " its header promises";
+        if (inputLength == 0) return fail(shortBy);
+        fprintf(stderr, "vykhost: warning: %s\n", printable(shortBy).c_str());
+    }
 
     // The tail: as asked; else the host listens until the output has been
     // silent for kSilentFrames and ends the file after the last frame that
@@ -1181,10 +1286,10 @@ cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-bool writePng(vykhost::OutputFile& out, const std::string& path, cairo_surface_t* image, std::string* error) {
+bool writePng(vykhost::OutputFile& out, cairo_surface_t* image, std::string* error) {
     int fd = out.fd();
     if (cairo_surface_write_to_png_stream(image, writeToFd, &fd) != CAIRO_STATUS_SUCCESS) {
-        *error = path + ": cannot write (" + strerror(errno) + ")";
+        *error = out.contentName() + ": cannot write (" + strerror(errno) + ")";
         return false;
     }
     return out.commit(error);
@@ -1265,7 +1370,7 @@ int cmdGui(const std::vector<std::string>& words) {
     if (!ran) return fail(error);
     if (shot) {
         const int w = cairo_image_surface_get_width(shot), h = cairo_image_surface_get_height(shot);
-        const bool written = writePng(screenshotOut, *screenshot, shot, &error);
+        const bool written = writePng(screenshotOut, shot, &error);
         cairo_surface_destroy(shot);
         if (!written) return fail(error);
         printf("%s: %dx%d screenshot\n", printable(*screenshot).c_str(), w, h);
@@ -1456,4 +1561,7 @@ int finishStandardStreams(int exitCode) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return finishStandardStreams(runCommand(argc, argv)); }
+int main(int argc, char** argv) {
+    vykhost::OpenClosedStandardDescriptors();
+    return finishStandardStreams(runCommand(argc, argv));
+}

@@ -871,7 +871,8 @@ TEST(VykarionWithVykhost, RendersTheTailUntilTheSoundEnds) {
 }
 
 // The editor's picture goes where the output points: through a link to the
-// file it names, into a FIFO to its reader, never in their place.
+// file it names, into a FIFO to its reader, never in their place, and to
+// standard output however it is spelt.
 TEST(VykarionWithVykhost, DrawsThePictureWhereTheOutputPoints) {
     char folder[] = "/tmp/vyk-picture-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
@@ -894,6 +895,13 @@ TEST(VykarionWithVykhost, DrawsThePictureWhereTheOutputPoints) {
     EXPECT_EQ(picture("fifo.png"), 0);
     EXPECT_EQ(reader.finish(), expected);
     EXPECT_TRUE(lstat((base + "fifo.png").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+
+    // Standard output by another spelling gets the picture alone; the line
+    // goes to standard error.
+    EXPECT_EQ(runVykhost({"picture", VYKARION_PATH, "/dev/./stdout", "--program", "129"}, log, base + "err.txt"), 0);
+    EXPECT_EQ(FileText(log), expected);
+    EXPECT_EQ(FileText(base + "err.txt").rfind("/dev/./stdout: the main page of program 129", 0), 0u);
+    unlink((base + "err.txt").c_str());
     EXPECT_EQ(FolderNames(folder),
               (std::vector<std::string>{"fifo.png", "link.png", "log.txt", "plain.png", "target.png"}));
     for (const std::string& name : FolderNames(folder)) unlink((base + name).c_str());

@@ -71,25 +71,38 @@ bool readWav(const std::string& path, Audio* audio) {
     return true;
 }
 
-void writeWav(const std::string& path, int rate, int channels, const std::vector<float>& interleaved) {
+// False when libsndfile cannot write `format`.
+bool writeAudio(const std::string& path, int format, int rate, int channels, const std::vector<float>& interleaved) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    info.format = format;
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    ASSERT_TRUE(f) << sf_strerror(nullptr);
+    if (!f) return false;
     sf_writef_float(f, interleaved.data(), sf_count_t(interleaved.size() / size_t(channels)));
-    sf_close(f);
+    return sf_close(f) == 0;
 }
 
-// Where a run's standard streams come from and go (a descriptor of the
-// test's; by default no input, and output and errors into files that the
-// result holds), and how large a file it may write (bytes).
+void writeWav(const std::string& path, int rate, int channels, const std::vector<float>& interleaved) {
+    ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, channels, interleaved)) << sf_strerror(nullptr);
+}
+
+// A standard stream the run starts with closed.
+constexpr int kClosed = -2;
+
+// How a run starts: where its standard streams come from and go (a
+// descriptor of the test's, or kClosed; by default no input, and output and
+// errors into files that the result holds), how large a file it may write
+// (bytes), the folder it starts in, the variables it gets besides the
+// test's, and the signals it starts ignoring.
 struct Streams {
     int in = -1;
     int out = -1;
     int err = -1;
     long fileLimit = -1;
+    std::string folder{};
+    std::vector<std::string> environment{};
+    std::vector<int> ignored{};
 };
 
 class VykhostCli : public testing::Test {
@@ -131,22 +144,33 @@ protected:
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
-        std::vector<std::string> env{"TMPDIR=" + dir_};
-        for (char** e = environ; *e; ++e)
-            if (strncmp(*e, "TMPDIR=", 7) != 0) env.emplace_back(*e);
+        std::vector<std::string> env = s.environment;
+        env.push_back("TMPDIR=" + dir_);
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        // The first of a name counts.
+        std::set<std::string> named;
+        env.erase(std::remove_if(env.begin(), env.end(),
+                                 [&](const std::string& e) { return !named.insert(e.substr(0, e.find('='))).second; }),
+                  env.end());
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         const std::string outPath = path("stdout.txt"), errPath = path("stderr.txt");
         const pid_t pid = fork();
         if (pid == 0) {  // only calls that are safe after fork
-            const int in = s.in >= 0 ? s.in : open("/dev/null", O_RDONLY);
-            const int out = s.out >= 0 ? s.out : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = s.err >= 0 ? s.err : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+            const int in = s.in != -1 ? s.in : open("/dev/null", O_RDONLY);
+            const int out = s.out != -1 ? s.out : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = s.err != -1 ? s.err : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int streams[3] = {in, out, err};
+            for (int fd = 0; fd < 3; ++fd)
+                if (streams[fd] >= 0 && dup2(streams[fd], fd) < 0) _exit(126);
+            for (int fd = 0; fd < 3; ++fd)
+                if (streams[fd] == kClosed) close(fd);
+            if (!s.folder.empty() && chdir(s.folder.c_str()) != 0) _exit(126);
             // Signals as a shell's foreground command gets them, whatever
-            // the test was started from.
+            // the test was started from, but for those the run is to ignore.
             for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+            for (const int sig : s.ignored) signal(sig, SIG_IGN);
             sigset_t none;
             sigemptyset(&none);
             sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -175,6 +199,40 @@ protected:
     }
 
     Result run(const std::vector<std::string>& args, const Streams& s = {}) { return finish(start(args, s)); }
+
+    // A render of the first `part` bytes of in.wav from a pipe, which waits
+    // for the rest, once its output's temporary file is there; *feed is the
+    // pipe's end to write the rest to.
+    pid_t startWaitingRender(size_t part, int* feed, Streams s = {}) {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
+        const std::string wav = readFile(in());
+        EXPECT_EQ(write(pipeEnds[1], wav.data(), part), ssize_t(part));
+        const std::set<std::string> before = listDir();
+        s.in = pipeEnds[0];
+        const pid_t pid = start({"render", FAKE_ok_PATH, "-", out()}, s);
+        close(pipeEnds[0]);
+        *feed = pipeEnds[1];
+        bool rendering = false;
+        for (int i = 0; i < 1000 && !rendering; ++i) {
+            for (const std::string& name : listDir()) rendering = rendering || (name[0] == '.' && !before.count(name));
+            if (!rendering) usleep(10000);
+        }
+        EXPECT_TRUE(rendering);
+        return pid;
+    }
+
+    // A run whose standard input is a pipe that carries `input` and ends.
+    Result runFed(const std::vector<std::string>& args, const std::string& input) {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+        EXPECT_LT(input.size(), 65536u);  // the pipe holds it all
+        EXPECT_EQ(write(pipeEnds[1], input.data(), input.size()), ssize_t(input.size()));
+        close(pipeEnds[1]);
+        const Result r = run(args, {.in = pipeEnds[0]});
+        close(pipeEnds[0]);
+        return r;
+    }
 
     // A refusal: non-zero exit, one line on stderr naming `why`, and the
     // folder holds what it held before.
@@ -268,6 +326,10 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"render", ok, in(), out(), "--param", "1000000000=0.5"}, "bad parameter 1000000000 (the plug-in has"},
         {{"render", ok, in(), out(), "--param", "99999999999999999999=0"}, "bad parameter 99999999999999999999 ("},
         {{"render", ok, in(), out(), "--param", "1=2"}, "bad parameter value '2' in '1=2' (0 to 1)"},
+        {{"render", ok, in(), out(), "--param", "0=0.2", "--param", "0=0.9"},
+         "--param gives parameter 0 twice ('0=0.2' and '0=0.9')"},
+        {{"render", ok, in(), out(), "--param", "0=0.2", "--param=00=0.9"}, "gives parameter 0 twice"},
+        {{"render", ok, in(), out(), "--param", "-0=0.2", "--param", "000=0.9"}, "gives parameter 0 twice"},
         {{"render", ok, in(), out(), "--volume", "3"}, "unknown option '--volume'"},
         {{"render", ok, in(), out(), "-x"}, "unknown option '-x'"},
         {{"render", ok, in(), out(), "more.wav"}, "'more.wav' is one word too many"},
@@ -417,18 +479,30 @@ TEST_F(VykhostCli, WritesWhereTheOutputPoints) {
     }
 }
 
-// Standard output, by each of its names, is written through where it
-// stands: after what a file opened for appending holds, into a pipe another
-// process reads, into a file already deleted. The output is all it carries
-// (the command's line goes to standard error), and no file appears.
+// Standard output, by each of its names and spellings, is written through
+// where it stands: after what a file opened with > holds before its offset,
+// after what a file opened for appending holds, into a pipe another process
+// reads, into a file already deleted. The output is all it carries (the
+// command's line goes to standard error), and no file appears; a standard
+// output open only for reading is refused.
 TEST_F(VykhostCli, WritesStandardOutputWhereItStands) {
+    const struct {
+        std::string name;
+        std::string folder;  // where the run starts
+    } spellings[] = {{"-", ""},
+                     {"/dev/stdout", ""},
+                     {"/dev/fd/1", ""},
+                     {"/proc/self/fd/1", ""},
+                     {"//dev/stdout", ""},
+                     {"/dev/./stdout", ""},
+                     {"stdout", "/dev"}};
     for (const WritingCommand& c : writingCommands()) {
         SCOPED_TRACE(c.command);
         ASSERT_EQ(run(c.args(path("plain"))).exitCode, 0);
         const std::string expected = readFile(path("plain"));
         writeFile(path("log"), "");
         const std::set<std::string> before = listDir();
-        for (const std::string name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        for (const auto& [name, folder] : spellings) {
             SCOPED_TRACE(name);
             auto expectWritten = [&](const Result& r) {
                 EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -438,44 +512,156 @@ TEST_F(VykhostCli, WritesStandardOutputWhereItStands) {
             };
             writeFile(path("log"), "hello\n");
             const int log = open(path("log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-            expectWritten(run(c.args(name), {.out = log}));
+            expectWritten(run(c.args(name), {.out = log, .folder = folder}));
             close(log);
             EXPECT_TRUE(readFile(path("log")) == "hello\n" + expected);
+
+            writeFile(path("log"), "prefix and more\n");
+            const int truncated = open(path("log").c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_EQ(lseek(truncated, 7, SEEK_SET), 7);
+            expectWritten(run(c.args(name), {.out = truncated, .folder = folder}));
+            close(truncated);
+            EXPECT_TRUE(readFile(path("log")) == "prefix " + expected);
 
             int pipeEnds[2];
             ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
             DescriptorReader reader(pipeEnds[0]);
-            expectWritten(run(c.args(name), {.out = pipeEnds[1]}));
+            expectWritten(run(c.args(name), {.out = pipeEnds[1], .folder = folder}));
             close(pipeEnds[1]);
             EXPECT_TRUE(reader.finish() == expected);
 
             const int gone = open(path("gone").c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             ASSERT_GE(gone, 0);
             unlink(path("gone").c_str());
-            expectWritten(run(c.args(name), {.out = gone}));
+            expectWritten(run(c.args(name), {.out = gone, .folder = folder}));
             std::string held(expected.size() + 1, '\0');
             held.resize(size_t(std::max<ssize_t>(0, pread(gone, held.data(), held.size(), 0))));
             close(gone);
             EXPECT_TRUE(held == expected);
+
+            // Standard output that cannot be written is refused, never
+            // taken for another stream.
+            const int readOnly = open(path("log").c_str(), O_RDONLY | O_CLOEXEC);
+            const Result r = run(c.args(name), {.out = readOnly, .folder = folder});
+            close(readOnly);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, "vykhost: " + name + ": cannot write (Bad file descriptor)\n");
         }
         unlink(path("plain").c_str());
         unlink(path("log").c_str());
     }
 }
 
-// Input from a pipe: "-" reads standard input.
-TEST_F(VykhostCli, RendersStandardInput) {
-    ASSERT_EQ(run({"render", FAKE_ok_PATH, in(), path("plain.wav")}).exitCode, 0);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    const std::string wav = readFile(in());
-    ASSERT_LT(wav.size(), 65536u);  // the pipe holds it all
-    ASSERT_EQ(write(pipeEnds[1], wav.data(), wav.size()), ssize_t(wav.size()));
-    close(pipeEnds[1]);
-    const Result r = run({"render", FAKE_ok_PATH, "-", out()}, {.in = pipeEnds[0]});
-    close(pipeEnds[0]);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(readFile(out()) == readFile(path("plain.wav")));
+// Standard error, by any spelling, is written through where it stands as
+// standard output is, and the command's line goes to standard output. When
+// both carry the output, the command is refused in one line, which is all
+// the stream then holds.
+TEST_F(VykhostCli, WritesStandardErrorWhereItStands) {
+    for (const WritingCommand& c : writingCommands()) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(run(c.args(path("plain"))).exitCode, 0);
+        const std::string expected = readFile(path("plain"));
+        for (const std::string name : {"/dev//stderr", "/dev/fd/2"}) {
+            SCOPED_TRACE(name);
+            writeFile(path("log"), "line 1\n");
+            const int log = open(path("log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            Result r = run(c.args(name), {.err = log});
+            close(log);
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_TRUE(readFile(path("log")) == "line 1\n" + expected);
+            EXPECT_EQ(r.out.rfind(name + ": ", 0), 0u) << r.out;
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+
+            for (const std::string& both : {name, std::string("-")}) {
+                const int shared = open(path("log").c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                r = run(c.args(both), {.out = shared, .err = shared});
+                close(shared);
+                EXPECT_EQ(r.exitCode, 2);
+                const std::string said = readFile(path("log"));
+                EXPECT_EQ(said.rfind("vykhost: standard output and standard error both carry an output", 0), 0u)
+                    << said;
+                EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            }
+        }
+        unlink(path("plain").c_str());
+        unlink(path("log").c_str());
+    }
+}
+
+// Input from a pipe: "-" reads standard input, in every format the test can
+// make, as the same file by name reads.
+TEST_F(VykhostCli, RendersStandardInputInAnyFormat) {
+    const struct {
+        const char* name;
+        int format;
+    } formats[] = {
+        {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},   {"aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_24},
+        {"au", SF_FORMAT_AU | SF_FORMAT_FLOAT},      {"caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16},
+        {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}, {"voc", SF_FORMAT_VOC | SF_FORMAT_PCM_16},
+        {"wve", SF_FORMAT_WVE | SF_FORMAT_ALAW},     {"htk", SF_FORMAT_HTK | SF_FORMAT_PCM_16},
+        {"w64", SF_FORMAT_W64 | SF_FORMAT_PCM_16},   {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+    };
+    Audio ramp;
+    ASSERT_TRUE(readWav(in(), &ramp));
+    int made = 0;
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.name);
+        const std::string file = path(std::string("in.") + f.name);
+        if (!writeAudio(file, f.format, 8000, 1, ramp.samples)) continue;  // not in this libsndfile
+        ++made;
+        Result r = run({"render", FAKE_ok_PATH, file, path("by name.wav")});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        Audio byName;
+        ASSERT_TRUE(readWav(path("by name.wav"), &byName));
+        EXPECT_EQ(byName.frames(), 1100);
+        r = runFed({"render", FAKE_ok_PATH, "-", out()}, readFile(file));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(readFile(out()) == readFile(path("by name.wav")));
+        unlink(out().c_str());
+    }
+    EXPECT_GE(made, 5);
+}
+
+// An input that ends before its header says is named on standard error
+// with the frames read and the frames promised, by name as through a pipe;
+// one that gives none of the frames it promises fails and writes nothing.
+TEST_F(VykhostCli, TellsOfAnInputCutShort) {
+    std::vector<float> ramp(1000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i + 1) / 1024.0f;
+    ASSERT_TRUE(writeAudio(path("whole.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, ramp));
+    const std::string whole = readFile(path("whole.wav"));
+    const size_t data = whole.find("data") + 8;  // 16-bit mono: two bytes a frame
+    ASSERT_EQ(whole.size(), data + 2000);
+    ASSERT_EQ(run({"render", FAKE_ok_PATH, path("whole.wav"), path("whole out.wav")}).exitCode, 0);
+    Audio wholeOut;
+    ASSERT_TRUE(readWav(path("whole out.wav"), &wholeOut));
+
+    const std::set<std::string> before = listDir();
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "through a pipe" : "by name");
+        const std::string name = piped ? "-" : path("cut.wav");
+        auto render = [&](size_t frames) {
+            const std::string cut = whole.substr(0, data + 2 * frames);
+            writeFile(path("cut.wav"), cut);
+            return piped ? runFed({"render", FAKE_ok_PATH, "-", out()}, cut)
+                         : run({"render", FAKE_ok_PATH, path("cut.wav"), out()});
+        };
+        Result r = render(500);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "vykhost: warning: " + name + ": 500 frames read of the 1000 its header promises\n");
+        Audio cutOut;
+        ASSERT_TRUE(readWav(out(), &cutOut));
+        ASSERT_EQ(cutOut.frames(), 600);  // and the tail
+        EXPECT_TRUE(std::equal(cutOut.samples.begin(), cutOut.samples.begin() + 2 * 501, wholeOut.samples.begin()));
+        unlink(out().c_str());
+
+        r = render(0);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "vykhost: " + name + ": 0 frames read of the 1000 its header promises\n");
+        unlink(path("cut.wav").c_str());
+        EXPECT_EQ(listDir(), before);
+    }
 }
 
 // Under /dev, as under /proc, a file is written where it stands and none is
@@ -543,27 +729,101 @@ TEST_F(VykhostCli, LeavesNoTemporaryFileWhenASignalEndsIt) {
     for (const int sig : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGINT, SIGTERM,
                           SIGHUP, SIGPIPE, SIGRTMIN}) {
         SCOPED_TRACE(strsignal(sig));
-        int pipeEnds[2];
-        ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-        const size_t part = wav.size() - 400;
-        ASSERT_EQ(write(pipeEnds[1], wav.data(), part), ssize_t(part));
-        const pid_t pid = start({"render", FAKE_ok_PATH, "-", out()}, {.in = pipeEnds[0]});
-        close(pipeEnds[0]);
-        bool rendering = false;
-        for (int i = 0; i < 1000 && !rendering; ++i) {
-            for (const std::string& name : listDir()) rendering = rendering || name.rfind(".out.wav.", 0) == 0;
-            if (!rendering) usleep(10000);
-        }
-        EXPECT_TRUE(rendering);
+        int feed = -1;
+        const pid_t pid = startWaitingRender(wav.size() - 400, &feed);
         kill(pid, sig);
         const Result r = finish(pid);
-        close(pipeEnds[1]);
+        close(feed);
         EXPECT_EQ(r.signal, sig) << r.err;
         EXPECT_EQ(listDir(), before);
     }
     const Result r = run({"render", FAKE_ok_PATH, in(), out(), "--tail", "600"}, {.fileLimit = 65536});
     EXPECT_EQ(r.signal, SIGXFSZ) << r.err;
     EXPECT_EQ(listDir(), before);
+}
+
+// Signal actions found at start stay: a sampling profiler preloaded into
+// the host keeps its SIGPROF handler and timer through a long render, and
+// a signal ignored at start (as nohup leaves it) does not end a render.
+TEST_F(VykhostCli, KeepsTheSignalActionsItFinds) {
+    std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";  // a preload comes before the sanitizer
+    if (const char* given = getenv("ASAN_OPTIONS")) asan += std::string(":") + given;
+    const Streams profiled{.environment = {std::string("LD_PRELOAD=") + SAMPLING_PROFILER_PATH, asan}};
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"gen", "", "--seconds", "20"}, {"render", FAKE_ok_PATH, in(), ""}}) {
+        SCOPED_TRACE(args[0]);
+        std::vector<std::string> plain = args, sampled = args;
+        std::replace(plain.begin(), plain.end(), std::string(), path("plain"));
+        std::replace(sampled.begin(), sampled.end(), std::string(), path("sampled"));
+        ASSERT_EQ(run(plain).exitCode, 0);
+        const Result r = run(sampled, profiled);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_TRUE(readFile(path("sampled")) == readFile(path("plain")));
+    }
+
+    const std::string wav = readFile(in());
+    int feed = -1;
+    const pid_t pid = startWaitingRender(100, &feed, {.ignored = {SIGUSR1}});
+    kill(pid, SIGUSR1);
+    usleep(50000);
+    EXPECT_EQ(write(feed, wav.data() + 100, wav.size() - 100), ssize_t(wav.size() - 100));
+    close(feed);
+    const Result r = finish(pid);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(out()) == readFile(path("plain")));
+}
+
+// A standard descriptor closed at start is no file of ours: with standard
+// output closed, the line a plug-in prints while the output is written
+// stays out of the output (and, lost, fails the command as any line lost
+// does); with standard error closed, standard output still takes an
+// output, its messages lost.
+TEST_F(VykhostCli, NoOutputTakesAClosedStandardDescriptor) {
+    ASSERT_EQ(run({"render", FAKE_chatty_PATH, in(), path("plain")}).exitCode, 0);
+    Result r = run({"render", FAKE_chatty_PATH, in(), out()}, {.out = kClosed});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("vykhost: standard output: cannot write", 0), 0u) << r.err;
+    EXPECT_TRUE(readFile(out()) == readFile(path("plain")));
+
+    ASSERT_EQ(run({"gen", path("plain"), "--seconds", "0.1"}).exitCode, 0);
+    const int file = open(out().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    r = run({"gen", "-", "--seconds", "0.1"}, {.out = file, .err = kClosed});
+    close(file);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(readFile(out()) == readFile(path("plain")));
+}
+
+// Every name a file can have can be written: the content's temporary name
+// beside it is never longer than the name.
+TEST_F(VykhostCli, WritesAnOutputNameOfAnyLength) {
+    ASSERT_EQ(run({"gen", path("plain"), "--seconds", "0.1"}).exitCode, 0);
+    const std::string expected = readFile(path("plain"));
+    for (const size_t length : {1, 2, 7, 8, 9, 254, 255}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        std::set<std::string> after = listDir();
+        after.insert(name);
+        const Result r = run({"gen", path(name), "--seconds", "0.1"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(readFile(path(name)) == expected);
+        EXPECT_EQ(listDir(), after);
+        unlink(path(name).c_str());
+    }
+}
+
+// An output written through gathers its content in the temporary folder,
+// as standard input is gathered: a fault there names that folder.
+TEST_F(VykhostCli, NamesTheTemporaryFolderInItsFaults) {
+    const std::string missing = path("missing");
+    const Streams elsewhere{.environment = {"TMPDIR=" + missing}};
+    const std::string said = "vykhost: " + missing + ": cannot write (No such file or directory)\n";
+    Result r = run({"gen", "-", "--seconds", "0.1"}, elsewhere);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, said);
+    r = run({"render", FAKE_ok_PATH, "-", out()}, elsewhere);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, said);
 }
 
 // The plug-in dies in its second block: the partial output must not stay.
