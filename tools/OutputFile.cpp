@@ -136,6 +136,9 @@ std::string randomLetters(size_t count, uint64_t bits) {
     return out;
 }
 
+// A name for content gathered in the temporary folder.
+std::string temporaryName(uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }
+
 // A name for the content of the file `base` beside it, never longer than
 // `base`, so that every name that can be written has one: hidden where it
 // can be, then as much of the name as fits, then random letters. "" when
@@ -348,10 +351,7 @@ bool OutputFile::open(std::string* error) {
         std::string folder;
         tempFolder_ = openTemporaryFolder(&folder);
         contentName_ = folder;
-        if (tempFolder_ >= 0)
-            fd_ = makeTemp(
-                tempFolder_, [](uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }, true, &tempName_,
-                &slot_);
+        if (tempFolder_ >= 0) fd_ = makeTemp(tempFolder_, temporaryName, true, &tempName_, &slot_);
         if (fd_ < 0) {
             *error = cannotWrite(folder, errno);
             discard();
@@ -458,10 +458,7 @@ int GatherStandardInput(std::string* error) {
     std::string folder, name;
     const int dir = openTemporaryFolder(&folder);
     int slot = -1;
-    const int fd =
-        dir < 0 ? -1
-                : makeTemp(
-                      dir, [](uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }, false, &name, &slot);
+    const int fd = dir < 0 ? -1 : makeTemp(dir, temporaryName, false, &name, &slot);
     const int made = errno;
     if (dir >= 0) ::close(dir);
     if (fd < 0) {

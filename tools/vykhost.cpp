@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -808,7 +809,7 @@ int cmdRender(const std::vector<std::string>& words) {
     const std::string& outPath = args.positional[2];
 
     RenderOptions opt;
-    std::map<std::string, std::string> paramsGiven;  // by number, as given
+    std::map<long long, std::string> paramsGiven;  // by number: the option as given
     for (const auto& [name, value] : args.options) {
         long long n;
         if (name == "--program") {
@@ -848,14 +849,15 @@ int cmdRender(const std::vector<std::string>& words) {
             double v;
             if (!parseNumber(number, 0.0, 1.0, &v))
                 return usageError("bad parameter value '" + number + "' in '" + value + "' (0 to 1)");
-            // One value per parameter, however its number is written: a
-            // second would leave the first unheard.
-            const std::string sign = index[0] == '-' ? "-" : "";
-            const size_t digits = index.find_first_not_of('0', sign.size());
-            const std::string canonical = digits == std::string::npos ? "0" : sign + index.substr(digits);
-            if (const auto [first, added] = paramsGiven.emplace(canonical, value); !added)
-                return usageError("--param gives parameter " + canonical + " twice ('" + first->second + "' and '" +
-                                  value + "')");
+            // One value per parameter, known by its number however it is
+            // written: a second would leave the first unheard. A number
+            // beyond any parameter is refused once the plug-in is loaded.
+            long long parameter;
+            if (parseInteger(index, LLONG_MIN, LLONG_MAX, &parameter)) {
+                if (const auto [first, added] = paramsGiven.emplace(parameter, value); !added)
+                    return usageError("--param gives parameter " + std::to_string(parameter) + " twice ('" +
+                                      first->second + "' and '" + value + "')");
+            }
             opt.params.emplace_back(index, float(v));
         }
     }
