@@ -75,18 +75,26 @@ void VykEditor::updateDisplayText(int32_t kind, int32_t column) {
         model->getComment(text, sizeof text);
         field->setFontColor(gui::kBlackCColor);
         field->setTxtFace(gui::kNormalFace);
-    } else if (const SliderState slider = model->getSliderState(column); slider.active) {
-        if (kind != kTextDesc) {
-            // The value, minimum and maximum fields (VykTextEdit) hold the
-            // number too: too wide, it is shown from the number itself.
-            const float number = kind == kTextValue ? slider.current : kind == kTextMin ? slider.min : slider.max;
-            FormatColumnNumber(number, text, sizeof text);
-            static_cast<VykTextEdit*>(field)->setNumber(number, text);
-            return;
-        }
-        CopyFieldText(text, kDescLen, slider.desc, kDescLen);
+        field->setText(text);
+        return;
     }
-    field->setText(text);
+    const SliderState slider = model->getSliderState(column);
+    if (kind == kTextDesc) {
+        if (slider.active) CopyFieldText(text, kDescLen, slider.desc, kDescLen);
+        field->setText(text);
+        return;
+    }
+    // The value, minimum and maximum fields (VykTextEdit): a number with its
+    // value, which a field too narrow for the text shows; a column without
+    // a link shows none.
+    auto* numberField = static_cast<VykTextEdit*>(field);
+    if (!slider.active) {
+        numberField->setWords(text);
+        return;
+    }
+    const float number = kind == kTextValue ? slider.current : kind == kTextMin ? slider.min : slider.max;
+    FormatColumnNumber(number, text, sizeof text);
+    numberField->setNumber(number, text);
 }
 
 void VykEditor::processDisplayText(int32_t kind, int32_t column) {

@@ -80,7 +80,7 @@ void VykEditor::MyDisplayMarker(int32_t slider) {
     for (int32_t i = 0; i < linked.count; ++i) {
         const FieldRef& f = linked.item[i];
         if (VykModule* panel = modules[f.module])
-            panel->setParameterDisplayX(f.field, f.master ? kMasterLetters[slider] : kSlaveLetters[slider]);
+            panel->setMarkerX(f.field, f.master ? kMasterLetters[slider] : kSlaveLetters[slider]);
     }
 }
 

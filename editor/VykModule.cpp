@@ -351,12 +351,12 @@ int32_t VykModule::getParameterX(int32_t field) const {
     }
 }
 
-void VykModule::setParameterDisplayX(int32_t field, const char* text) {
-    if (IsNumberField(field)) fields[tagFromLinkX(field)]->setText(text);
-}
-
 void VykModule::setParameterDisplayX(int32_t field, const char* text, float value) {
     if (IsNumberField(field)) fields[tagFromLinkX(field)]->setNumber(value, text);
+}
+
+void VykModule::setMarkerX(int32_t field, const char* letters) {
+    if (IsNumberField(field)) fields[tagFromLinkX(field)]->setWords(letters);
 }
 
 void VykModule::getParameterDisplayX(int32_t field, char* text) const {

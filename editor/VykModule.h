@@ -80,11 +80,12 @@ public:
     void setFreqBtnX(int32_t unit);
     void setDestX(int32_t field, int32_t value);
     int32_t getParameterX(int32_t field) const;
-    // The text of a number field; other field codes are ignored (and give
-    // an empty text). With `value`, the number the core wrote the text
-    // from, which a field too narrow for the text shows.
-    void setParameterDisplayX(int32_t field, const char* text);
+    // The number of a number field: the core's text for it and the value
+    // it wrote the text from, which a field too narrow for the text shows.
+    // Other field codes are ignored (and give an empty text).
     void setParameterDisplayX(int32_t field, const char* text, float value);
+    // A marker's letters in a number field, in place of its number.
+    void setMarkerX(int32_t field, const char* letters);
     void getParameterDisplayX(int32_t field, char* text) const;  // text: 256 bytes
 
     int32_t getValue() const;

@@ -56,9 +56,9 @@ gui::CCoord VykTextEdit::textRoom() const {
     return text.width() - 2 * kTextClearance;
 }
 
-void VykTextEdit::setNumber(float value, const char* text) {
-    setText(text);
-    heldNumber = value;
+void VykTextEdit::setNumber(float number, const char* text) {
+    setValue(number);
+    gui::CTextEdit::setText(text);
 }
 
 gui::FittedText VykTextEdit::shownText(gui::CDrawContext* context) const {
@@ -69,11 +69,10 @@ gui::FittedText VykTextEdit::shownText(gui::CDrawContext* context) const {
     const int32_t decimals = gui::FixedDecimals(text);
     if (decimals < 0)
         return gui::FitText(context, gui::DisplayText(getText()), textRoom(), fontId, txtFace, largest, smallest);
-    // A text that is no longer the held value's (typed, or set as a text)
-    // is its own value.
-    const double value =
-        heldNumber && gui::FixedText(*heldNumber, decimals) == text ? *heldNumber : std::strtod(text.c_str(), nullptr);
-    return gui::FitNumber(context, value, decimals, textRoom(), fontId, txtFace, largest, smallest);
+    // A text that is no longer the value's (typed) is its own value.
+    const double number =
+        gui::FixedText(double(value), decimals) == text ? double(value) : std::strtod(text.c_str(), nullptr);
+    return gui::FitNumber(context, number, decimals, textRoom(), fontId, txtFace, largest, smallest);
 }
 
 void VykTextEdit::draw(gui::CDrawContext* context) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,24 @@ public:
     void setActive(bool on);
     bool isActive() const { return active; }
 
-    // Sets `text`, which the owner wrote from `value` with printf's %f: a
-    // number too wide for the field is shown from the value itself, so
-    // that what is drawn is the value rounded once, not the text rounded
-    // again.
+    // The one way a number reaches the field: `text`, which the owner
+    // wrote from `value` with printf's %f, and the value itself, kept as
+    // the control's value. A number too wide for the field is shown from
+    // the value, so that what is drawn is the value rounded once, not the
+    // text rounded again; and since the control counts as changed when its
+    // value does, a new value redraws the field even when its text stays.
     void setNumber(float value, const char* text);
+    // A text that is no number: a marker's letters, the blank of a column
+    // without a link.
+    void setWords(const char* text) { gui::CTextEdit::setText(text); }
 
     // What the field draws of its text, and at what size, in the context it
     // is drawn in: the text at the font's own size when it fits; else, for
     // a number, fewer decimals rather than digits too small to tell apart,
     // then a pixel smaller at a time, down to kSmallestFontSize, then an
     // exponent form (FitNumber); any other text ends in an ellipsis at that
-    // size. A number is shown from the value it was set from while the text
-    // is still that value's, else from the text's own value. The text
+    // size. A number is shown from the field's value while the text is
+    // still that value's, else (typed) from the text's own value. The text
     // itself, which editing shows, stays whole.
     gui::FittedText shownText(gui::CDrawContext* context) const;
     // The room the text has across the field, in pixels.
@@ -50,9 +54,11 @@ public:
     int32_t fieldIndex = 0;
 
 private:
+    // A text alone would be rounded again when too wide: setNumber or
+    // setWords say which it is.
+    using gui::CTextEdit::setText;
+
     bool active = true;
-    // The value setNumber was given, which its text may no longer be.
-    std::optional<double> heldNumber;
 };
 
 // One line of a wrapped text: characters [start, end) drawn in `rect`.

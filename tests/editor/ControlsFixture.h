@@ -115,6 +115,13 @@ protected:
     }
     void move(CPoint at, int32_t buttons = kLButton) { frame->onMouseMoved(at, buttons); }
     void release(CPoint at, int32_t buttons = 0) { frame->onMouseUp(at, buttons); }
+    // A key of the window.
+    bool key(int32_t virt, int32_t character = 0) {
+        vst::VstKeyCode code;
+        code.virt = virt;
+        code.character = character;
+        return frame->onKeyDown(code);
+    }
     uint32_t pixel(int x, int y) { return Pixel(frame, x, y); }
     void redraw() { frame->redrawAll(); }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 namespace vyk::test {
 
 using gui::CPoint;
+
+inline gui::FittedText ExpectShowsItsNumber(VykTextEdit* field, gui::CDrawContext* context, double held);
 
 class EditorTest : public testing::Test {
 protected:
@@ -89,6 +92,24 @@ protected:
         windowKey(vst::VKEY_RETURN);
     }
     static std::string Text(const gui::CTextEdit* field) { return field->getText(); }
+
+    // What a number field shows after the editor's idle, which draws only
+    // what counts as changed: checked to be what the page drawn anew shows,
+    // and the value the core holds then, `held()`, to the digits shown.
+    std::string drawnNumber(VykTextEdit* field, gui::CDrawContext* context, const std::function<double()>& held) {
+        editor->idle();
+        auto grab = [&] {
+            std::vector<uint32_t> pixels;
+            const gui::CRect r = field->frameRect();
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) pixels.push_back(guitest::Pixel(frame, x, y));
+            return pixels;
+        };
+        const std::vector<uint32_t> atIdle = grab();
+        frame->redrawAll();
+        EXPECT_TRUE(atIdle == grab()) << "a stale drawing of " << Text(field);
+        return ExpectShowsItsNumber(field, context, held()).text;
+    }
 
     ScriptedBoxes boxes;  // outlives the editor
     Plugin p;

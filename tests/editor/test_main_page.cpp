@@ -601,6 +601,14 @@ TEST_F(MainPage, ColumnNumbersShowTheirValuesRoundedOnce) {
         underAHalf += fraction >= 0.45f && fraction < 0.5f;
     }
     EXPECT_GT(underAHalf, 2);
+
+    // Values with one text that round apart: each is drawn at the idle.
+    for (const auto& [to, shown] :
+         {std::pair{0.5047f, "123050"}, std::pair{0.5053f, "123051"}, std::pair{0.5047f, "123050"}}) {
+        p->setParameter(0, to);
+        EXPECT_EQ(drawnNumber(editor->valueFields[0], &context, [&] { return p->getSliderState(0).current; }), shown);
+        EXPECT_EQ(Text(editor->valueFields[0]), "123050.5");
+    }
 }
 
 TEST(ColumnNumbers, FormatByMagnitude) {

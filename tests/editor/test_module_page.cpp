@@ -1087,5 +1087,70 @@ TEST_F(ModulePage, ANumberShowsTheValueItHoldsRoundedOnce) {
     }
 }
 
+// Every way a module field is given its number draws it at the idle that
+// follows as the whole page drawn afresh draws it: a program selected, a
+// slider moved by the host or by MIDI, a value typed, the frequency field
+// with its note. Values with one text (1234.47 and 1234.53 both "1234.5")
+// round apart in a narrow field, and each is drawn rounded once.
+TEST_F(ModulePage, EveryWayANumberArrivesIsDrawnRoundedOnce) {
+    gui::COffscreenContext context(frame, 10, 10);
+    auto drawn = [&](int32_t m, int32_t field) {
+        return drawnNumber(panel(m)->numberField(field), &context, [&] { return p->getParameterX(m, field); });
+    };
+
+    // Module 6's cutoff (30 pixels); module 5's frequency (44 pixels).
+    module(5, 1, kWaveNoOsc, kProcLowPass);
+    module(4, 1, kWaveSine, kProcLowPass);
+    {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        rec().filterFreq[5] = 1000.0f;
+        rec().freq[4] = 1000.0f;
+        // Slider E drives the cutoff from 1234.47 to 1234.53.
+        SetSlider(rec(), 4, {{{LinkFromField(5, kFieldTC), 1.0f}}, 1234.47f, 1234.53f, 1234.47f, "Cutoff Hz"});
+        p->chunkHeader->midiCC[4] = 7;
+    }
+    refresh();
+    ASSERT_EQ(drawn(5, kFieldTC), "1000");
+
+    // Programs selected: two copies of this one with their own cutoffs,
+    // where slider E stands.
+    for (int32_t n : {1, 2}) {
+        std::lock_guard<StateLock> lock(p->stateLock());
+        p->programs[n] = rec();
+        p->programs[n].filterFreq[5] = p->programs[n].panel.sliderCurrent[4] = n == 1 ? 1234.53f : 1234.47f;
+    }
+    p->setProgram(1);
+    EXPECT_EQ(drawn(5, kFieldTC), "1235");
+    p->setProgram(2);
+    EXPECT_EQ(Shown(5, kFieldTC), "1234.5");
+    EXPECT_EQ(drawn(5, kFieldTC), "1234");
+
+    // Slider E moved by the host, then by MIDI.
+    const struct {
+        bool midi;
+        float to;
+        const char* shown;
+    } moves[] = {{false, 1.0f, "1235"}, {false, 0.0f, "1234"}, {true, 1.0f, "1235"}, {true, 0.0f, "1234"}};
+    for (const auto& move : moves) {
+        if (move.midi) SendMidi(*p.fx, 0xB0, 7, uint8_t(move.to * 127.0f));
+        else p->setParameter(4, move.to);
+        EXPECT_EQ(Shown(5, kFieldTC), "1234.5");
+        EXPECT_EQ(drawn(5, kFieldTC), move.shown) << (move.midi ? "MIDI " : "host ") << move.to;
+    }
+
+    // Typed.
+    type(panel(5)->numberField(kFieldTC), "1234.53");
+    EXPECT_EQ(drawn(5, kFieldTC), "1235");
+    type(panel(5)->numberField(kFieldTC), "1234.47");
+    EXPECT_EQ(drawn(5, kFieldTC), "1234");
+
+    // The frequency: two values written "123456.45" that round apart.
+    for (const auto& [hz, shown] : {std::pair{123456.4453125f, "123456.4"}, std::pair{123456.453125f, "123456.5"}}) {
+        type(panel(4)->numberField(kFieldFreq), std::to_string(hz));
+        EXPECT_EQ(Shown(4, kFieldFreq), "123456.45");
+        EXPECT_EQ(drawn(4, kFieldFreq), shown);
+    }
+}
+
 }  // namespace
 }  // namespace vyk::test

@@ -104,9 +104,7 @@ TEST_F(TextFields, OneLineFieldReportsEveryPressWithTheMouseState) {
     EXPECT_EQ(fake.calls, (Calls{"hit", "modhit 1 5", "hit", "modhit 1 5"}));
     field->setStyle(0);  // whatever the style became meanwhile
     fake.clear();
-    vst::VstKeyCode enter;
-    enter.virt = vst::VKEY_RETURN;
-    frame->onKeyDown(enter);
+    key(vst::VKEY_RETURN);
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(fake.calls, Calls{"changed 0"});
     EXPECT_EQ(field->getStyle(), kDoubleClickStyle);
@@ -241,26 +239,25 @@ TEST_F(TextFields, WrappingFieldShowsItsWholeTextInsideIt) {
     }
 }
 
-// A number field too narrow for its number, drawn: the number keeps the
-// font's own size with fewer decimals, then is drawn smaller, never below
-// the smallest size, then shows its size in exponent form; what fits in no
-// form shows no digits. Every form is the value the field holds rounded
-// once, whatever its text was rounded to, and a value whose text is not
-// zero never shows as zero. Only the drawing shortens: the field keeps its
-// text, and editing shows it whole.
-TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
-    COffscreenContext context(frame, 10, 10);
-    // The field, and below it the kit's own field to draw what it should
-    // show: a module panel's number fields (9 pixels, the text a pixel
-    // low) and a slider column's (10 pixels).
+// Number fields, each with the kit's own field below it to draw what it
+// should show: a module panel's number fields (9 pixels, the text a pixel
+// low) and a slider column's (10 pixels).
+class NumberFields : public ControlTest {
+protected:
     struct Kind {
         CCoord width;
         int32_t font;
         VykTextEdit* field;
         CTextEdit* plain;
+        // The kit's field draws `shown` (UTF-8) at `size`.
+        void shows(const char* shown, CCoord size) const {
+            char macRoman[64];
+            text::Utf8ToMacRoman(shown, std::strlen(shown), macRoman, sizeof macRoman);
+            plain->setText(macRoman);
+            plain->setFontSize(size);
+        }
     };
-    CCoord at = 40;
-    auto make = [&](CCoord width, int32_t font) {
+    Kind make(CCoord width, int32_t font) {
         at += 60;
         auto* field = add(new VykTextEdit(CRect(at, 100, at + width, 116), &fake, 5, nullptr, "", 0));
         auto* plain = add(new CTextEdit(CRect(at, 130, at + width, 146), nullptr, 0));
@@ -272,7 +269,27 @@ TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
             f->setFontColor(kBlackCColor);
         }
         return Kind{width, font, field, plain};
-    };
+    }
+    std::vector<uint32_t> image(const CRect& area) {
+        std::vector<uint32_t> pixels;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) pixels.push_back(pixel(x, y));
+        return pixels;
+    }
+
+private:
+    CCoord at = 40;
+};
+
+// A number field too narrow for its number, drawn: the number keeps the
+// font's own size with fewer decimals, then is drawn smaller, never below
+// the smallest size, then shows its size in exponent form; what fits in no
+// form shows no digits. Every form is the value the field holds rounded
+// once, whatever its text was rounded to, and a value whose text is not
+// zero never shows as zero. Only the drawing shortens: the field keeps its
+// text, and editing shows it whole.
+TEST_F(NumberFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
+    COffscreenContext context(frame, 10, 10);
     const Kind small = make(30, kNormalFontVerySmall);  // phase, process values
     const Kind freq = make(44, kNormalFontVerySmall);   // frequency
     const Kind column = make(46, kNormalFontSmall);     // slider value, minimum, maximum
@@ -282,12 +299,6 @@ TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
     context.setFont(kNormalFontSmall, 8);
     ASSERT_GT(context.utf8Width("0.004"), narrow.field->textRoom());
     const Kind tiny = make(14, kNormalFontVerySmall);  // room for no form
-    auto image = [&](const CRect& area) {
-        std::vector<uint32_t> pixels;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) pixels.push_back(pixel(x, y));
-        return pixels;
-    };
     const struct {
         const Kind& kind;
         float held;
@@ -314,10 +325,7 @@ TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
         SCOPED_TRACE(std::string(held) + " as " + text + " in " + std::to_string(c.kind.width) + " pixels");
         VykTextEdit* field = c.kind.field;
         field->setNumber(c.held, text);
-        char macRoman[64];
-        text::Utf8ToMacRoman(c.shown, std::strlen(c.shown), macRoman, sizeof macRoman);
-        c.kind.plain->setText(macRoman);
-        c.kind.plain->setFontSize(c.size);
+        c.kind.shows(c.shown, c.size);
         redraw();
         const FittedText shown = field->shownText(&context);
         EXPECT_EQ(shown.text, c.shown);
@@ -342,12 +350,45 @@ TEST_F(TextFields, ANumberTooWideShowsTheValueItHoldsRoundedOnce) {
         EXPECT_EQ(outside, 0);
         EXPECT_EQ(drawn, image(c.kind.plain->frameRect()));
     }
-    // A text set or typed later is shown from its own digits.
-    small.field->setText("20010.0");
+    // A text typed later is shown from its own digits.
+    doubleClick(CPoint(110, 105));
+    ASSERT_TRUE(small.field->isEditing());
+    for (char c : std::string("20010.0")) key(0, c);
+    key(vst::VKEY_RETURN);
+    EXPECT_STREQ(small.field->getText(), "20010.0");
     EXPECT_EQ(small.field->shownText(&context).text, "20010");
     doubleClick(CPoint(110, 105));
     ASSERT_TRUE(small.field->isEditing());
     EXPECT_EQ(small.field->editText(), U"20010.0");
+}
+
+// A field redraws whenever what it draws changes, its value included: two
+// values with one text can round to two shown numbers, and the second is
+// drawn at the frame's next idle, which draws only what counts as changed.
+TEST_F(NumberFields, ANewValueWithTheSameTextIsDrawn) {
+    const Kind small = make(30, kNormalFontVerySmall);
+    const Kind column = make(46, kNormalFontSmall);
+    redraw();
+    const struct {
+        const Kind& kind;
+        const char* text;
+        float held;
+        const char* shown;
+    } steps[] = {
+        {small, "1234.5", 1234.47f, "1234"},        {small, "1234.5", 1234.53f, "1235"},
+        {small, "1234.5", 1234.47f, "1234"},        {column, "123050.5", 123050.47f, "123050"},
+        {column, "123050.5", 123050.53f, "123051"}, {column, "123050.5", 123050.47f, "123050"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.text) + " shown as " + s.shown);
+        s.kind.field->setNumber(s.held, s.text);
+        EXPECT_TRUE(s.kind.field->isDirty());
+        frame->idle();
+        EXPECT_FALSE(s.kind.field->isDirty());
+        s.kind.shows(s.shown, s.kind.field->getFontSize());
+        frame->idle();
+        EXPECT_EQ(image(s.kind.field->frameRect()), image(s.kind.plain->frameRect()));
+    }
 }
 
 // Text rows with ink (pixels darker than mid grey) in `area`.
