@@ -1,0 +1,72 @@
+// The audio file render reads, beside the OutputFile it writes. It is
+// opened once, by name or as standard input, and everything known of it
+// comes from that one open file: its format, what its header promises, its
+// frames and its length.
+// - A name must lead to a regular file.
+// - Standard input that is a regular file is read where it stands, from its
+//   offset on; a pipe, a socket or a terminal is gathered whole in the
+//   temporary folder first, so that every format reads as by name.
+// - libsndfile reads every format it knows but MPEG, which libmpg123 decodes
+//   to its end: without a length header libsndfile stops at its estimate.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vykhost {
+
+class InputFile {
+public:
+    InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // Opens `path` ("-": standard input), waiting for none of its content.
+    // False with *error naming the path and the reason.
+    bool open(const std::string& path, std::string* error);
+
+    // Reads the header, gathering standard input first where it must. False
+    // with *error.
+    bool start(std::string* error);
+
+    int channels() const { return channels_; }
+    int rate() const { return rate_; }
+
+    // The frames the header states as the count of its audio; -1 when it
+    // states none (a mark of unknown length or an estimate is none).
+    int64_t promised() const { return promised_; }
+
+    // Up to `frames` interleaved frames: how many, 0 at the input's end, or
+    // -1 with *error naming the frames read and how much of the input they
+    // cover.
+    int64_t read(float* interleaved, int64_t frames, std::string* error);
+
+    // The bytes of the input as one open file sees them, for the readers.
+    struct Bytes {
+        int fd = -1;
+        int64_t base = 0;     // where the input starts in the file
+        int64_t length = 0;   // from there, or as long as a reader is told
+        int64_t at = 0;       // where the reader stands
+        int error = 0;        // of a read that failed
+    };
+
+private:
+    struct Decoder;
+
+    bool refuse(const std::string& why, std::string* error) const;
+    std::string stoppedShort(const std::string& decoderSays) const;
+
+    std::string name_;  // as the user gave it, for messages
+    bool byName_ = false;
+    bool gather_ = false;  // standard input that must be gathered first
+    Bytes bytes_;
+    std::unique_ptr<Decoder> decoder_;
+    int channels_ = 0;
+    int rate_ = 0;
+    int64_t promised_ = -1;
+    int64_t framesRead_ = 0;
+};
+
+}  // namespace vykhost
