@@ -97,7 +97,7 @@ bool formatOfExtension(const std::string& path, SF_INFO* info) {
         int format;
         int rate;
     } kHeaderless[] = {
-        {"vox", SF_FORMAT_RAW | SF_FORMAT_VOX_ADPCM, 8000}, {"vox8", SF_FORMAT_RAW | SF_FORMAT_VOX_ADPCM, 8000},
+        {"vox", SF_FORMAT_RAW | SF_FORMAT_VOX_ADPCM, 8000},  {"vox8", SF_FORMAT_RAW | SF_FORMAT_VOX_ADPCM, 8000},
         {"vox6", SF_FORMAT_RAW | SF_FORMAT_VOX_ADPCM, 6000}, {"gsm", SF_FORMAT_RAW | SF_FORMAT_GSM610, 8000},
         {"au", SF_FORMAT_RAW | SF_FORMAT_ULAW, 8000},        {"snd", SF_FORMAT_RAW | SF_FORMAT_ULAW, 8000},
     };
@@ -117,6 +117,16 @@ bool formatOfExtension(const std::string& path, SF_INFO* info) {
 }
 
 }  // namespace
+
+int OpenRegularFile(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular) return fd;
+    *error = path + ": " + (fd < 0 ? std::strerror(errno) : "not a regular file");
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
 
 struct InputFile::Decoder {
     Decoder() = default;
@@ -143,7 +153,7 @@ bool InputFile::refuse(const std::string& why, std::string* error) const {
 std::string InputFile::stoppedShort(const std::string& decoderSays) const {
     const std::string why = bytes_.error != 0 ? std::strerror(bytes_.error) : decoderSays;
     const int64_t percent = bytes_.length > 0 ? bytes_.at * 100 / bytes_.length : 100;
-    return name_ + ": cannot read audio after " + std::to_string(framesRead_) + " frames, which cover " +
+    return name_ + ": cannot read audio after " + std::to_string(framesRead_) + " frames, having read " +
            std::to_string(bytes_.at) + " of its " + std::to_string(bytes_.length) + " bytes (" +
            std::to_string(percent) + "%): " + why;
 }
@@ -153,17 +163,16 @@ bool InputFile::open(const std::string& path, std::string* error) {
     byName_ = path != "-";
     struct stat st {};
     if (byName_) {
-        // Not waiting for a FIFO's writer, which is refused all the same.
-        decoder_->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (decoder_->fd < 0 || ::fstat(decoder_->fd, &st) != 0) return refuse(std::strerror(errno), error);
-        if (!S_ISREG(st.st_mode)) return refuse("not a regular file", error);
+        decoder_->fd = OpenRegularFile(path, error);
+        if (decoder_->fd < 0) return false;
+        if (::fstat(decoder_->fd, &st) != 0) return refuse(std::strerror(errno), error);
         bytes_ = {decoder_->fd, 0, st.st_size, 0, 0};
         return true;
     }
     if (!GivenAtStart(STDIN_FILENO) || ::fstat(STDIN_FILENO, &st) != 0)
         return refuse("cannot read (" + std::string(std::strerror(EBADF)) + ")", error);
-    // What can be read again from where it stands is read there; what
-    // passes once is gathered.
+    // A file is read where it stands; what passes once (a pipe, a socket, a
+    // terminal) is gathered; a device has no length, and reads as empty.
     gather_ = S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || ::isatty(STDIN_FILENO);
     if (gather_) return true;
     decoder_->fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
@@ -226,9 +235,9 @@ bool InputFile::start(std::string* error) {
         mpg123_replace_reader_handle(mpeg, mpegRead, mpegSeek, nullptr) != MPG123_OK ||
         mpg123_open_handle(mpeg, &bytes_) != MPG123_OK ||
         mpg123_getformat(mpeg, &rate, &channels_, &encoding) != MPG123_OK)
-        return refuse("cannot read audio (" + std::string(mpeg ? mpg123_strerror(mpeg) : mpg123_plain_strerror(made)) +
-                          ")",
-                      error);
+        return refuse(
+            "cannot read audio (" + std::string(mpeg ? mpg123_strerror(mpeg) : mpg123_plain_strerror(made)) + ")",
+            error);
     if (encoding != MPG123_ENC_FLOAT_32) return refuse("cannot read audio (no float decoding)", error);
     rate_ = int(rate);
     promised_ = statedCount(longest, [&](int64_t told) -> int64_t {

@@ -16,6 +16,10 @@
 
 namespace vykhost {
 
+// A file named as an input, opened once for reading: a regular file, never
+// waited for as a FIFO would be. -1 with *error naming the path and why.
+int OpenRegularFile(const std::string& path, std::string* error);
+
 class InputFile {
 public:
     InputFile();
@@ -39,17 +43,17 @@ public:
     int64_t promised() const { return promised_; }
 
     // Up to `frames` interleaved frames: how many, 0 at the input's end, or
-    // -1 with *error naming the frames read and how much of the input they
-    // cover.
+    // -1 with *error naming the frames read and how much of the input was
+    // read for them.
     int64_t read(float* interleaved, int64_t frames, std::string* error);
 
     // The bytes of the input as one open file sees them, for the readers.
     struct Bytes {
         int fd = -1;
-        int64_t base = 0;     // where the input starts in the file
-        int64_t length = 0;   // from there, or as long as a reader is told
-        int64_t at = 0;       // where the reader stands
-        int error = 0;        // of a read that failed
+        int64_t base = 0;    // where the input starts in the file
+        int64_t length = 0;  // from there, or as long as a reader is told
+        int64_t at = 0;      // where the reader stands
+        int error = 0;       // of a read that failed
     };
 
 private:

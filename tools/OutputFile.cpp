@@ -159,7 +159,8 @@ std::string besideName(const std::string& base, uint64_t bits) {
     const size_t n = base.size();
     const size_t hidden = n > 1 ? 1 : 0;
     const size_t letters = std::min<size_t>(6, std::max<size_t>(1, (n - hidden) / 2));
-    const std::string name = std::string(hidden, '.') + base.substr(0, n - hidden - letters) + randomLetters(letters, bits);
+    const std::string name =
+        std::string(hidden, '.') + base.substr(0, n - hidden - letters) + randomLetters(letters, bits);
     return name == base ? "" : name;
 }
 
@@ -354,8 +355,8 @@ bool OutputFile::open(std::string* error) {
         if (kind_ == Kind::kDescriptor) {
             special_ = ::fcntl(held_, F_DUPFD_CLOEXEC, 3);
         } else {
-            special_ = ::openat(held_, base_.c_str(),
-                                O_WRONLY | O_NOCTTY | O_CLOEXEC | (linkOfTheSystem_ ? 0 : O_NOFOLLOW));
+            special_ =
+                ::openat(held_, base_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (linkOfTheSystem_ ? 0 : O_NOFOLLOW));
             struct stat st {};
             if (special_ >= 0 &&
                 (::fstat(special_, &st) != 0 || st.st_dev != written_.device || st.st_ino != written_.inode))

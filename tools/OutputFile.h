@@ -1,7 +1,10 @@
 // The files the test host writes where its user points. What an output is
 // gets decided once, by where its name leads as the kernel follows it (any
 // spelling, relative names, links), and what the decision found is held
-// open from then on: the name is never looked up again.
+// open from then on: a descriptor's copy, or the folder the name led to, in
+// which only the last part of the name is looked up again, to open the file
+// found there, which must still be that file. No /proc is needed where the
+// name does not lead through it.
 // - A regular file, or a new name, is replaced whole or not at all, keeping
 //   the mode and owner of the file it replaces.
 // - One of the process's own descriptors ("-", /dev/stdout, /dev/fd/N, ...)
@@ -83,8 +86,8 @@ private:
     // What the name led to, held: the folder of the file (neither opened
     // for any use), or a copy of the descriptor.
     int held_ = -1;
-    std::string folder_;  // that folder
-    std::string base_;    // the file's name in it
+    std::string folder_;            // that folder
+    std::string base_;              // the file's name in it
     bool linkOfTheSystem_ = false;  // the name is a link under /proc, which only the kernel follows
     Written written_;
     std::string temp_;      // the content's path

@@ -320,20 +320,6 @@ int aimOutputs(const std::vector<NamedOutput>& outputs) {
     return 0;
 }
 
-// A regular file that exists, or why not.
-bool checkInputFile(const std::string& path, std::string* error) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        *error = path + ": " + strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *error = path + ": not a regular file";
-        return false;
-    }
-    return true;
-}
-
 // A chunk file whole (not empty, at most kMaxChunkBytes), for the plug-in
 // to take; false with *error saying why.
 bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
@@ -341,19 +327,17 @@ bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::str
         *error = file + ": " + why;
         return false;
     };
-    if (!checkInputFile(file, error)) return false;
-    FILE* f = fopen(file.c_str(), "rb");
-    if (!f) return refuse(strerror(errno));
+    const int fd = vykhost::OpenRegularFile(file, error);
+    if (fd < 0) return false;
     data->clear();
     uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-        data->insert(data->end(), buf, buf + n);
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+        data->insert(data->end(), buf, buf + std::max<ssize_t>(n, 0));
         if (data->size() > size_t(vykhost::kMaxChunkBytes)) break;
     }
-    const bool bad = ferror(f);
-    fclose(f);
-    if (bad) return refuse("cannot read");
+    close(fd);
+    if (n < 0) return refuse("cannot read");
     if (data->empty()) return refuse("empty file");
     if (data->size() > size_t(vykhost::kMaxChunkBytes))
         return refuse("larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
