@@ -19,7 +19,14 @@ namespace vykhost {
 
 namespace {
 
-using Bytes = InputFile::Bytes;
+// The bytes of the input as its one open file holds them, for the readers.
+struct Bytes {
+    int fd = -1;
+    int64_t base = 0;    // where the input starts in the file
+    int64_t length = 0;  // from there, or as long as a reader is told
+    int64_t at = 0;      // where the reader stands
+    int error = 0;       // of a read that failed
+};
 
 int64_t seekIn(Bytes* b, int64_t offset, int whence) {
     const int64_t from = whence == SEEK_CUR ? b->at : whence == SEEK_END ? b->length : 0;
@@ -138,6 +145,7 @@ struct InputFile::Decoder {
         if (fd >= 0) ::close(fd);
     }
     int fd = -1;
+    Bytes bytes;
     SNDFILE* sound = nullptr;
     mpg123_handle* mpeg = nullptr;
 };
@@ -151,14 +159,16 @@ bool InputFile::refuse(const std::string& why, std::string* error) const {
 }
 
 std::string InputFile::stoppedShort(const std::string& decoderSays) const {
-    const std::string why = bytes_.error != 0 ? std::strerror(bytes_.error) : decoderSays;
-    const int64_t percent = bytes_.length > 0 ? bytes_.at * 100 / bytes_.length : 100;
+    const Bytes& bytes = decoder_->bytes;
+    const std::string why = bytes.error != 0 ? std::strerror(bytes.error) : decoderSays;
+    const int64_t percent = bytes.length > 0 ? bytes.at * 100 / bytes.length : 100;
     return name_ + ": cannot read audio after " + std::to_string(framesRead_) + " frames, having read " +
-           std::to_string(bytes_.at) + " of its " + std::to_string(bytes_.length) + " bytes (" +
-           std::to_string(percent) + "%): " + why;
+           std::to_string(bytes.at) + " of its " + std::to_string(bytes.length) + " bytes (" + std::to_string(percent) +
+           "%): " + why;
 }
 
 bool InputFile::open(const std::string& path, std::string* error) {
+    Bytes& bytes = decoder_->bytes;
     name_ = path;
     byName_ = path != "-";
     struct stat st {};
@@ -166,7 +176,7 @@ bool InputFile::open(const std::string& path, std::string* error) {
         decoder_->fd = OpenRegularFile(path, error);
         if (decoder_->fd < 0) return false;
         if (::fstat(decoder_->fd, &st) != 0) return refuse(std::strerror(errno), error);
-        bytes_ = {decoder_->fd, 0, st.st_size, 0, 0};
+        bytes = {decoder_->fd, 0, st.st_size, 0, 0};
         return true;
     }
     if (!GivenAtStart(STDIN_FILENO) || ::fstat(STDIN_FILENO, &st) != 0)
@@ -178,37 +188,38 @@ bool InputFile::open(const std::string& path, std::string* error) {
     decoder_->fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
     if (decoder_->fd < 0) return refuse("cannot read (" + std::string(std::strerror(errno)) + ")", error);
     const int64_t offset = S_ISREG(st.st_mode) ? std::max<int64_t>(0, ::lseek(STDIN_FILENO, 0, SEEK_CUR)) : 0;
-    bytes_ = {decoder_->fd, offset, std::max<int64_t>(0, st.st_size - offset), 0, 0};
+    bytes = {decoder_->fd, offset, std::max<int64_t>(0, st.st_size - offset), 0, 0};
     return true;
 }
 
 bool InputFile::start(std::string* error) {
+    Bytes& bytes = decoder_->bytes;
     if (gather_) {
         decoder_->fd = GatherStandardInput(error);
         struct stat st {};
         if (decoder_->fd < 0) return false;
         if (::fstat(decoder_->fd, &st) != 0) return refuse(std::strerror(errno), error);
-        bytes_ = {decoder_->fd, 0, st.st_size, 0, 0};
+        bytes = {decoder_->fd, 0, st.st_size, 0, 0};
     }
     SF_INFO info{};
-    decoder_->sound = sf_open_virtual(&gSoundIo, SFM_READ, &info, &bytes_);
+    decoder_->sound = sf_open_virtual(&gSoundIo, SFM_READ, &info, &bytes);
     if (!decoder_->sound && byName_ && sf_error(nullptr) == SF_ERR_UNRECOGNISED_FORMAT &&
         formatOfExtension(name_, &info)) {
-        bytes_.at = 0;
-        decoder_->sound = sf_open_virtual(&gSoundIo, SFM_READ, &info, &bytes_);
+        bytes.at = 0;
+        decoder_->sound = sf_open_virtual(&gSoundIo, SFM_READ, &info, &bytes);
     }
     if (!decoder_->sound)
-        return refuse(bytes_.error != 0 ? "cannot read (" + std::string(std::strerror(bytes_.error)) + ")"
-                                        : "cannot read audio (" + std::string(sf_strerror(nullptr)) + ")",
+        return refuse(bytes.error != 0 ? "cannot read (" + std::string(std::strerror(bytes.error)) + ")"
+                                       : "cannot read audio (" + std::string(sf_strerror(nullptr)) + ")",
                       error);
     channels_ = info.channels;
     rate_ = info.samplerate;
-    const int64_t longest = std::max(longestDescribed(info.format), bytes_.length);
+    const int64_t longest = std::max(longestDescribed(info.format), bytes.length);
 
     if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG) {
         if (longestDescribed(info.format) > 0)
             promised_ = statedCount(longest, [&](int64_t told) -> int64_t {
-                Bytes probe{bytes_.fd, bytes_.base, told, 0, 0};
+                Bytes probe{bytes.fd, bytes.base, told, 0, 0};
                 SF_INFO probed{};
                 SNDFILE* file = sf_open_virtual(&gSoundIo, SFM_READ, &probed, &probe);
                 if (!file) return -1;
@@ -223,7 +234,7 @@ bool InputFile::start(std::string* error) {
     // padding taken away where a header tells them.
     sf_close(decoder_->sound);
     decoder_->sound = nullptr;
-    bytes_.at = 0;
+    bytes.at = 0;
     static const bool kReady = mpg123_init() == MPG123_OK;
     int made = kReady ? MPG123_OK : MPG123_ERR;
     decoder_->mpeg = mpg123_new(nullptr, &made);
@@ -233,7 +244,7 @@ bool InputFile::start(std::string* error) {
     if (!mpeg || mpg123_param(mpeg, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0.0) != MPG123_OK ||
         mpg123_param(mpeg, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0.0) != MPG123_OK ||
         mpg123_replace_reader_handle(mpeg, mpegRead, mpegSeek, nullptr) != MPG123_OK ||
-        mpg123_open_handle(mpeg, &bytes_) != MPG123_OK ||
+        mpg123_open_handle(mpeg, &bytes) != MPG123_OK ||
         mpg123_getformat(mpeg, &rate, &channels_, &encoding) != MPG123_OK)
         return refuse(
             "cannot read audio (" + std::string(mpeg ? mpg123_strerror(mpeg) : mpg123_plain_strerror(made)) + ")",
@@ -244,18 +255,19 @@ bool InputFile::start(std::string* error) {
         mpg123_set_filesize(mpeg, off_t(told));
         return mpg123_length(mpeg);
     });
-    mpg123_set_filesize(mpeg, off_t(bytes_.length));
+    mpg123_set_filesize(mpeg, off_t(bytes.length));
     return true;
 }
 
 int64_t InputFile::read(float* interleaved, int64_t frames, std::string* error) {
+    Bytes& bytes = decoder_->bytes;
     if (decoder_->sound) {
         const sf_count_t n = sf_readf_float(decoder_->sound, interleaved, frames);
         if (n > 0) {
             framesRead_ += n;
             return n;
         }
-        if (bytes_.error != 0 || sf_error(decoder_->sound) != SF_ERR_NO_ERROR) {
+        if (bytes.error != 0 || sf_error(decoder_->sound) != SF_ERR_NO_ERROR) {
             *error = stoppedShort(sf_strerror(decoder_->sound));
             return -1;
         }

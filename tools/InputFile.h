@@ -47,15 +47,6 @@ public:
     // read for them.
     int64_t read(float* interleaved, int64_t frames, std::string* error);
 
-    // The bytes of the input as one open file sees them, for the readers.
-    struct Bytes {
-        int fd = -1;
-        int64_t base = 0;    // where the input starts in the file
-        int64_t length = 0;  // from there, or as long as a reader is told
-        int64_t at = 0;      // where the reader stands
-        int error = 0;       // of a read that failed
-    };
-
 private:
     struct Decoder;
 
@@ -65,7 +56,6 @@ private:
     std::string name_;  // as the user gave it, for messages
     bool byName_ = false;
     bool gather_ = false;  // standard input that must be gathered first
-    Bytes bytes_;
     std::unique_ptr<Decoder> decoder_;
     int channels_ = 0;
     int rate_ = 0;
