@@ -89,9 +89,9 @@ void writeWav(const std::string& path, int rate, int channels, const std::vector
     ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, channels, interleaved)) << sf_strerror(nullptr);
 }
 
-// MPEG-1 Layer III as libsndfile writes it through LAME: at a variable rate
-// behind a Xing header frame that counts the audio, at a constant rate with
-// no such frame. False when this libsndfile writes no MPEG.
+// MPEG-1 Layer III as libsndfile writes it through LAME, behind a frame
+// that counts the audio (Xing at a variable rate, Info at a constant one).
+// False when this libsndfile writes no MPEG.
 bool writeMp3(const std::string& path, bool variableRate, int rate, const std::vector<float>& stereo) {
     SF_INFO info{};
     info.samplerate = rate;
