@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsndfile1-dev
+  libsndfile1-dev libmpg123-dev
   libcairo2-dev libfontconfig-dev libx11-dev libstb-dev fonts-dejavu-core fonts-liberation2
   xvfb xdotool openbox
   clang libclang-rt-14-dev clang-tidy clang-format

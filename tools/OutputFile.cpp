@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -108,10 +109,19 @@ int ownDescriptor(const std::string& folder, const std::string& name) {
     return std::atoi(name.c_str());
 }
 
-// The folder for content gathered before it goes where it stands.
-std::string temporaryFolder() {
+// Whether each standard descriptor was closed when the process started.
+bool gClosedAtStart[3];
+
+// The temporary folder, for content gathered before it goes where it
+// stands, opened to make files in: *folder is its path and *named says
+// which folder it is, and where it was named, for messages. -1 with errno
+// set.
+int openTemporaryFolder(std::string* folder, std::string* named) {
     const char* tmp = std::getenv("TMPDIR");
-    return tmp && tmp[0] == '/' ? tmp : "/tmp";
+    const bool given = tmp && tmp[0] == '/';
+    *folder = given ? tmp : "/tmp";
+    *named = "the temporary folder " + *folder + (given ? " (TMPDIR)" : "");
+    return ::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 uint64_t randomBits() {
@@ -140,14 +150,17 @@ std::string randomLetters(size_t count, uint64_t bits) {
 std::string temporaryName(uint64_t bits) { return "vykhost-" + randomLetters(6, bits); }
 
 // A name for the content of the file `base` beside it, never longer than
-// `base`, so that every name that can be written has one: hidden where it
-// can be, then as much of the name as fits, then random letters. "" when
-// the draw gave `base` itself.
+// `base`, so that every name that can be written has one, and beginning
+// with `base`, so that a file a killed run leaves shows whose it was:
+// hidden where there is room, then as much of `base` as leaves room for
+// up to six random letters (at most half the room). "" when the draw gave
+// `base` itself.
 std::string besideName(const std::string& base, uint64_t bits) {
     const size_t n = base.size();
-    std::string name = n == 1 ? "" : ".";
-    if (n >= 8) name += base.substr(0, n - 8) + ".";
-    name += randomLetters(n - name.size(), bits);
+    const size_t hidden = n > 1 ? 1 : 0;
+    const size_t letters = std::min<size_t>(6, std::max<size_t>(1, (n - hidden) / 2));
+    const std::string name =
+        std::string(hidden, '.') + base.substr(0, n - hidden - letters) + randomLetters(letters, bits);
     return name == base ? "" : name;
 }
 
@@ -185,10 +198,15 @@ int makeTemp(int folder, Pick pick, bool keepName, std::string* name, int* slot)
     return -1;
 }
 
-int openTemporaryFolder(std::string* folder) {
-    *folder = temporaryFolder();
-    return ::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// Whether two writers spoil each other: they write into one file that
+// keeps what it is given (a character device, /dev/null or a terminal,
+// keeps nothing), an existing one, whether it is replaced or written
+// through, or one new name.
+bool spoils(const OutputFile::Written& a, const OutputFile::Written& b) {
+    return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.name == b.name && !a.character;
 }
+
+OutputFile::Written existing(const struct stat& st) { return {true, S_ISCHR(st.st_mode), st.st_dev, st.st_ino, ""}; }
 
 std::string cannotWrite(const std::string& who, int errorNumber) {
     return who + ": cannot write (" + std::strerror(errorNumber) + ")";
@@ -235,15 +253,20 @@ bool OutputFile::aim(const std::string& path, std::string* error) {
     path_ = contentName_ = path;
     kind_ = Kind::kReplace;
     descriptor_ = path == "-" ? STDOUT_FILENO : -1;
-    exists_ = character_ = false;
+    linkOfTheSystem_ = false;
+    written_ = {};
     folder_.clear();
     base_.clear();
+    if (path.empty()) {
+        *error = "'': an empty name is no file name";
+        return false;
+    }
     // Each link is followed as the kernel follows it, one at a time, to see
     // whether it leads to one of our descriptors, which the kernel would
     // open anew.
     struct stat st {};
     std::string at = path, folder, name;
-    bool followed = false;  // by the kernel: a link of the system's own
+    bool exists = false;
     for (int hops = 0; descriptor_ < 0; ++hops) {
         if (hops > 40) return cannot(ELOOP, error);
         name = baseOf(at);
@@ -256,14 +279,13 @@ bool OutputFile::aim(const std::string& path, std::string* error) {
             if (errno != ENOENT) return cannot(errno, error);
             break;
         }
-        exists_ = true;
+        exists = true;
         if (!S_ISLNK(st.st_mode)) break;
         if (isUnder(folder, "/proc")) {
             // The system's own links (another process's descriptors) lead
             // where the kernel knows, which may have no name.
-            held_ = ::open(full.c_str(), O_PATH | O_CLOEXEC);
-            if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
-            followed = true;
+            if (::stat(full.c_str(), &st) != 0) return cannot(errno, error);
+            linkOfTheSystem_ = true;
             break;
         }
         char link[PATH_MAX];
@@ -272,41 +294,33 @@ bool OutputFile::aim(const std::string& path, std::string* error) {
         if (size_t(n) == sizeof link) return cannot(ENAMETOOLONG, error);
         const std::string next(link, size_t(n));
         at = next[0] == '/' ? next : joined(folder, next);
-        exists_ = false;
+        exists = false;
     }
 
     if (descriptor_ >= 0) {
+        if (!GivenAtStart(descriptor_)) return cannot(EBADF, error);
         const int flags = ::fcntl(descriptor_, F_GETFL);
         if (flags < 0) return cannot(errno, error);
         if ((flags & O_ACCMODE) == O_RDONLY) return cannot(EBADF, error);
         held_ = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 3);
         if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
         kind_ = Kind::kDescriptor;
-        exists_ = true;
-        character_ = S_ISCHR(st.st_mode);
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
+        written_ = existing(st);
         return true;
     }
-    if (exists_ && S_ISDIR(st.st_mode)) return cannot(EISDIR, error);
-    const bool system = followed || isSystemPath(folder);
-    if (exists_ && (!S_ISREG(st.st_mode) || system)) {
-        kind_ = Kind::kThrough;
-        if (held_ < 0) held_ = ::open(joined(folder, name).c_str(), O_PATH | O_CLOEXEC);
-        if (held_ < 0 || ::fstat(held_, &st) != 0) return cannot(errno, error);
-        character_ = S_ISCHR(st.st_mode);
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-        return true;
-    }
-    if (!exists_ && system) return fail("cannot write (no new file is made under /dev or /proc)", error);
+    if (exists && S_ISDIR(st.st_mode)) return cannot(EISDIR, error);
+    const bool system = linkOfTheSystem_ || isSystemPath(folder);
+    if (!exists && system) return fail("cannot write (no new file is made under /dev or /proc)", error);
+    if (exists && (!S_ISREG(st.st_mode) || system)) kind_ = Kind::kThrough;
+    // The folder is held and the name looked up in it again only to open
+    // it, which needs no /proc mounted; what opens must be what was found.
     folder_ = folder;
     base_ = name;
     held_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (held_ < 0) return cannot(errno, error);
-    if (!exists_) return true;
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
+    struct stat folderStat {};
+    if (held_ < 0 || ::fstat(held_, &folderStat) != 0) return cannot(errno, error);
+    written_ = exists ? existing(st) : Written{false, false, folderStat.st_dev, folderStat.st_ino, base_};
+    if (!exists || kind_ == Kind::kThrough) return true;
     // The replacement takes the place of the file the links lead to, as a
     // write through them would, and only where such a write may go.
     if (::faccessat(held_, base_.c_str(), W_OK, AT_EACCESS) != 0) return cannot(errno, error);
@@ -316,17 +330,11 @@ bool OutputFile::aim(const std::string& path, std::string* error) {
     return true;
 }
 
-bool OutputFile::sameFileAs(const OutputFile& other) const {
-    if (exists_ != other.exists_) return false;
-    return exists_ ? device_ == other.device_ && inode_ == other.inode_
-                   : folder_ == other.folder_ && base_ == other.base_;
-}
+bool OutputFile::collidesWith(const OutputFile& other) const { return spoils(written_, other.written_); }
 
 bool OutputFile::carries(int fd) const {
-    if (kind_ == Kind::kDescriptor && descriptor_ == fd) return true;
-    if (kind_ == Kind::kReplace || character_) return false;
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
+    return ::fstat(fd, &st) == 0 && spoils(written_, existing(st));
 }
 
 bool OutputFile::open(std::string* error) {
@@ -344,16 +352,22 @@ bool OutputFile::open(std::string* error) {
         // the descriptor as it stands, or to what the name led to, opened
         // now for writing. The content is gathered first, since a WAV
         // header is written last.
-        special_ = kind_ == Kind::kDescriptor
-                       ? ::fcntl(held_, F_DUPFD_CLOEXEC, 3)
-                       : ::open(("/proc/self/fd/" + std::to_string(held_)).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (kind_ == Kind::kDescriptor) {
+            special_ = ::fcntl(held_, F_DUPFD_CLOEXEC, 3);
+        } else {
+            special_ =
+                ::openat(held_, base_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (linkOfTheSystem_ ? 0 : O_NOFOLLOW));
+            struct stat st {};
+            if (special_ >= 0 &&
+                (::fstat(special_, &st) != 0 || st.st_dev != written_.device || st.st_ino != written_.inode))
+                return fail("cannot write (it was replaced while the command ran)", error);
+        }
         if (special_ < 0) return cannot(errno, error);
         std::string folder;
-        tempFolder_ = openTemporaryFolder(&folder);
-        contentName_ = folder;
+        tempFolder_ = openTemporaryFolder(&folder, &contentName_);
         if (tempFolder_ >= 0) fd_ = makeTemp(tempFolder_, temporaryName, true, &tempName_, &slot_);
         if (fd_ < 0) {
-            *error = cannotWrite(folder, errno);
+            *error = cannotWrite(contentName_, errno);
             discard();
             return false;
         }
@@ -392,7 +406,7 @@ bool OutputFile::commit(std::string* error) {
         discard();
         return true;
     }
-    if (exists_) {
+    if (written_.exists) {
         // The file stays its owner's where we may give it back (as root);
         // otherwise it becomes ours, as any editor's save makes it.
         const bool ownerKept = ::fchown(fd_, uid_, gid_) == 0;
@@ -446,6 +460,7 @@ void OpenClosedStandardDescriptors() {
     static const int kModes[3] = {O_WRONLY, O_RDONLY, O_WRONLY};
     for (int fd = 0; fd < 3; ++fd) {
         if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        gClosedAtStart[fd] = true;
         const int opened = ::open("/dev/null", kModes[fd] | O_NOCTTY);  // the lowest number free: fd
         if (opened > fd) {
             ::dup2(opened, fd);
@@ -454,9 +469,17 @@ void OpenClosedStandardDescriptors() {
     }
 }
 
+bool GivenAtStart(int fd) {
+    if (fd >= 0 && fd < 3 && gClosedAtStart[fd]) return false;
+    // Every descriptor of the process's own is opened close-on-exec, and
+    // exec closed every such one it was given.
+    const int flags = ::fcntl(fd, F_GETFD);
+    return flags >= 0 && !(flags & FD_CLOEXEC);
+}
+
 int GatherStandardInput(std::string* error) {
-    std::string folder, name;
-    const int dir = openTemporaryFolder(&folder);
+    std::string path, folder, name;
+    const int dir = openTemporaryFolder(&path, &folder);
     int slot = -1;
     const int fd = dir < 0 ? -1 : makeTemp(dir, temporaryName, false, &name, &slot);
     const int made = errno;

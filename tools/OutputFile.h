@@ -1,7 +1,10 @@
 // The files the test host writes where its user points. What an output is
 // gets decided once, by where its name leads as the kernel follows it (any
 // spelling, relative names, links), and what the decision found is held
-// open from then on: the name is never looked up again.
+// open from then on: a descriptor's copy, or the folder the name led to, in
+// which only the last part of the name is looked up again, to open the file
+// found there, which must still be that file. No /proc is needed where the
+// name does not lead through it.
 // - A regular file, or a new name, is replaced whole or not at all, keeping
 //   the mode and owner of the file it replaces.
 // - One of the process's own descriptors ("-", /dev/stdout, /dev/fd/N, ...)
@@ -30,12 +33,10 @@ public:
     // *error naming the path and the reason.
     bool aim(const std::string& path, std::string* error);
 
-    // Whether two aimed outputs lead to one file.
-    bool sameFileAs(const OutputFile& other) const;
-
-    // Whether the aimed output is written into the stream descriptor `fd`
-    // writes to, so that no message may go there. A file replaced is a new
-    // file; a character device keeps nothing to spoil.
+    // Whether two aimed outputs would spoil each other, and whether the
+    // aimed output would spoil what the stream descriptor `fd` writes: one
+    // rule for both, in `spoils`.
+    bool collidesWith(const OutputFile& other) const;
     bool carries(int fd) const;
 
     // Makes the file the content goes to first: a new file beside a file to
@@ -60,6 +61,17 @@ public:
     // copies it to any other target. False with *error when that fails.
     bool commit(std::string* error);
 
+    // What a writer writes into: an existing file by its identity, whether
+    // it is replaced or written through, or a new name by its folder's
+    // identity and the name.
+    struct Written {
+        bool exists = false;
+        bool character = false;  // a character device, which keeps nothing
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string name;  // of a new file
+    };
+
 private:
     enum class Kind { kReplace, kThrough, kDescriptor };
 
@@ -71,18 +83,13 @@ private:
     std::string path_;  // as the user gave it, for messages
     Kind kind_ = Kind::kReplace;
     int descriptor_ = -1;  // of this process, for kDescriptor
-    // What the name led to, held: the folder of a file to replace or make,
-    // the file written through (neither opened for any use), or a copy of
-    // the descriptor.
+    // What the name led to, held: the folder of the file (neither opened
+    // for any use), or a copy of the descriptor.
     int held_ = -1;
-    std::string folder_;  // that folder, for kReplace
-    std::string base_;    // the file's name in it
-    // What the output is: the file's identity when it exists, else the
-    // name it will have.
-    bool exists_ = false;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-    bool character_ = false;
+    std::string folder_;            // that folder
+    std::string base_;              // the file's name in it
+    bool linkOfTheSystem_ = false;  // the name is a link under /proc, which only the kernel follows
+    Written written_;
     std::string temp_;      // the content's path
     std::string tempName_;  // its name in tempFolder_
     std::string contentName_;
@@ -103,8 +110,12 @@ bool KeepMessagesApart(bool outputOnStandardOutput, bool outputOnStandardError, 
 // Opens each standard descriptor that is closed on /dev/null, so that no
 // file of ours takes its number: 0 and 1 for the other direction, so that
 // using them fails as on a closed descriptor, and 2 for writing, so that
-// the messages are lost as every tool loses them.
+// the messages are lost as every tool loses them. Call it first.
 void OpenClosedStandardDescriptors();
+
+// Whether `fd` is a descriptor the process was given when it started: not
+// one closed then, which holds /dev/null since, nor one of its own.
+bool GivenAtStart(int fd);
 
 // All standard input from where it stands, gathered in a file in the
 // temporary folder whose name is already gone: seekable and at its start.

@@ -38,6 +38,7 @@
 #include "tools/EditorWindow.h"
 #include "tools/GuiHost.h"
 #include "tools/HostLoader.h"
+#include "tools/InputFile.h"
 #include "tools/OutputFile.h"
 
 namespace {
@@ -84,7 +85,8 @@ const char* const kHelp =
     "is written to, never replaced, and nothing is made under /dev or /proc.\n"
     "While standard output carries an output, the lines the command prints go\n"
     "to standard error, and the other way round; when both carry one, the\n"
-    "command is refused.\n"
+    "command is refused. A character device (/dev/null) keeps nothing, so it\n"
+    "may take two outputs, or an output and the lines.\n"
     "\n"
     "info PLUGIN\n"
     "    Identity, flags, pins, canDo answers, tail, the parameters (name, label,\n"
@@ -97,9 +99,10 @@ const char* const kHelp =
     "    until the output has stayed at or below -120 dBFS for 640000 frames\n"
     "    (14.5 s at 44.1 kHz) and ends the file after the last frame above that,\n"
     "    though not before the tail the plug-in answers has passed. IN - reads\n"
-    "    standard input, gathered whole first. An input that ends before its\n"
-    "    header says is named on standard error; one that gives none of the\n"
-    "    frames it promises fails.\n"
+    "    standard input: a file where it stands, a pipe gathered whole first.\n"
+    "    An input that ends before the count its header states is named on\n"
+    "    standard error; one that gives none of the frames it promises, or that\n"
+    "    cannot be read to its end, fails.\n"
     "    --program N|NAME  select a program by number or exact name first\n"
     "                      (default: the program the plug-in starts with)\n"
     "    --program-chunk FILE  then give FILE to the plug-in as a program chunk\n"
@@ -304,7 +307,7 @@ int aimOutputs(const std::vector<NamedOutput>& outputs) {
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (!outputs[i].file->aim(*outputs[i].path, &error)) return fail(error);
         for (size_t j = 0; j < i; ++j)
-            if (outputs[j].file->sameFileAs(*outputs[i].file))
+            if (outputs[j].file->collidesWith(*outputs[i].file))
                 return usageError(std::string(outputs[j].what) + " '" + *outputs[j].path + "' and " + outputs[i].what +
                                   " '" + *outputs[i].path + "' are one file");
     }
@@ -317,20 +320,6 @@ int aimOutputs(const std::vector<NamedOutput>& outputs) {
     return 0;
 }
 
-// A regular file that exists, or why not.
-bool checkInputFile(const std::string& path, std::string* error) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        *error = path + ": " + strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *error = path + ": not a regular file";
-        return false;
-    }
-    return true;
-}
-
 // A chunk file whole (not empty, at most kMaxChunkBytes), for the plug-in
 // to take; false with *error saying why.
 bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::string* error) {
@@ -338,19 +327,17 @@ bool readChunkFile(const std::string& file, std::vector<uint8_t>* data, std::str
         *error = file + ": " + why;
         return false;
     };
-    if (!checkInputFile(file, error)) return false;
-    FILE* f = fopen(file.c_str(), "rb");
-    if (!f) return refuse(strerror(errno));
+    const int fd = vykhost::OpenRegularFile(file, error);
+    if (fd < 0) return false;
     data->clear();
     uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-        data->insert(data->end(), buf, buf + n);
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+        data->insert(data->end(), buf, buf + std::max<ssize_t>(n, 0));
         if (data->size() > size_t(vykhost::kMaxChunkBytes)) break;
     }
-    const bool bad = ferror(f);
-    fclose(f);
-    if (bad) return refuse("cannot read");
+    close(fd);
+    if (n < 0) return refuse("cannot read");
     if (data->empty()) return refuse("empty file");
     if (data->size() > size_t(vykhost::kMaxChunkBytes))
         return refuse("larger than " + std::to_string(vykhost::kMaxChunkBytes >> 20) + " MiB");
@@ -726,79 +713,6 @@ bool findProgram(const HostedPlugin& plugin, const std::string& wanted, int32_t*
     return false;
 }
 
-// A descriptor closed with its owner.
-struct Descriptor {
-    explicit Descriptor(int opened) : fd(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-    const int fd;
-};
-
-// An audio file read through libsndfile's virtual I/O as if it were
-// `length` bytes long.
-struct ToldLength {
-    int fd;
-    sf_count_t length;
-    sf_count_t at;
-};
-
-sf_count_t toldLength(void* data) { return static_cast<ToldLength*>(data)->length; }
-
-sf_count_t toldSeek(sf_count_t offset, int whence, void* data) {
-    auto* f = static_cast<ToldLength*>(data);
-    const sf_count_t from = whence == SEEK_CUR ? f->at : whence == SEEK_END ? f->length : 0;
-    if (from + offset < 0) return -1;
-    f->at = from + offset;
-    return f->at;
-}
-
-// A read past the file's real end finds nothing and leaves the reader at
-// the end it was told, so that a reader walking the file stops there.
-sf_count_t toldRead(void* bytes, sf_count_t count, void* data) {
-    auto* f = static_cast<ToldLength*>(data);
-    ssize_t n;
-    do n = pread(f->fd, bytes, size_t(count), off_t(f->at));
-    while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-        f->at = f->length;
-        return 0;
-    }
-    f->at += n;
-    return n;
-}
-
-sf_count_t toldTell(void* data) { return static_cast<ToldLength*>(data)->at; }
-
-// The frames the header of an audio file of the kind `format` open at `fd`
-// promises, whatever the file holds, or -1 when it promises no number.
-// libsndfile counts no more frames than the file's length holds; told that
-// the file is far longer, it takes a header that counts its frames at its
-// word, while the count of one that does not follows the length it is told.
-// Only the kinds whose header counts the audio are asked: a reader of
-// another kind may walk the whole length it is told.
-int64_t PromisedFrames(int fd, int format) {
-    static const int kCounted[] = {SF_FORMAT_WAV,  SF_FORMAT_WAVEX, SF_FORMAT_RF64, SF_FORMAT_W64,
-                                   SF_FORMAT_AIFF, SF_FORMAT_AU,    SF_FORMAT_CAF,  SF_FORMAT_FLAC};
-    if (std::find(std::begin(kCounted), std::end(kCounted), format & SF_FORMAT_TYPEMASK) == std::end(kCounted))
-        return -1;
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    SF_VIRTUAL_IO io{toldLength, toldSeek, toldRead, nullptr, toldTell};
-    auto framesIfLonger = [&](sf_count_t more) -> int64_t {
-        ToldLength told{fd, sf_count_t(st.st_size) + more, 0};
-        SF_INFO info{};
-        SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &told);
-        if (!file) return -1;
-        sf_close(file);
-        return info.frames;
-    };
-    const int64_t frames = framesIfLonger(sf_count_t(1) << 40);
-    return frames >= 0 && frames < SF_COUNT_MAX && frames == framesIfLonger(sf_count_t(1) << 41) ? frames : -1;
-}
-
 int cmdRender(const std::vector<std::string>& words) {
     Args args;
     std::string error;
@@ -864,27 +778,16 @@ int cmdRender(const std::vector<std::string>& words) {
 
     WavWriter out(outPath);
     if (const int refused = aimOutputs({{&out.file(), "OUT.wav", &outPath}})) return refused;
-    const bool fromStandardInput = inPath == "-";
-    if (!fromStandardInput && !checkInputFile(inPath, &error)) return fail(error);
+    vykhost::InputFile in;
+    if (!in.open(inPath, &error)) return fail(error);
     std::vector<uint8_t> programChunk;
     if (opt.programChunk && !readChunkFile(*opt.programChunk, &programChunk, &error)) return fail(error);
     // The output is settled before the input is waited for, so that no
     // input is taken for an output that cannot be written.
-    if (!out.file().open(&error)) return fail(error);
-    // "-" reads standard input, gathered whole first, so that it reads as
-    // the same file by name does, whatever its format seeks to.
-    const Descriptor input(fromStandardInput ? vykhost::GatherStandardInput(&error)
-                                             : open(inPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (input.fd < 0) return fail(fromStandardInput ? error : inPath + ": " + strerror(errno));
-    SF_INFO inInfo{};
-    SNDFILE* in = fromStandardInput ? sf_open_fd(input.fd, SFM_READ, &inInfo, SF_FALSE)
-                                    : sf_open(inPath.c_str(), SFM_READ, &inInfo);
-    if (!in) return fail(inPath + ": cannot read audio (" + sf_strerror(nullptr) + ")");
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> inGuard(in, sf_close);
-    const int64_t promised = std::max<int64_t>(PromisedFrames(input.fd, inInfo.format), inInfo.frames);
-    if (inInfo.channels < 1 || inInfo.channels > 2)
-        return fail(inPath + ": has " + std::to_string(inInfo.channels) + " channels (mono or stereo only)");
-    const int rate = opt.rate ? opt.rate : inInfo.samplerate;
+    if (!out.file().open(&error) || !in.start(&error)) return fail(error);
+    if (in.channels() < 1 || in.channels() > 2)
+        return fail(inPath + ": has " + std::to_string(in.channels()) + " channels (mono or stereo only)");
+    const int rate = opt.rate ? opt.rate : in.rate();
     if (rate < kMinRate || rate > kMaxRate)
         return fail(inPath + ": sample rate " + std::to_string(rate) + " Hz is outside " + std::to_string(kMinRate) +
                     " to " + std::to_string(kMaxRate) + " (use --rate)");
@@ -921,7 +824,7 @@ int cmdRender(const std::vector<std::string>& words) {
     plugin->startProcess();
 
     AudioBlock block(plugin->effect()->numInputs, numOutputs, opt.block);
-    const int inChannels = inInfo.channels;
+    const int inChannels = in.channels();
     // The files are read and written a whole number of blocks at a time, so
     // the plug-in sees the same blocks while the host makes few system calls.
     const int32_t chunk = std::max(opt.block, kIoFrames / opt.block * opt.block);
@@ -965,19 +868,20 @@ int cmdRender(const std::vector<std::string>& words) {
         return out.write(frames, n, &error);
     };
 
+    // Every frame the input holds, or a failure that says how far it went.
     for (;;) {
-        const sf_count_t n = sf_readf_float(in, inFrames.data(), chunk);
-        if (n <= 0) break;
+        const int64_t n = in.read(inFrames.data(), chunk, &error);
+        if (n < 0) return fail(error);
+        if (n == 0) break;
         runChunk(int32_t(n));
         if (!emit(outFrames.data(), n)) return fail(error);
     }
-    if (sf_error(in) != SF_ERR_NO_ERROR) return fail(inPath + ": cannot read audio (" + sf_strerror(in) + ")");
     const int64_t inputLength = processed;
     // An input that ends before its header says is told of; one that
     // promised frames and gave none is no input.
-    if (inputLength < promised) {
+    if (inputLength < in.promised()) {
         const std::string shortBy = inPath + ": " + std::to_string(inputLength) + " frames read of the " +
-                                    std::to_string(promised) + " its header promises";
+                                    std::to_string(in.promised()) + " its header promises";
         if (inputLength == 0) return fail(shortBy);
         fprintf(stderr, "vykhost: warning: %s\n", printable(shortBy).c_str());
     }

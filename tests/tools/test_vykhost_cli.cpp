@@ -3,7 +3,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sndfile.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -87,14 +89,71 @@ void writeWav(const std::string& path, int rate, int channels, const std::vector
     ASSERT_TRUE(writeAudio(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, channels, interleaved)) << sf_strerror(nullptr);
 }
 
+// MPEG-1 Layer III as libsndfile writes it through LAME, behind a frame
+// that counts the audio (Xing at a variable rate, Info at a constant one).
+// False when this libsndfile writes no MPEG.
+bool writeMp3(const std::string& path, bool variableRate, int rate, const std::vector<float>& stereo) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 2;
+    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!f) return false;
+    int mode = variableRate ? SF_BITRATE_MODE_VARIABLE : SF_BITRATE_MODE_CONSTANT;
+    sf_command(f, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+    sf_writef_float(f, stereo.data(), sf_count_t(stereo.size() / 2));
+    return sf_close(f) == 0;
+}
+
+// The bytes of the MPEG-1 Layer III frame whose header starts at `at` in
+// `data`, or 0 where none does.
+size_t mp3FrameBytes(const std::string& data, size_t at) {
+    static const int kKbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kRates[4] = {44100, 48000, 32000, 0};
+    if (at + 4 > data.size()) return 0;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(data[at + i]); };
+    if (byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA) return 0;  // the sync, MPEG-1, Layer III
+    const int kbps = kKbps[byte(2) >> 4], rate = kRates[(byte(2) >> 2) & 3];
+    return kbps == 0 || rate == 0 ? 0 : size_t(144000 * kbps / rate + ((byte(2) >> 1) & 1));
+}
+
+// `mp3` without the frame in front that counts its audio, which LAME writes
+// where it can seek back to it.
+std::string withoutCountingFrame(const std::string& mp3) {
+    const size_t first = mp3FrameBytes(mp3, 0);
+    const bool counts = std::min(mp3.find("Xing"), mp3.find("Info")) < first;
+    EXPECT_TRUE(counts);
+    return counts ? mp3.substr(first) : mp3;
+}
+
+// Where the MPEG frames of `data` from `at` on end after at most `count`.
+size_t afterMp3Frames(const std::string& data, size_t at, int64_t count, int64_t* found = nullptr) {
+    int64_t n = 0;
+    for (size_t bytes; n < count && (bytes = mp3FrameBytes(data, at)) > 0 && at + bytes <= data.size(); ++n)
+        at += bytes;
+    if (found) *found = n;
+    return at;
+}
+
 // A standard stream the run starts with closed.
 constexpr int kClosed = -2;
+
+// A file system mounted for one run alone.
+struct Mount {
+    std::string type;
+    std::string where;
+    std::string options;
+};
+
+// The exit code of a run that could not have its own mounts.
+constexpr int kNoMountsOfItsOwn = 125;
 
 // How a run starts: where its standard streams come from and go (a
 // descriptor of the test's, or kClosed; by default no input, and output and
 // errors into files that the result holds), how large a file it may write
 // (bytes), the folder it starts in, the variables it gets besides the
-// test's, and the signals it starts ignoring.
+// test's, the signals it starts ignoring, and file systems mounted for it
+// alone, in a mount namespace of its own.
 struct Streams {
     int in = -1;
     int out = -1;
@@ -103,6 +162,7 @@ struct Streams {
     std::string folder{};
     std::vector<std::string> environment{};
     std::vector<int> ignored{};
+    std::vector<Mount> mounts{};
 };
 
 class VykhostCli : public testing::Test {
@@ -118,7 +178,8 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& name : listDir()) unlink(path(name).c_str());
+        for (const std::string& name : listDir())
+            if (unlink(path(name).c_str()) != 0) rmdir(path(name).c_str());
         rmdir(dir_.c_str());
     }
 
@@ -166,6 +227,13 @@ protected:
                 if (streams[fd] >= 0 && dup2(streams[fd], fd) < 0) _exit(126);
             for (int fd = 0; fd < 3; ++fd)
                 if (streams[fd] == kClosed) close(fd);
+            if (!s.mounts.empty()) {
+                if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                    _exit(kNoMountsOfItsOwn);
+                for (const Mount& m : s.mounts)
+                    if (mount(m.type.c_str(), m.where.c_str(), m.type.c_str(), 0, m.options.c_str()) != 0)
+                        _exit(kNoMountsOfItsOwn);
+            }
             if (!s.folder.empty() && chdir(s.folder.c_str()) != 0) _exit(126);
             // Signals as a shell's foreground command gets them, whatever
             // the test was started from, but for those the run is to ignore.
@@ -202,15 +270,15 @@ protected:
 
     // A render of the first `part` bytes of in.wav from a pipe, which waits
     // for the rest, once its output's temporary file is there; *feed is the
-    // pipe's end to write the rest to.
-    pid_t startWaitingRender(size_t part, int* feed, Streams s = {}) {
+    // pipe's end to write the rest to. The output is out.wav unless named.
+    pid_t startWaitingRender(size_t part, int* feed, Streams s = {}, const std::string& output = "") {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
         const std::string wav = readFile(in());
         EXPECT_EQ(write(pipeEnds[1], wav.data(), part), ssize_t(part));
         const std::set<std::string> before = listDir();
         s.in = pipeEnds[0];
-        const pid_t pid = start({"render", FAKE_ok_PATH, "-", out()}, s);
+        const pid_t pid = start({"render", FAKE_ok_PATH, "-", output.empty() ? out() : output}, s);
         close(pipeEnds[0]);
         *feed = pipeEnds[1];
         bool rendering = false;
@@ -222,15 +290,28 @@ protected:
         return pid;
     }
 
-    // A run whose standard input is a pipe that carries `input` and ends.
-    Result runFed(const std::vector<std::string>& args, const std::string& input) {
+    // A run whose standard input is a pipe that carries `input` and ends,
+    // written from a thread of its own; a run that reads none of it leaves
+    // the thread a broken pipe, never the test a SIGPIPE.
+    Result runFed(const std::vector<std::string>& args, const std::string& input, Streams s = {}) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
-        EXPECT_LT(input.size(), 65536u);  // the pipe holds it all
-        EXPECT_EQ(write(pipeEnds[1], input.data(), input.size()), ssize_t(input.size()));
-        close(pipeEnds[1]);
-        const Result r = run(args, {.in = pipeEnds[0]});
+        std::thread feeder([&] {
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            for (size_t at = 0; at < input.size();) {
+                const ssize_t n = write(pipeEnds[1], input.data() + at, input.size() - at);
+                if (n <= 0) break;
+                at += size_t(n);
+            }
+            close(pipeEnds[1]);
+        });
+        s.in = pipeEnds[0];
+        const Result r = run(args, s);
         close(pipeEnds[0]);
+        feeder.join();
         return r;
     }
 
@@ -348,6 +429,8 @@ TEST_F(VykhostCli, RefusesBadArguments) {
         {{"gen", out(), "--program", "3"}, "--program is not an option of gen"},
         {{"gen", out(), "--seconds", "0"}, "bad length"},
         {{"gen", out(), "--rate", "44100.5"}, "bad sample rate"},
+        {{"gen", ""}, "'': an empty name is no file name"},
+        {{"gui", ok, "--save-program", ""}, "'': an empty name is no file name"},
         {{"gui"}, "one plug-in file"},
         {{"gui", ok, "--after", "100"}, "--after needs --screenshot"},
         {{"gui", ok, "--screenshot", path("s.png"), "--after", "-1"}, "bad time '-1'"},
@@ -664,6 +747,140 @@ TEST_F(VykhostCli, TellsOfAnInputCutShort) {
     }
 }
 
+// Inputs whose headers count no frames are read to their end: a WAV and a
+// FLAC written into a pipe, whose headers mark the length unknown, and MP3s
+// without the frame that counts their audio, whose lengths libsndfile
+// estimates from their first frames: one of variable rate (loud, then
+// quiet), one of constant rate behind a tag. Each renders every frame, by
+// name and through a pipe, with no word. Cut short, each renders the frames
+// it holds with no word, having promised none, or fails saying how far it
+// went; a FLAC or an MP3 whose header counts its frames is named. An MP3
+// that cannot be read on fails, saying how far it went, and writes nothing.
+TEST_F(VykhostCli, RendersEveryFrameOfAnInput) {
+    constexpr int kRate = 44100;
+    constexpr int64_t kFrames = 3 * kRate;
+    std::vector<float> stereo(2 * kFrames);
+    uint32_t seed = 1;
+    for (size_t i = 0; i < stereo.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        stereo[i] = i < stereo.size() / 15 ? float(int32_t(seed)) / 2147483648.0f : 0.001f * std::sin(float(i) / 50.0f);
+    }
+    auto pcm16 = [](float x) { return int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)); };
+    auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+
+    std::string wav = "RIFF" + le(0xFFFFFFFF, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(kRate, 4) +
+                      le(4 * kRate, 4) + le(4, 2) + le(16, 2) + "data" + le(0xFFFFFFFF, 4);
+    for (const float x : stereo) wav += le(uint16_t(pcm16(x)), 2);
+
+    ASSERT_TRUE(writeAudio(path("counted.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, kRate, 2, stereo));
+    const std::string countedFlac = readFile(path("counted.flac"));
+    ASSERT_EQ(countedFlac.compare(0, 5, std::string("fLaC\0", 5)), 0);  // STREAMINFO first
+    std::string streamedFlac = countedFlac;
+    streamedFlac[21] = char(streamedFlac[21] & 0xF0);  // the 36 bits of its total: unknown
+    streamedFlac.replace(22, 4, 4, '\0');
+
+    ASSERT_TRUE(writeMp3(path("counted.mp3"), true, kRate, stereo)) << "libsndfile writes no MPEG here";
+    const std::string countedMp3 = readFile(path("counted.mp3"));
+    const std::string variableMp3 = withoutCountingFrame(countedMp3);
+    int64_t variableFrames = 0;
+    ASSERT_EQ(afterMp3Frames(variableMp3, 0, 1 << 30, &variableFrames), variableMp3.size());
+
+    ASSERT_TRUE(writeMp3(path("constant.mp3"), false, kRate, stereo));
+    const std::string constantAudio = withoutCountingFrame(readFile(path("constant.mp3")));
+    int64_t constantFrames = 0;
+    ASSERT_EQ(afterMp3Frames(constantAudio, 0, 1 << 30, &constantFrames), constantAudio.size());
+    // An ID3v2 tag of 1000 bytes of padding, as many writers put in front.
+    const std::string constantMp3 = std::string("ID3\3\0\0\0\0\7\x68", 10) + std::string(1000, '\0') + constantAudio;
+
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        int64_t frames;
+    } wholes[] = {
+        {"streamed.wav", wav, kFrames},
+        {"streamed.flac", streamedFlac, kFrames},
+        {"variable.mp3", variableMp3, 1152 * variableFrames},
+        {"constant.mp3", constantMp3, 1152 * constantFrames},
+    };
+    auto frames = [&](const std::string& file) {
+        Audio a;
+        EXPECT_TRUE(readWav(file, &a));
+        return a.frames();
+    };
+    // A cut input that fails says how far it went and writes nothing.
+    auto expectStoppedShort = [&](const Result& r) {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.rfind("vykhost: " + path("cut") + ": cannot read audio after ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(" bytes ("), std::string::npos) << r.err;
+        EXPECT_NE(access(out().c_str(), F_OK), 0);
+    };
+    for (const auto& w : wholes) {
+        SCOPED_TRACE(w.name);
+        writeFile(path(w.name), w.bytes);
+        for (const bool piped : {false, true}) {
+            const std::vector<std::string> args{"render", FAKE_ok_PATH, piped ? "-" : path(w.name),
+                                                out(),    "--tail",     "0"};
+            const Result r = piped ? runFed(args, w.bytes) : run(args);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.err, "") << (piped ? "through a pipe" : "by name");
+            EXPECT_EQ(frames(out()), w.frames) << (piped ? "through a pipe" : "by name");
+        }
+        writeFile(path("cut"), w.bytes.substr(0, w.bytes.size() * 2 / 3));
+        unlink(out().c_str());
+        const Result r = run({"render", FAKE_ok_PATH, path("cut"), out(), "--tail", "0"});
+        if (r.exitCode != 0) {
+            expectStoppedShort(r);
+            continue;
+        }
+        EXPECT_EQ(r.err, "");
+        EXPECT_GT(frames(out()), w.frames / 2);
+        EXPECT_LT(frames(out()), w.frames);
+    }
+
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        bool mayStopShort;  // libFLAC may lose its way in the frame cut
+    } counted[] = {{"counted.flac", countedFlac, true}, {"counted.mp3", countedMp3, false}};
+    for (const auto& c : counted) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("cut"), c.bytes.substr(0, c.bytes.size() * 2 / 3));
+        unlink(out().c_str());
+        const Result r = run({"render", FAKE_ok_PATH, path("cut"), out(), "--tail", "0"});
+        if (c.mayStopShort && r.exitCode != 0) {
+            expectStoppedShort(r);
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        // After any line of libsndfile's MPEG decoder, which finds the cut
+        // odd too.
+        const std::string said = "vykhost: warning: " + path("cut") + ": " + std::to_string(frames(out())) +
+                                 " frames read of the " + std::to_string(kFrames) + " its header promises\n";
+        EXPECT_TRUE(r.err.size() >= said.size() && r.err.compare(r.err.size() - said.size(), said.size(), said) == 0)
+            << r.err;
+    }
+
+    // Four kilobytes of nothing after frame 20, more than the decoder looks
+    // through for the next frame.
+    const size_t gap = afterMp3Frames(variableMp3, 0, 20);
+    writeFile(path("gap.mp3"), variableMp3.substr(0, gap) + std::string(4096, '\0') + variableMp3.substr(gap));
+    unlink(out().c_str());
+    const std::set<std::string> before = listDir();
+    const Result r = run({"render", FAKE_ok_PATH, path("gap.mp3"), out()});
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string said = "vykhost: " + path("gap.mp3") + ": cannot read audio after " + std::to_string(20 * 1152) +
+                             " frames, having read ";
+    EXPECT_EQ(r.err.rfind(said, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(" of its " + std::to_string(variableMp3.size() + 4096) + " bytes ("), std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(listDir(), before);
+}
+
 // Under /dev, as under /proc, a file is written where it stands and none is
 // made: a regular file there (as /dev/stdout once became) keeps its place.
 TEST_F(VykhostCli, MakesAndReplacesNothingUnderDev) {
@@ -792,6 +1009,45 @@ TEST_F(VykhostCli, NoOutputTakesAClosedStandardDescriptor) {
     close(file);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(readFile(out()) == readFile(path("plain")));
+
+    // An output that names a descriptor closed at start fails before any
+    // work, and no success is told.
+    for (const WritingCommand& c : writingCommands()) {
+        SCOPED_TRACE(c.command);
+        const std::set<std::string> before = listDir();
+        r = run(c.args("/dev/stderr"), {.err = kClosed});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        r = run(c.args("/dev/fd/0"), {.in = kClosed});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "vykhost: /dev/fd/0: cannot write (Bad file descriptor)\n");
+        EXPECT_EQ(listDir(), before);
+    }
+}
+
+// One rule tells whether two outputs meet and whether an output carries a
+// standard stream: they meet in a file that keeps what it is given, whether
+// it is replaced or written through. /dev/null keeps nothing, so it takes
+// two outputs by any names; a file an output replaces is no place for the
+// command's line, which goes to standard error.
+TEST_F(VykhostCli, OneRuleForWritersThatMeet) {
+    const std::string ok = FAKE_ok_PATH;
+    // The fake has no editor, which gui finds once its outputs are settled.
+    expectRefused({"gui", ok, "--screenshot", "/dev/null", "--save-program", "/dev/null"}, "the plug-in has no editor");
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    Result r = run({"gui", ok, "--screenshot", "-", "--save-program", "/dev/stdout"}, {.out = null});
+    close(null);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("the plug-in has no editor"), std::string::npos) << r.err;
+
+    ASSERT_EQ(run({"gen", path("plain"), "--seconds", "0.1"}).exitCode, 0);
+    writeFile(out(), "old");
+    const int replaced = open(out().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    r = run({"gen", out(), "--seconds", "0.1"}, {.out = replaced});
+    close(replaced);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.rfind(out() + ": 1 channel", 0), 0u) << r.err;
+    EXPECT_TRUE(readFile(out()) == readFile(path("plain")));
 }
 
 // Every name a file can have can be written: the content's temporary name
@@ -813,17 +1069,122 @@ TEST_F(VykhostCli, WritesAnOutputNameOfAnyLength) {
 }
 
 // An output written through gathers its content in the temporary folder,
-// as standard input is gathered: a fault there names that folder.
+// as standard input from a pipe is gathered: a fault there names the
+// temporary folder as such, and TMPDIR, which named it.
 TEST_F(VykhostCli, NamesTheTemporaryFolderInItsFaults) {
     const std::string missing = path("missing");
     const Streams elsewhere{.environment = {"TMPDIR=" + missing}};
-    const std::string said = "vykhost: " + missing + ": cannot write (No such file or directory)\n";
+    const std::string said =
+        "vykhost: the temporary folder " + missing + " (TMPDIR): cannot write (No such file or directory)\n";
     Result r = run({"gen", "-", "--seconds", "0.1"}, elsewhere);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, said);
-    r = run({"render", FAKE_ok_PATH, "-", out()}, elsewhere);
+    r = runFed({"render", FAKE_ok_PATH, "-", out()}, readFile(in()), elsewhere);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, said);
+}
+
+// Standard input that is a file is read where it stands, from its offset,
+// as the same file by name is: it needs no room in the temporary folder,
+// with TMPDIR missing or on a file system too small to hold it. Only a pipe
+// is gathered there; where it cannot be, the message says so.
+TEST_F(VykhostCli, ReadsStandardInputWhereItStands) {
+    std::vector<float> take(2 * 44100);  // a second of stereo floats, 352 kB
+    for (size_t i = 0; i < take.size(); ++i) take[i] = std::sin(float(i) / 20.0f) / 2.0f;
+    writeWav(path("take.wav"), 44100, 2, take);
+    ASSERT_EQ(run({"render", FAKE_ok_PATH, path("take.wav"), path("by name.wav")}).exitCode, 0);
+    const std::string expected = readFile(path("by name.wav"));
+    writeFile(path("after.bin"), "12345" + readFile(path("take.wav")));
+    const std::string missing = path("missing"), small = path("small");
+    ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
+    const Mount tooSmall{"tmpfs", small, "size=64k"};
+    struct Case {
+        const char* what;
+        std::string file;
+        off_t offset;
+        Streams streams;
+    };
+    const Case cases[] = {
+        {"from its offset", path("after.bin"), 5, {}},
+        {"TMPDIR missing", path("take.wav"), 0, {.environment = {"TMPDIR=" + missing}}},
+        {"TMPDIR too small", path("take.wav"), 0, {.environment = {"TMPDIR=" + small}, .mounts = {tooSmall}}},
+    };
+    bool mounted = true;
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        c.streams.in = open(c.file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(lseek(c.streams.in, c.offset, SEEK_SET), c.offset);
+        const Result r = run({"render", FAKE_ok_PATH, "-", out()}, c.streams);
+        close(c.streams.in);
+        if (r.exitCode == kNoMountsOfItsOwn) {
+            mounted = false;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(readFile(out()) == expected);
+        unlink(out().c_str());
+    }
+    if (!mounted) GTEST_SKIP() << "the test cannot mount a file system for a run alone here";
+    const Result r = runFed({"render", FAKE_ok_PATH, "-", out()}, readFile(path("take.wav")),
+                            {.environment = {"TMPDIR=" + small}, .mounts = {tooSmall}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "vykhost: the temporary folder " + small + " (TMPDIR): cannot write (No space left on device)\n");
+}
+
+// A name that does not lead through /proc is found and written without
+// /proc mounted, as in a chroot or a small sandbox: a FIFO, a device, a
+// file, and an input by name.
+TEST_F(VykhostCli, WritesWithoutProc) {
+    const Streams noProc{.mounts = {{"tmpfs", "/proc", "size=4k"}}};
+    Result r = run({"--help"}, noProc);
+    if (r.exitCode == kNoMountsOfItsOwn) GTEST_SKIP() << "the test cannot hide /proc from a run alone here";
+    // A sanitizer's runtime reads /proc as the host starts.
+    if (r.exitCode != 0) GTEST_SKIP() << "the host does not start without /proc: " << r.err;
+    ASSERT_EQ(run({"gen", path("plain"), "--seconds", "0.1"}).exitCode, 0);
+    const std::string expected = readFile(path("plain"));
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    vykhost::test::FifoReader reader(path("fifo"));
+    r = run({"gen", path("fifo"), "--seconds", "0.1"}, noProc);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(reader.finish() == expected);
+    r = run({"gen", "null", "--seconds", "0.1"}, {.folder = "/dev", .mounts = noProc.mounts});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = run({"gen", out(), "--seconds", "0.1"}, noProc);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(out()) == expected);
+    r = run({"render", FAKE_ok_PATH, in(), out()}, noProc);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// A temporary file beside an output begins with as much of the output's
+// name as leaves room for its random letters (six at most, and at most half
+// the name), so that one a killed run leaves shows whose it was; it is
+// never longer than the name.
+TEST_F(VykhostCli, NamesItsTemporaryFileAfterItsOutput) {
+    const std::string wav = readFile(in());
+    for (const size_t length : {2, 3, 7, 21, 255}) {
+        SCOPED_TRACE(length);
+        std::string name;
+        for (size_t i = 0; i < length; ++i) name += char('a' + i % 26);
+        const std::set<std::string> before = listDir();
+        int feed = -1;
+        const pid_t pid = startWaitingRender(wav.size() - 400, &feed, {}, path(name));
+        kill(pid, SIGKILL);
+        EXPECT_EQ(finish(pid).signal, SIGKILL);
+        close(feed);
+        std::vector<std::string> left;
+        for (const std::string& n : listDir())
+            if (!before.count(n)) left.push_back(n);
+        ASSERT_EQ(left.size(), 1u);
+        const std::string temp = left[0];
+        unlink(path(temp).c_str());
+        EXPECT_LE(temp.size(), length) << temp;
+        EXPECT_EQ(temp[0], '.') << temp;
+        const size_t shared =
+            size_t(std::mismatch(name.begin(), name.end(), temp.begin() + 1, temp.end()).first - name.begin());
+        EXPECT_GE(shared, std::max((length - 1) / 2, length > 7 ? length - 7 : 0)) << temp;
+    }
 }
 
 // The plug-in dies in its second block: the partial output must not stay.
