@@ -43,7 +43,7 @@ public:
     // the change being made is the editor's own. Another instance's editor
     // writing on the same thread (a host that links parameters of two
     // instances) does not count.
-    bool editorIsWriting() const { return writers_.depth(0) > 0; }
+    bool editorIsWriting() const { return writers_.holds(0); }
 
     // Held by the editor around its own writes into the core.
     class WriterScope {

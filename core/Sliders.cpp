@@ -178,7 +178,14 @@ AVyk::HostValues::~HostValues() {
     // Lowered first: what the host does from inside the notification is an
     // operation of its own, told after it.
     mark_.lower();
-    if (fx_.threadMarks_.depth(kMarkHostValues) == 0) fx_.TellHostParameterValues();
+    if (!fx_.threadMarks_.holds(kMarkHostValues)) {
+        fx_.TellHostParameterValues();
+        return;
+    }
+    // An operation around this one tells. Should the marks be unsure (more
+    // threads in such operations than they have room for), there may be
+    // none: the values wait for the next block's end or another call.
+    fx_.hostValuesPending_.store(true);
 }
 
 namespace {
