@@ -57,9 +57,12 @@ public:
     // A processing call on this thread ends now.
     void mark(Clock::duration pause) {
         const std::thread::id me = std::this_thread::get_id();
-        const int64_t now = Now();
+        int64_t now = 0;
         // Claims race with other new threads: a few looks, then unplaced.
+        // Each look reads the clock anew: a thread held up between two
+        // looks ends its call at the last.
         for (int attempt = 0; attempt < 4; ++attempt) {
+            now = Now();
             const Look look = lookAt(me, now, pause);
             if (look.own) {
                 if (renewHook_) renewHook_(renewHookArg_);
