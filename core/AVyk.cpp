@@ -123,7 +123,7 @@ void AVyk::unlockSettings() {
     if (settingsMutex.initResult == 0) pthread_mutex_unlock(&settingsMutex.mutex);
 }
 
-bool AVyk::OnAudioThread() const { return threadMarks_.mayHold(kMarkInCallback); }
+bool AVyk::OnAudioThread() const { return threadMarks_.holds(kMarkInCallback); }
 
 ProcessingThreads::Clock::duration AVyk::ProcessingPause() const {
     // No block for a second, or for two of the host's largest when those
@@ -219,31 +219,9 @@ void AVyk::CheckMaxFrameSize() {
 
 // ---- The audio callback -----------------------------------------------------
 
-namespace {
-
-// Marks a block's end, however the callback leaves: the pause is counted
-// from there, so a block the host held up (its time request, its automation
-// handler) does not pass for one.
-class BlockEnd {
-public:
-    BlockEnd(ProcessingThreads& threads, ProcessingThreads::Clock::duration pause) : threads_(threads), pause_(pause) {}
-    ~BlockEnd() { threads_.mark(pause_); }
-    BlockEnd(const BlockEnd&) = delete;
-    BlockEnd& operator=(const BlockEnd&) = delete;
-
-private:
-    ProcessingThreads& threads_;
-    ProcessingThreads::Clock::duration pause_;
-};
-
-}  // namespace
-
 void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrames) {
-    const ProcessingThreads::Clock::duration pause = ProcessingPause();
-    processing_.mark(pause);
+    const ProcessingCall call(*this);
     if (sampleFrames <= 0 || !outputs) return;
-    const BlockEnd blockEnd(processing_, pause);
-    const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     // Once per block, before any lock: UpdateParameters below (or at the
     // next block start that gets stateLock) rewrites the tempo units.
     updateHostTempo();
@@ -284,6 +262,12 @@ void AVyk::processReplacing(float** inputs, float** outputs, int32_t sampleFrame
     // Values left untold (a busy lock, a notification in progress) go now,
     // with no lock of ours held.
     if (hostValuesPending_.load()) TellHostParameterValues();
+}
+
+void AVyk::processDoubleReplacing(double** inputs, double** outputs, int32_t sampleFrames) {
+    // Not offered, but the thread that calls it processes all the same.
+    const ProcessingCall call(*this);
+    AudioEffectX::processDoubleReplacing(inputs, outputs, sampleFrames);
 }
 
 // ---- Clip indicator -----------------------------------------------------
@@ -388,9 +372,11 @@ bool AVyk::getOutputProperties(int32_t index, vst::VstPinProperties* p) { return
 // ---- Dispatcher -------------------------------------------------------------
 
 intptr_t AVyk::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
-    // The host stops processing: whatever thread processed, the news left
-    // for later goes now, at the latest.
-    if (opcode == vst::effClose || (opcode == vst::effMainsChanged && value == 0)) processing_.forget();
+    // The host stops processing, said on this thread: it processes no more,
+    // so the news left for later goes now, at the latest. Said on another
+    // thread, it ends nothing here: a thread that processed goes on until
+    // it has been idle for the pause.
+    if (opcode == vst::effClose || (opcode == vst::effMainsChanged && value == 0)) processing_.leave();
     RunDeferredHostWork(opcode);
     if (opcode == effVendorSpecific && index == kHookIndex) {
         switch (value) {

@@ -39,15 +39,18 @@
 // Lock order: settingsMutex before stateLock. Nothing that holds stateLock
 // may take settingsMutex (`loadpreset` asserts it).
 //
-// "On the audio thread" means inside this instance's processReplacing or
-// processEvents on this thread (`OnAudioThread`), whatever thread that is:
-// a host may process and select programs on one thread. A thread that
-// processes audio for the instance (`ProcessesAudio`: inside those calls,
-// or between the blocks of a thread that runs them) never waits, allocates
-// or prints for the plug-in's news: nothing is printed there and the host is
-// asked for no display update; those wait for a call from another thread,
-// the editor's idle, or the host stopping processing (mains off, close, or
-// its next call after a pause). Parameter values are told there all the
+// "On the audio thread" means inside a processing call of this instance (a
+// block, in either precision, or an event list) on this thread
+// (`OnAudioThread`), whatever thread that is: a host may process and select
+// programs on one thread. A thread that processes audio for the instance
+// (`ProcessesAudio`: inside those calls, or between the calls of a thread
+// that makes them, until it has been idle for a pause) never waits,
+// allocates or prints for the plug-in's news: nothing is printed there and
+// the host is asked for no display update; those wait for a call from
+// another thread, the editor's idle, or that thread's own stop (mains off or
+// close on it, or its next call after a pause). A suspend from another
+// thread ends nothing: the audio thread may go on meanwhile. Parameter
+// values are told there all the
 // same, what MIDI changed from inside processEvents, as plug-ins tell the
 // values they change while processing: read without waiting for a lock
 // and without allocating (see TellHostParameterValues).
@@ -70,6 +73,7 @@
 #include "core/EditorModel.h"
 #include "core/EditorNews.h"
 #include "core/LegacyImport.h"
+#include "core/ProcessingThreads.h"
 #include "core/ThreadMarks.h"
 #include "dsp/ResidentMemory.h"
 #include "platform/vst/AudioEffect.h"
@@ -208,6 +212,7 @@ public:
     void setSampleRate(float rate) override;
     void setBlockSize(int32_t blockSize) override;
     void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) override;
+    void processDoubleReplacing(double** inputs, double** outputs, int32_t sampleFrames) override;
     // The host's own move: what the host believes of the parameter now.
     void setParameter(int32_t index, float value) override;
     float getParameter(int32_t index) override;
@@ -411,12 +416,15 @@ public:
     float limiterThreshold();
     // Host refreshes and lines left by a thread that processes audio run
     // from the next host call on a thread that does not (`opcode` is that
-    // call's), or once the host stops processing: mains off, close.
+    // call's): one that never processed, one idle for the pause, or one the
+    // host stops processing on (mains off, close).
     void RunDeferredHostWork(int32_t opcode);
+    // Inside a processing call on this thread (or, unsure, perhaps).
     bool OnAudioThread() const;
     // This thread processes audio for the instance: on the audio thread, or
-    // between the blocks of a thread that processes them, until the host
-    // stops processing or the thread pauses (see ProcessingThreads).
+    // between the processing calls of a thread that makes them, until it
+    // has been idle for the pause or the host stops processing on it (see
+    // ProcessingThreads).
     bool ProcessesAudio() const;
     ProcessingThreads::Clock::duration ProcessingPause() const;
     // Blocks the callback passed through because the program was busy.
@@ -523,6 +531,23 @@ private:
         AVyk& fx_;
         ThreadMarks<2>::Scope mark_;
     };
+    // Held by every processing call of the host (a block in either
+    // precision, an event list), whatever way it leaves: inside it the
+    // thread is on the audio thread, and from its end the thread processes
+    // until it has been idle for the pause. The pause is counted from the
+    // end, so a call the host held up (its time request, its automation
+    // handler) does not pass for one.
+    class ProcessingCall {
+    public:
+        explicit ProcessingCall(AVyk& fx) : fx_(fx), inCallback_(fx.threadMarks_, kMarkInCallback) {}
+        ~ProcessingCall() { fx_.processing_.mark(fx_.ProcessingPause()); }
+        ProcessingCall(const ProcessingCall&) = delete;
+        ProcessingCall& operator=(const ProcessingCall&) = delete;
+
+    private:
+        AVyk& fx_;
+        ThreadMarks<2>::Scope inCallback_;  // lowered once the end is marked
+    };
     float PeekParameter(int32_t slider);
     // What the host's own value of a slider rests on: while the slider's
     // master, curve, range and value are as the host's move left them, that
@@ -622,7 +647,7 @@ private:
 
     StateLock stateLock_;
     EditorNews editorNews_;
-    // Per thread: inside processReplacing or processEvents of this instance;
+    // Per thread: inside a processing call of this instance (ProcessingCall);
     // inside an operation that tells the host (HostValues).
     enum { kMarkInCallback, kMarkHostValues };
     ThreadMarks<2> threadMarks_;

@@ -39,11 +39,12 @@ public:
     // program arrived in between, whoever took the news.
     uint32_t programArrivals() const { return arrivals_.load(std::memory_order_acquire); }
 
-    // True while this instance's editor holds a WriterScope on this thread:
-    // the change being made is the editor's own. Another instance's editor
+    // True while this instance's editor holds a WriterScope on this thread
+    // (or the marks cannot tell, see ThreadMarks::holds): the change being
+    // made is the editor's own. Another instance's editor
     // writing on the same thread (a host that links parameters of two
     // instances) does not count.
-    bool editorIsWriting() const { return writers_.depth(0) > 0; }
+    bool editorIsWriting() const { return writers_.holds(0); }
 
     // Held by the editor around its own writes into the core.
     class WriterScope {

@@ -25,8 +25,8 @@ constexpr int32_t kMidiEventBytes = int32_t(sizeof(vst::VstMidiEvent)) - 2 * int
 // this call once the list is handled, recorded as automation where the host
 // records (see TellHostParameterValues).
 int32_t AVyk::processEvents(vst::VstEvents* events) {
+    const ProcessingCall call(*this);
     if (!events || events->numEvents <= 0) return 1;
-    const ThreadMarks<2>::Scope inCallback(threadMarks_, kMarkInCallback);
     const HostValues tell(*this);
     const int32_t count = events->numEvents < kMaxEventsPerList ? events->numEvents : kMaxEventsPerList;
     vst::VstEvent* const* list = events->events;

@@ -178,7 +178,11 @@ AVyk::HostValues::~HostValues() {
     // Lowered first: what the host does from inside the notification is an
     // operation of its own, told after it.
     mark_.lower();
-    if (fx_.threadMarks_.depth(kMarkHostValues) == 0) fx_.TellHostParameterValues();
+    // Still held: an operation around this one tells. Should the marks be
+    // unsure (more threads in such operations than they have room for),
+    // the last of those to end tells, and it tells every value the host
+    // does not know.
+    if (!fx_.threadMarks_.holds(kMarkHostValues)) fx_.TellHostParameterValues();
 }
 
 namespace {

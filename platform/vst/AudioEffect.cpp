@@ -29,12 +29,8 @@ void ProcessReplacingEntry(AEffect* e, float** in, float** out, int32_t frames) 
 // replaces, which is what every 2.4 host asks for.
 void ProcessEntry(AEffect* e, float** in, float** out, int32_t frames) { ProcessReplacingEntry(e, in, out, frames); }
 
-// Double precision is not offered (no flag); a host that calls it anyway
-// gets silence rather than stale memory.
-void ProcessDoubleEntry(AEffect* e, double** /*in*/, double** out, int32_t frames) {
-    if (!e || !out || frames <= 0) return;
-    for (int32_t c = 0; c < e->numOutputs; ++c)
-        if (out[c]) std::memset(out[c], 0, sizeof(double) * size_t(frames));
+void ProcessDoubleEntry(AEffect* e, double** in, double** out, int32_t frames) {
+    if (AudioEffect* self = Self(e)) self->processDoubleReplacing(in, out, frames);
 }
 
 void SetParameterEntry(AEffect* e, int32_t index, float value) {
@@ -89,6 +85,12 @@ AudioEffect::AudioEffect(HostCallback master, int32_t programs, int32_t params)
 AudioEffect::~AudioEffect() {
     delete editor;
     editor = nullptr;
+}
+
+void AudioEffect::processDoubleReplacing(double** /*inputs*/, double** outputs, int32_t sampleFrames) {
+    if (!outputs || sampleFrames <= 0) return;
+    for (int32_t c = 0; c < cEffect.numOutputs; ++c)
+        if (outputs[c]) std::memset(outputs[c], 0, sizeof(double) * size_t(sampleFrames));
 }
 
 void AudioEffect::programsAreChunks(bool on) {

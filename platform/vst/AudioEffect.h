@@ -31,6 +31,9 @@ public:
     virtual void setSampleRate(float rate) { sampleRate.store(rate, std::memory_order_relaxed); }
     virtual void setBlockSize(int32_t size) { blockSize.store(size, std::memory_order_relaxed); }
     virtual void processReplacing(float** inputs, float** outputs, int32_t sampleFrames) = 0;
+    // Double precision is not offered (no flag); a host that calls it anyway
+    // gets silence rather than stale memory.
+    virtual void processDoubleReplacing(double** inputs, double** outputs, int32_t sampleFrames);
     virtual void setParameter(int32_t index, float value) {
         (void)index;
         (void)value;

@@ -166,7 +166,8 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     EXPECT_EQ(p.host.updateDisplayCalls, 0);
     vst::AEffect* e = p->getAeffect();
     vst::VstEvents none{};
-    e->dispatcher(e, vst::effProcessEvents, 0, 0, &none, 0);  // the audio threads' call
+    // Event delivery on a thread new to the instance, as an audio thread's.
+    std::thread([&] { e->dispatcher(e, vst::effProcessEvents, 0, 0, &none, 0); }).join();
     EXPECT_EQ(p.host.updateDisplayCalls, 0);
     e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);  // the next host call from its own thread
     EXPECT_EQ(p.host.updateDisplayCalls, 1);
@@ -176,7 +177,7 @@ TEST(Midi, ProgramChangeOnTheAudioThreadLeavesTheHostRefreshToAnother) {
     // Once an editor has opened and closed, only a call on its thread.
     p->setEditorShown(true);
     p->setEditorShown(false);
-    Send(p, {MidiEvent(0xC3, 18)});
+    std::thread([&] { Send(p, {MidiEvent(0xC3, 18)}); }).join();
     std::thread worker([&] {
         tCurrentHost = &p.host;
         e->dispatcher(e, vst::effGetChunk, 1, 0, nullptr, 0);  // a host saving on a thread of its own

@@ -150,6 +150,15 @@ struct AudioCalls {
         e->processReplacing(e, ins, outs, 64);
         tInCallback = false;
     }
+    void doubleBlock(AVyk& fx) {
+        std::vector<double> dIn(in.size(), 0.0), dOutL(in.size()), dOutR(in.size());
+        double* ins[2] = {dIn.data(), dIn.data()};
+        double* outs[2] = {dOutL.data(), dOutR.data()};
+        vst::AEffect* e = fx.getAeffect();
+        tInCallback = true;
+        e->processDoubleReplacing(e, ins, outs, 64);
+        tInCallback = false;
+    }
     void midi(AVyk& fx, uint8_t status, uint8_t d1, uint8_t d2 = 0) {
         vst::VstMidiEvent event = MidiEvent(status, d1, d2);
         intptr_t list[3] = {1, 0, reinterpret_cast<intptr_t>(&event)};
@@ -925,9 +934,9 @@ TEST_F(HostValues, APoolOfProcessThreadsNeverWaitsForOurNews) {
 
 // The table of process threads itself, smaller than the threads that use
 // it: 300 threads taking turns count as processing between their blocks,
-// whether they have room or not; once they paused, or the host stopped,
-// none counts. Thousands of short-lived threads, as a host that replaces
-// its audio threads makes, count as well while each runs.
+// whether they have room or not; once they paused, none counts. Thousands
+// of short-lived threads, as a host that replaces its audio threads makes,
+// count as well while each runs.
 TEST(ProcessingThreadsTable, EveryThreadThatProcessesCountsHoweverManyThereAre) {
     using namespace std::chrono_literals;
     std::atomic<int> notCounted{0};
@@ -939,8 +948,6 @@ TEST(ProcessingThreadsTable, EveryThreadThatProcessesCountsHoweverManyThereAre) 
             if (!table.processes(10s)) ++notCounted;
         });
         EXPECT_EQ(notCounted.load(), 0);
-        table.forget();
-        TakeTurns(300, 1, [&](int, int) { EXPECT_FALSE(table.processes(10s)) << "after the host stopped"; });
     }
     {
         ProcessingThreads table(64);
@@ -963,6 +970,85 @@ TEST(ProcessingThreadsTable, EveryThreadThatProcessesCountsHoweverManyThereAre) 
             }).join();
         EXPECT_EQ(notCounted.load(), 0) << "short-lived threads";
     }
+}
+
+// A thread stops counting when it has been idle for the pause or says
+// itself that it stopped; what any other thread says ends nothing for it
+// (a host switches the instance off from its window's thread while its
+// audio threads go on). Ten threads taking turns, with room for all.
+TEST(ProcessingThreadsTable, OnlyTheThreadItselfOrThePauseEndsItsProcessing) {
+    using namespace std::chrono_literals;
+    ProcessingThreads table(64);
+    TakeTurns(10, 5, [&](int thread, int round) {
+        switch (round) {
+        case 0: table.mark(10s); break;
+        case 1:
+            if (thread == 0) std::thread([&] { table.leave(); }).join();  // never processed
+            if (thread % 2 == 0) table.leave();
+            break;
+        case 2: EXPECT_EQ(table.processes(10s), thread % 2 != 0) << "thread " << thread; break;
+        case 3: table.leave(); break;
+        default: EXPECT_FALSE(table.processes(10s)) << "thread " << thread << " left"; break;
+        }
+    });
+}
+
+// A slot changes hands: in a table of one, a thread that stopped (idle for
+// the pause, or by its own say) passes its slot to a new one, which counts
+// while the first, still alive, does not. Then sixteen threads claim at once
+// in a table of two, each leaving now and then: each counts right after its
+// call, and no slot is left stuck: once all paused, a new thread takes one.
+TEST(ProcessingThreadsTable, SlotsChangeHandsWhoeverClaimsAndLeaves) {
+    using namespace std::chrono_literals;
+    for (bool leaves : {false, true}) {
+        const std::string how = leaves ? "left" : "paused";
+        ProcessingThreads table(1);
+        std::binary_semaphore stopped{0}, taken{0};
+        bool oldCounts = true, newCounts = false;
+        std::thread old([&] {
+            table.mark(20ms);
+            if (leaves) table.leave();
+            stopped.release();
+            taken.acquire();
+            oldCounts = table.processes(20ms);
+        });
+        stopped.acquire();
+        if (!leaves) std::this_thread::sleep_for(30ms);
+        std::thread([&] {
+            table.mark(20ms);
+            newCounts = table.processes(20ms);
+        }).join();
+        taken.release();
+        old.join();
+        EXPECT_TRUE(newCounts) << how;
+        EXPECT_FALSE(oldCounts) << how;
+        EXPECT_FALSE(table.processes(20ms)) << how << ": a thread that never processed";
+    }
+
+    constexpr int kThreads = 16, kCalls = 400;
+    ProcessingThreads table(2);
+    std::atomic<int> ready{0}, notCounted{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            ++ready;
+            while (ready.load() < kThreads) std::this_thread::yield();
+            for (int call = 0; call < kCalls; ++call) {
+                table.mark(10s);
+                if (!table.processes(10s)) ++notCounted;
+                if (call % 3 == 0) table.leave();
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(notCounted.load(), 0);
+    std::this_thread::sleep_for(30ms);
+    bool counted = false;
+    std::thread([&] {
+        table.mark(20ms);
+        counted = table.processes(20ms);
+    }).join();
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(table.processes(20ms)) << "the newcomer found no slot";
 }
 
 // A thread renews its slot just as a new thread finds it paused and claims
@@ -1010,14 +1096,53 @@ TEST(ThreadMarksTable, EveryThreadInsideACallbackIsKnownHoweverManyAtOnce) {
             const ThreadMarks<1>::Scope scope(marks, 0);
             ++holding;
             while (holding.load() < kThreads) std::this_thread::yield();
-            if (!marks.mayHold(0)) ++unknown;
+            if (!marks.holds(0)) ++unknown;
             while (!letGo.load()) std::this_thread::yield();
         });
     while (holding.load() < kThreads) std::this_thread::yield();
     letGo.store(true);
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(unknown.load(), 0);
-    std::thread([&] { EXPECT_FALSE(marks.mayHold(0)) << "once every scope ended"; }).join();
+    std::thread([&] { EXPECT_FALSE(marks.holds(0)) << "once every scope ended"; }).join();
+}
+
+// A thread enters a callback while every slot of the table is held by
+// threads inside scopes of the other kind, so its callback's mark has no
+// slot; one of them leaves, and the thread, still inside its callback, opens
+// a scope of the other kind that takes the freed slot. It holds the
+// callback's mark throughout, and neither mark once its scopes ended.
+TEST(ThreadMarksTable, AMarkWithoutASlotIsNotHiddenByALaterScopeOfAnotherKind) {
+    enum { kCallback, kOther };
+    constexpr int kHolders = 16;  // the table's room
+    ThreadMarks<2> marks;
+    std::atomic<int> holding{0};
+    std::atomic<int> leave{0};  // how many holders may leave
+    std::vector<std::thread> holders;
+    for (int t = 0; t < kHolders; ++t)
+        holders.emplace_back([&, t] {
+            const ThreadMarks<2>::Scope scope(marks, kOther);
+            ++holding;
+            while (leave.load() <= t) std::this_thread::yield();
+        });
+    while (holding.load() < kHolders) std::this_thread::yield();
+    std::thread([&] {
+        {
+            const ThreadMarks<2>::Scope callback(marks, kCallback);
+            EXPECT_TRUE(marks.holds(kCallback)) << "without a slot";
+            leave.store(1);
+            holders[0].join();
+            {
+                const ThreadMarks<2>::Scope other(marks, kOther);
+                EXPECT_TRUE(marks.holds(kOther));
+                EXPECT_TRUE(marks.holds(kCallback)) << "inside a scope of the other kind that has a slot";
+            }
+            EXPECT_TRUE(marks.holds(kCallback)) << "once that scope ended";
+        }
+        leave.store(kHolders);
+        for (size_t t = 1; t < holders.size(); ++t) holders[t].join();
+        EXPECT_FALSE(marks.holds(kCallback)) << "once every scope ended";
+        EXPECT_FALSE(marks.holds(kOther)) << "once every scope ended";
+    }).join();
 }
 
 // The host sets a slider from one thread while the plug-in tells it that
@@ -1159,35 +1284,102 @@ TEST_F(HostValues, AValueThatIsNoNumberIsAnsweredWithTheSlidersOwn) {
     }
 }
 
-// A block the host holds up longer than the pause (its time request takes
-// 1.1 s) is no pause: between it and the next, the thread still processes,
+// A processing call the host holds up longer than the pause is no pause:
+// a block whose time request takes 1.1 s, an event list whose automation
+// takes as long. Between it and the next block, the thread still processes,
 // so it neither prints, nor allocates, nor asks for a display update.
-TEST_F(HostValues, ABlockTheHostHoldsUpIsNoPause) {
-    HostedPlugin hp;
-    ClampsSliderA(*hp.p.fx, 17);
-    ClampsSliderA(*hp.p.fx, 40);
-    hp.dispatch(vst::effMainsChanged, 0, 1);
-    const int displays = hp.host.displays.load();
-    testing::internal::CaptureStdout();
-    OnAudioThread([&] {
-        AudioCalls audio;
-        audio.block(*hp.p.fx);
-        hp.host.timeAnswerMs.store(1100);
-        audio.block(*hp.p.fx);
-        hp.host.timeAnswerMs.store(0);
-        audio.midi(*hp.p.fx, 0xC0, 17);
-        tInCallback = true;
-        hp.dispatch(vst::effSetProgram, 0, 40);
-        hp.dispatch(vst::effGetProgram);
-        tInCallback = false;
-    });
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(hp.host.displays.load(), displays);
+TEST_F(HostValues, ACallTheHostHoldsUpIsNoPause) {
+    for (bool events : {false, true}) {
+        const std::string what = events ? "an event list held up" : "a block held up";
+        HostedPlugin hp;
+        ClampsSliderA(*hp.p.fx, 17);
+        ClampsSliderA(*hp.p.fx, 40);
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        const int displays = hp.host.displays.load();
+        testing::internal::CaptureStdout();
+        OnAudioThread([&] {
+            AudioCalls audio;
+            audio.block(*hp.p.fx);
+            if (events) {
+                bool heldUp = false;
+                hp.host.inside = [&](int32_t, float) {
+                    if (!heldUp) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+                    heldUp = true;
+                };
+                audio.midi(*hp.p.fx, 0xC0, 17);
+                hp.host.inside = nullptr;
+                EXPECT_TRUE(heldUp) << what;
+            } else {
+                hp.host.timeAnswerMs.store(1100);
+                audio.block(*hp.p.fx);
+                hp.host.timeAnswerMs.store(0);
+                audio.midi(*hp.p.fx, 0xC0, 17);
+            }
+            tInCallback = true;
+            hp.dispatch(vst::effSetProgram, 0, 40);
+            hp.dispatch(vst::effGetProgram);
+            tInCallback = false;
+        });
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << what;
+        EXPECT_EQ(hp.host.displays.load(), displays) << what;
 
-    testing::internal::CaptureStdout();
-    hp.dispatch(vst::effGetProgram);  // this thread never processed
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), ClampLine(*hp.p.fx, 17) + ClampLine(*hp.p.fx, 40));
-    EXPECT_EQ(hp.host.displays.load(), displays + 1);
+        testing::internal::CaptureStdout();
+        hp.dispatch(vst::effGetProgram);  // this thread never processed
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), ClampLine(*hp.p.fx, 17) + ClampLine(*hp.p.fx, 40)) << what;
+        EXPECT_EQ(hp.host.displays.load(), displays + 1) << what;
+    }
+}
+
+// The host switches the instance off and on from another of its threads
+// between two processing calls of its audio thread, which goes on: before
+// its next block it delivers a MIDI program change, sets a value beyond the
+// range and asks for the program. Whichever call it made before (a block, a
+// block in double precision, an event list), none of these prints,
+// allocates or asks for a display update; all of it comes at a call from a
+// thread that does not process.
+TEST_F(HostValues, ASuspendFromAnotherThreadLeavesTheAudioThreadProcessing) {
+    enum class Call { kBlock, kDoubleBlock, kEvents };
+    for (Call call : {Call::kBlock, Call::kDoubleBlock, Call::kEvents}) {
+        const std::string what = call == Call::kBlock         ? "after a block"
+                                 : call == Call::kDoubleBlock ? "after a block in double precision"
+                                                              : "after an event list";
+        HostedPlugin hp;
+        ClampsSliderA(*hp.p.fx, 17);
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        const int displays = hp.host.displays.load();
+        std::binary_semaphore called{0}, switched{0};
+        testing::internal::CaptureStdout();
+        std::thread audioThread([&] {
+            AudioCalls audio;
+            switch (call) {
+            case Call::kBlock: audio.block(*hp.p.fx); break;
+            case Call::kDoubleBlock: audio.doubleBlock(*hp.p.fx); break;
+            case Call::kEvents: audio.midi(*hp.p.fx, 0xB0, 1, 0); break;
+            }
+            called.release();
+            switched.acquire();
+            audio.midi(*hp.p.fx, 0xC0, 17);
+            tInCallback = true;
+            hp.host.sets(1, 1.5f);
+            hp.dispatch(vst::effGetProgram);
+            tInCallback = false;
+            audio.block(*hp.p.fx);
+        });
+        called.acquire();
+        hp.dispatch(vst::effMainsChanged, 0, 0);
+        hp.dispatch(vst::effMainsChanged, 0, 1);
+        switched.release();
+        audioThread.join();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << what;
+        EXPECT_EQ(hp.host.displays.load(), displays) << what;
+        EXPECT_EQ(gCallbackAllocations.load(), 0u) << what;
+
+        testing::internal::CaptureStdout();
+        hp.dispatch(vst::effGetProgram);  // this thread never processed
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), ClampLine(*hp.p.fx, 17)) << what;
+        EXPECT_EQ(hp.host.displays.load(), displays + 1) << what;
+        hp.expectBelievesWhatIsHeld(what);
+    }
 }
 
 // A rate no time can be reckoned in is refused and the rate before stays;

@@ -5,9 +5,11 @@
 // and never passes a block through for writers that need not stop it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <random>
@@ -297,6 +299,115 @@ TEST(Stress, TwoInstancesFollowTheirOwnHostsTempo) {
     EXPECT_EQ(b->getHostTempo(), 150.0f);
     EXPECT_EQ(audioA.nonFinite.load() + audioB.nonFinite.load(), 0u);
     EXPECT_EQ(gCallbackAllocations.load(), 0u);
+}
+
+// What a host's audio thread may not cause: lines on standard output and
+// display updates, counted by whether they happen inside its calls.
+struct AudioThreadWatch {
+    static inline std::atomic<uint64_t> audioLines{0}, otherLines{0}, audioDisplays{0}, otherDisplays{0};
+
+    static intptr_t Callback(vst::AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr,
+                             float opt) {
+        switch (opcode) {
+        case vst::audioMasterGetVendorString:  // the vendor whose every selection is shown anew
+            std::snprintf(static_cast<char*>(ptr), 65, "%s", "Ableton");
+            return 1;
+        case vst::audioMasterUpdateDisplay: (tInCallback ? audioDisplays : otherDisplays).fetch_add(1); return 1;
+        default: return FakeHost::Callback(effect, opcode, index, value, ptr, opt);
+        }
+    }
+    static ssize_t Write(void*, const char* data, size_t size) {
+        const auto lines = uint64_t(std::count(data, data + size, '\n'));
+        (tInCallback ? audioLines : otherLines).fetch_add(lines);
+        return ssize_t(size);
+    }
+};
+
+// A host switches the instance off and on from its window's thread, again
+// and again, while its audio thread goes on, and before each block delivers
+// a MIDI program change (of a program whose loading clamps a slider and
+// says so), sets a value beyond the range and asks for the program. Nothing
+// inside the audio thread's calls prints, allocates or asks for a display
+// update; the lines and the updates come on the host's other thread.
+TEST(Stress, ASuspendFromAnotherThreadNeverReachesTheAudioThread) {
+    constexpr int32_t kPrograms[2] = {17, 40};
+    Plugin p(44100.0f, 512, &AudioThreadWatch::Callback);
+    vst::AEffect* e = p->getAeffect();
+    // Loading either program clamps slider A again, as long as the host
+    // thread poisons the one not current (under stateLock, as every writer).
+    auto poison = [&p, &kPrograms] {
+        std::lock_guard<StateLock> g(p->stateLock());
+        for (int32_t program : kPrograms) {
+            SettingsPanel& panel = p->programs[program].panel;
+            if (program != p->presetIndex) panel.sliderCurrent[0] = panel.sliderMax[0] + 1.0f;
+        }
+    };
+    poison();
+    e->dispatcher(e, vst::effMainsChanged, 0, 1, nullptr, 0);
+    cookie_io_functions_t io{};
+    io.write = &AudioThreadWatch::Write;
+    std::FILE* watched = fopencookie(nullptr, "w", io);
+    ASSERT_NE(watched, nullptr);
+    std::setvbuf(watched, nullptr, _IONBF, 0);
+    std::FILE* saved = stdout;
+    stdout = watched;
+    gCallbackAllocations.store(0);
+
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> rounds{0}, switches{0};
+    std::thread audio([&] {
+        std::vector<float> in(512, 0.0f), outL(512), outR(512);
+        float* ins[2] = {in.data(), in.data()};
+        float* outs[2] = {outL.data(), outR.data()};
+        for (uint64_t round = 0; !stop.load(); ++round) {
+            vst::VstMidiEvent change = MidiEvent(0xC0, uint8_t(kPrograms[round % 2]));
+            vst::VstEvents list{};
+            list.numEvents = 1;
+            list.events[0] = reinterpret_cast<vst::VstEvent*>(&change);
+            tInCallback = true;
+            e->dispatcher(e, vst::effProcessEvents, 0, 0, &list, 0);
+            e->setParameter(e, 1, 1.5f);
+            e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);
+            e->processReplacing(e, ins, outs, 512);
+            tInCallback = false;
+            rounds.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    std::thread window([&] {
+        while (!stop.load()) {
+            e->dispatcher(e, vst::effMainsChanged, 0, 0, nullptr, 0);
+            poison();
+            e->dispatcher(e, vst::effMainsChanged, 0, 1, nullptr, 0);
+            switches.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    RunFor(StressSeconds());
+    stop.store(true);
+    audio.join();
+    window.join();
+    e->dispatcher(e, vst::effGetProgram, 0, 0, nullptr, 0);  // what is left, on this thread
+    stdout = saved;
+    std::fclose(watched);
+
+    std::fprintf(stderr,
+                 "%llu rounds of events, a value and a call before a block; %llu switches off and on; lines: %llu "
+                 "inside the audio thread's calls, %llu elsewhere; display updates: %llu inside, %llu elsewhere; "
+                 "allocations inside: %llu\n",
+                 (unsigned long long)rounds.load(), (unsigned long long)switches.load(),
+                 (unsigned long long)AudioThreadWatch::audioLines.load(),
+                 (unsigned long long)AudioThreadWatch::otherLines.load(),
+                 (unsigned long long)AudioThreadWatch::audioDisplays.load(),
+                 (unsigned long long)AudioThreadWatch::otherDisplays.load(),
+                 (unsigned long long)gCallbackAllocations.load());
+    EXPECT_GT(rounds.load(), 10u);
+    EXPECT_GT(switches.load(), 10u);
+    EXPECT_EQ(AudioThreadWatch::audioLines.load(), 0u);
+    EXPECT_EQ(AudioThreadWatch::audioDisplays.load(), 0u);
+    EXPECT_EQ(gCallbackAllocations.load(), 0u);
+    EXPECT_GT(AudioThreadWatch::otherLines.load(), 0u) << "no program change clamped";
+    EXPECT_GT(AudioThreadWatch::otherDisplays.load(), 0u) << "no selection was shown";
 }
 
 // The callback only ever tries its locks: held elsewhere, it returns at once.
