@@ -50,10 +50,10 @@
 // another thread, the editor's idle, or that thread's own stop (mains off or
 // close on it, or its next call after a pause). A suspend from another
 // thread ends nothing: the audio thread may go on meanwhile. Parameter
-// values are told there all the
-// same, what MIDI changed from inside processEvents, as plug-ins tell the
-// values they change while processing: read without waiting for a lock
-// and without allocating (see TellHostParameterValues).
+// values are told there all the same, what MIDI changed from inside
+// processEvents, as plug-ins tell the values they change while processing:
+// read without waiting for a lock and without allocating (see
+// TellHostParameterValues).
 //
 // The host's own value of a parameter is its answer (getParameter returns
 // it, nothing is told back) until the plug-in itself moves that slider: the

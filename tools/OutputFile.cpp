@@ -478,14 +478,14 @@ bool GivenAtStart(int fd) {
 }
 
 int GatherStandardInput(std::string* error) {
-    std::string path, folder, name;
-    const int dir = openTemporaryFolder(&path, &folder);
+    std::string path, named, name;
+    const int dir = openTemporaryFolder(&path, &named);
     int slot = -1;
     const int fd = dir < 0 ? -1 : makeTemp(dir, temporaryName, false, &name, &slot);
     const int made = errno;
     if (dir >= 0) ::close(dir);
     if (fd < 0) {
-        *error = cannotWrite(folder, made);
+        *error = cannotWrite(named, made);
         return -1;
     }
     uint8_t buffer[65536];
@@ -499,13 +499,13 @@ int GatherStandardInput(std::string* error) {
         }
         if (n == 0) break;
         if (const int e = writeAll(fd, buffer, size_t(n))) {
-            *error = cannotWrite(folder, e);
+            *error = cannotWrite(named, e);
             ::close(fd);
             return -1;
         }
     }
     if (::lseek(fd, 0, SEEK_SET) != 0) {
-        *error = cannotWrite(folder, errno);
+        *error = cannotWrite(named, errno);
         ::close(fd);
         return -1;
     }
